@@ -1,0 +1,59 @@
+#include "platform/data/Json.h"
+
+#include <QFile>
+
+namespace data {
+
+Json ParseJson(const QByteArray& text) {
+    // Copying and writing a document recurse, so hostile nesting must not get in.
+    constexpr int kDeepest = 128;
+    const auto limitDepth = [](int depth, Json::parse_event_t, Json&) {
+        return depth <= kDeepest ? true : throw JsonError("JSON nested too deeply");
+    };
+    Json json = Json::parse(text.cbegin(), text.cend(), limitDepth, false);
+    if (json.is_discarded())
+        throw JsonError("Malformed JSON");
+    return json;
+}
+
+Json ReadJsonFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw JsonError("Cannot read " + path.toStdString());
+    try {
+        return ParseJson(file.readAll());
+    } catch (const JsonError& error) {
+        throw JsonError(error.what() + (" in " + path.toStdString()));
+    }
+}
+
+QByteArray Dump(const Json& json, int indent) {
+    return QByteArray::fromStdString(json.dump(indent, ' ', false, Json::error_handler_t::replace));
+}
+
+std::string_view detail::TakeName(std::string_view& names) {
+    names.remove_prefix(names.find_first_not_of(", "));
+    const std::string_view name = names.substr(0, names.find_first_of(", "));
+    names.remove_prefix(name.size());
+    return name;
+}
+
+void detail::RequireObject(const Json& json) {
+    if (!json.is_object())
+        throw JsonError(std::string("Expected a JSON object, found ") + json.type_name());
+}
+
+const Json* detail::Member(const Json& object, std::string_view name) {
+    const auto found = object.find(std::string(name));
+    return found == object.end() || found->is_null() ? nullptr : &*found;
+}
+
+} // namespace data
+
+void nlohmann::adl_serializer<QString>::to_json(data::Json& json, const QString& text) {
+    json = text.toStdString();
+}
+
+void nlohmann::adl_serializer<QString>::from_json(const data::Json& json, QString& text) {
+    text = json.is_null() ? QString() : QString::fromStdString(json.get_ref<const std::string&>());
+}
