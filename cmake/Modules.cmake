@@ -4,7 +4,7 @@
 include(GoogleTest)
 
 set(empty_source ${PROJECT_BINARY_DIR}/empty.cpp)
-file(CONFIGURE OUTPUT ${empty_source} CONTENT "")
+file(CONFIGURE OUTPUT ${empty_source} CONTENT "// For targets that have no source of their own.\n")
 
 add_library(qt INTERFACE)
 target_link_libraries(qt INTERFACE Qt6::Core Qt6::Gui Qt6::Network Qt6::Qml Qt6::Quick nlohmann_json::nlohmann_json)

@@ -160,6 +160,8 @@ public:
     template <class T, class... Leading>
     std::unique_ptr<T> Make(Leading&&... leading);
 
+    using Registry::CreateEager;
+    using Registry::IsEmpty;
     using Registry::Start;
 
 private:
@@ -231,7 +233,9 @@ struct Wrapper<Named<T, id>> {
 };
 
 template <class T>
-concept Wrapped = requires { &Wrapper<std::remove_cv_t<T>>::From; };
+concept Wrapped = requires {
+    &Wrapper<std::remove_cv_t<T>>::From;
+};
 
 template <class T, class Made>
 concept Referenced = !Wrapped<T> && !std::same_as<std::remove_cv_t<T>, Made>;

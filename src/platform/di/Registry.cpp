@@ -1,6 +1,7 @@
 #include "platform/di/Container.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace di {
 
@@ -50,23 +51,24 @@ std::function<void*()> Registry::Shadow(const TypeInfo* type) {
     };
 }
 
+void Registry::CreateEager() {
+    while (created_ < providers_.size()) {
+        auto& provider = *providers_[created_++];
+        if (provider.fallback && !Matches(provider.type, provider.id, true).back().provider->fallback)
+            continue;
+        const bool initializes = provider.initialize && provider.single;
+        if (provider.eager || initializes)
+            Provide(provider);
+        if (initializes)
+            uninitialized_.push_back(&provider);
+    }
+}
+
 void Registry::Start() {
-    while (started_ < providers_.size()) {
-        std::vector<detail::Provider*> initializable;
-        while (started_ < providers_.size()) {
-            auto& provider = *providers_[started_++];
-            const bool initializes = provider.initialize && provider.single;
-            const bool overridden =
-                provider.fallback && !Matches(provider.type, provider.id, true).back().provider->fallback;
-            if (overridden)
-                continue;
-            if (provider.eager || initializes)
-                Provide(provider);
-            if (initializes)
-                initializable.push_back(&provider);
-        }
-        std::ranges::stable_sort(initializable, {}, &detail::Provider::initOrder);
-        for (auto* provider : initializable)
+    for (CreateEager(); !uninitialized_.empty(); CreateEager()) {
+        auto providers = std::exchange(uninitialized_, {});
+        std::ranges::stable_sort(providers, {}, &detail::Provider::initOrder);
+        for (auto* provider : providers)
             provider->initialize(Provide(*provider).get());
     }
 }

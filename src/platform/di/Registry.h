@@ -49,6 +49,9 @@ public:
 
     /// Creates the eager instances, then initialises. Call it again after binding more: each is started once.
     void Start();
+    /// The first half of `Start`, for an owner that has work to do between the two.
+    void CreateEager();
+    bool IsEmpty() const { return providers_.empty(); }
     void Offer(detail::Provider& provider, const TypeInfo* type, Cast cast);
 
 protected:
@@ -83,7 +86,8 @@ private:
     std::vector<std::unique_ptr<detail::Provider>> providers_;
     std::unordered_map<const TypeInfo*, std::vector<Entry>> entries_;
     std::vector<Instance> owned_;
-    std::size_t started_ = 0;
+    std::vector<detail::Provider*> uninitialized_;
+    std::size_t created_ = 0;
     bool disposing_ = false;
 };
 

@@ -1,0 +1,154 @@
+#include "platform/engine/time/FrameLoop.h"
+
+#include "platform/engine/Guard.h"
+#include "platform/engine/time/Clock.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QThread>
+#include <map>
+#include <set>
+
+namespace engine {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr rx::Duration kLongestFrame = 333ms;
+constexpr auto kPatience = 30s;
+
+/// Callbacks in order of due time, then of arrival. They may add and cancel one another while they run.
+class Agenda {
+public:
+    rx::Subscription Add(FrameLoop::Callback callback, rx::Duration due = {}) {
+        const Key key{due, ++lastTicket_};
+        entries_->emplace(key, std::make_shared<FrameLoop::Callback>(std::move(callback)));
+        return rx::Subscription([entries = std::weak_ptr(entries_), key] {
+            if (const auto alive = entries.lock())
+                alive->extract(key); // Out of the map before it dies: its captures may cancel others.
+        });
+    }
+
+    /// Calls each that was there at the start, and keeps it.
+    void Repeat() {
+        const auto newest = lastTicket_;
+        for (auto entry = entries_->begin(); entry != entries_->end() && entry->first.second <= newest;) {
+            const auto [key, callback] = *entry;
+            Guard(*callback);
+            entry = entries_->upper_bound(key);
+        }
+    }
+
+    /// Calls and drops each that was there at the start and is due. Tells whether there was any.
+    bool RunDue(rx::Duration now = {}) {
+        const Key last{now, lastTicket_};
+        bool any = false;
+        for (; !entries_->empty() && entries_->begin()->first <= last; any = true)
+            Guard(*entries_->extract(entries_->begin()).mapped());
+        return any;
+    }
+
+private:
+    using Key = std::pair<rx::Duration, std::uint64_t>;
+    using Entries = std::map<Key, std::shared_ptr<FrameLoop::Callback>>;
+
+    std::shared_ptr<Entries> entries_ = std::make_shared<Entries>();
+    std::uint64_t lastTicket_ = 0;
+};
+
+} // namespace
+
+struct FrameLoop::State {
+    rx::Duration now{}, delta{}, lastFrameAt{};
+    std::set<std::uint64_t> busy;
+    std::uint64_t lastBusy = 0;
+    std::function<bool()> stalled;
+    Agenda timers, updates, lateUpdates, endOfFrame;
+};
+
+FrameLoop::FrameLoop(Clock& clock) : clock_(clock), state_(std::make_shared<State>()) {
+    state_->lastFrameAt = clock.Monotonic();
+}
+
+FrameLoop::~FrameLoop() = default;
+
+rx::Duration FrameLoop::Now() const {
+    return state_->now;
+}
+
+float FrameLoop::DeltaTime() const {
+    return std::chrono::duration<float>(state_->delta).count();
+}
+
+rx::Subscription FrameLoop::After(rx::Duration delay, Callback callback) {
+    return state_->timers.Add(std::move(callback), state_->now + std::max(delay, rx::Duration()));
+}
+
+rx::Subscription FrameLoop::EachFrame(Callback callback) {
+    return state_->updates.Add(std::move(callback));
+}
+
+rx::Subscription FrameLoop::EachLateFrame(Callback callback) {
+    return state_->lateUpdates.Add(std::move(callback));
+}
+
+rx::Subscription FrameLoop::AtEndOfFrame(Callback callback) {
+    return state_->endOfFrame.Add(std::move(callback));
+}
+
+void FrameLoop::RunFrame() {
+    State& state = *state_;
+    const rx::Duration time = clock_.Monotonic();
+    state.delta = std::min(time - std::exchange(state.lastFrameAt, time), kLongestFrame);
+    state.now += state.delta;
+
+    state.timers.RunDue(state.now);
+    state.updates.Repeat();
+    state.lateUpdates.Repeat();
+    while (state.endOfFrame.RunDue()) {
+    }
+}
+
+void FrameLoop::Step(rx::Duration duration) {
+    const rx::Duration end = Now() + duration;
+    do {
+        Settle();
+        clock_.Advance(kFrame);
+        RunFrame();
+    } while (Now() < end);
+}
+
+bool FrameLoop::StepUntil(const std::function<bool()>& done, rx::Duration limit) {
+    for (const rx::Duration end = Now() + limit; !done(); Step()) {
+        if (Now() >= end)
+            return false;
+    }
+    return true;
+}
+
+rx::Subscription FrameLoop::Busy() {
+    const auto ticket = *state_->busy.insert(++state_->lastBusy).first;
+    return rx::Subscription([state = std::weak_ptr(state_), ticket] {
+        if (const auto alive = state.lock())
+            alive->busy.erase(ticket);
+    });
+}
+
+void FrameLoop::SetStallProbe(std::function<bool()> stalled) {
+    state_->stalled = std::move(stalled);
+}
+
+void FrameLoop::Settle() {
+    QCoreApplication::processEvents();
+    const QDeadlineTimer patience(kPatience);
+    while (!state_->busy.empty() && !(state_->stalled && state_->stalled())) {
+        if (patience.hasExpired())
+            state_->busy.clear();
+        QThread::usleep(100);
+        QCoreApplication::processEvents();
+    }
+    // Without an event loop of Qt's own, nothing else carries out deleteLater().
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace engine
