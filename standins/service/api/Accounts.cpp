@@ -1,0 +1,103 @@
+#include "service/api/Accounts.h"
+
+#include "service/api/Calendar.h"
+#include "service/api/Codes.h"
+#include "service/api/Profiles.h"
+#include "service/storage/MessageOutbox.h"
+
+namespace Zorbel::Service {
+namespace {
+
+constexpr auto kConsentPage = R"html(<!doctype html>
+<html lang="en"><meta charset="utf-8"><title>Zorbel</title>
+<body style="font: 1.2em sans-serif; text-align: center; margin: 20vh 2em">
+<h1>Thank you!</h1><p>Your consent is recorded. The parents' area of Zorbel is now open.</p>
+</body></html>
+)html";
+
+std::optional<Id> IdOf(const std::optional<Json>& row) {
+    return row ? std::optional(row->at("id").get<Id>()) : std::nullopt;
+}
+
+} // namespace
+
+Accounts::Accounts(const Context& context, Router& router, Profiles& profiles, Codes& codes, MessageOutbox& outbox)
+    : context_(context), database_(context.database), profiles_(profiles), codes_(codes), outbox_(outbox) {
+    constexpr auto kAccount = "/v3/accounts/{account}/";
+    router.Add(Access::Account, "GET", kAccount, [this](const Call& call) { return Ok(Describe(call.account)); });
+    router.Add(Access::Account, "DELETE", kAccount, [this](const Call& call) {
+        database_.Run("DELETE FROM accounts WHERE id = ?", {call.account});
+        return Ok();
+    });
+    // The game takes this for a trustworthy present time, and dates its daily reward by it.
+    router.Add(Access::Account, "GET", "/v5/accounts/{account}/last_connection/", [this](const Call&) {
+        return Ok({{"last_connection", Timestamp(context_.Now())}});
+    });
+    router.Add(Access::Account, "POST", "/v4/accounts/{account}/coppa_email/", [this](const Call& call) {
+        AskForConsent(call.account);
+        return Ok();
+    });
+    router.Add(Access::Anyone, "GET", "/consent/{token}", std::bind_front(&Accounts::OpenConsentLink, this));
+}
+
+Id Accounts::Create(const Parent& parent) {
+    return database_.Insert(
+        "INSERT INTO accounts (email, phone_number, parental_email, parental_consent, commercial_opt_in) VALUES (?, ?, "
+        "?, ?, ?)",
+        {parent.email, parent.phoneNumber, parent.parentalEmail, parent.parentalConsent, parent.commercialOptIn});
+}
+
+std::optional<Id> Accounts::WithEmail(const std::string& email) {
+    return IdOf(database_.First("SELECT id FROM accounts WHERE email = ?", {email}));
+}
+
+std::optional<Id> Accounts::WithPhoneNumber(const std::string& phoneNumber) {
+    return IdOf(database_.First("SELECT id FROM accounts WHERE phone_number = ?", {phoneNumber}));
+}
+
+Json Accounts::Row(Id account) {
+    auto row = database_.First(
+        "SELECT *, coalesce(parental_email, email, phone_number) AS address FROM accounts WHERE id = ?", {account});
+    if (!row)
+        throw Refusal(404, ErrorId::NoAccountRegistered, "This account no longer exists");
+    return std::move(*row);
+}
+
+Json Accounts::Describe(Id account) {
+    const Json row = Row(account);
+    const Json profiles = profiles_.OfAccount(account);
+    return {
+        {"id", account},
+        {"email", row["email"]},
+        {"phone_number", row["phone_number"]},
+        {"owner_profile_id", profiles.at(0)["id"]},
+        {"commercial_opt_in", row["commercial_opt_in"] == 1},
+        {"deleted_account", false},
+        {"parental_consent", row["parental_consent"] == 1},
+        {"parental_email", row["parental_email"]},
+        {"profiles", profiles},
+    };
+}
+
+std::string Accounts::Address(Id account) {
+    return Row(account)["address"];
+}
+
+void Accounts::AskForConsent(Id account) {
+    if (Row(account)["parental_consent"] == 1)
+        throw Refusal(400, ErrorId::AccountAlreadyHasParentalConsent, "Consent was given already");
+    const auto code = codes_.Issue(Codes::Purpose::Consent, account);
+    outbox_.Send({"consent", Address(account), "", context_.url() + "/consent/" + code.token});
+}
+
+void Accounts::GiveConsent(Id account) {
+    if (!database_.First("UPDATE accounts SET parental_consent = 1 WHERE id = ? RETURNING id", {account}))
+        throw Refusal::NotFound("account");
+}
+
+HttpReply Accounts::OpenConsentLink(const Call& call) {
+    GiveConsent(codes_.RedeemToken(Codes::Purpose::Consent, call.path.Text("token")));
+    return {.body = kConsentPage, .contentType = "text/html"};
+}
+
+} // namespace Zorbel::Service

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "service/api/Router.h"
+
+namespace Zorbel::Service {
+
+class Codes;
+class MessageOutbox;
+class Profiles;
+
+/// Who an account belongs to. Absent texts are null.
+struct Parent {
+    Json email{};
+    Json phoneNumber{};
+    Json parentalEmail{};
+    bool parentalConsent = false;
+    bool commercialOptIn = false;
+};
+
+/// The parents' accounts and their consent.
+class Accounts {
+public:
+    Accounts(const Context& context, Router& router, Profiles& profiles, Codes& codes, MessageOutbox& outbox);
+
+    /// The caller gives the new account its first profile.
+    Id Create(const Parent& parent);
+    std::optional<Id> WithEmail(const std::string& email);
+    std::optional<Id> WithPhoneNumber(const std::string& phoneNumber);
+
+    /// The wire form, without tokens. Refuses an account that was deleted.
+    Json Describe(Id account);
+    /// Where messages for the parent go.
+    std::string Address(Id account);
+
+    void AskForConsent(Id account);
+    void GiveConsent(Id account);
+
+private:
+    Json Row(Id account);
+    HttpReply OpenConsentLink(const Call& call);
+
+    const Context& context_;
+    Database& database_;
+    Profiles& profiles_;
+    Codes& codes_;
+    MessageOutbox& outbox_;
+};
+
+} // namespace Zorbel::Service

@@ -1,0 +1,96 @@
+#include "service/api/Call.h"
+
+#include <charconv>
+
+namespace Zorbel::Service {
+namespace {
+
+// Copying and writing JSON recurse, so unbounded nesting would overflow the stack.
+constexpr int kMaxDepth = 64;
+
+} // namespace
+
+Fields Fields::OfBody(const std::string& body) {
+    if (body.empty())
+        return {};
+    const auto limitDepth = [](int depth, Json::parse_event_t, const Json&) {
+        if (depth > kMaxDepth)
+            throw Refusal::Malformed("body");
+        return true;
+    };
+    Json members = Json::parse(body, limitDepth, false);
+    if (!members.is_object())
+        throw Refusal::Malformed("body");
+    return Fields(std::move(members));
+}
+
+Fields Fields::OfQuery(const std::multimap<std::string, std::string>& query) {
+    Fields fields;
+    for (const auto& [name, value] : query)
+        fields.members_[name] = value;
+    return fields;
+}
+
+bool Fields::Has(const std::string& name) const {
+    const auto member = members_.find(name);
+    return member != members_.end() && !member->is_null() && *member != "";
+}
+
+const Json& Fields::Member(const std::string& name) const {
+    if (!Has(name))
+        throw Refusal::Malformed(name);
+    return members_.at(name);
+}
+
+std::string Fields::Text(const std::string& name, Check check) const {
+    const auto* text = Member(name).get_ptr<const std::string*>();
+    if (!text || (check && !check(*text)))
+        throw Refusal::Malformed(name);
+    return *text;
+}
+
+Json Fields::OptionalText(const std::string& name, Check check) const {
+    return Has(name) ? Json(Text(name, check)) : Json();
+}
+
+std::int64_t Fields::Integer(const std::string& name) const {
+    const Json& member = Member(name);
+    if (member.is_string())
+        return ParseInteger(Text(name));
+    if (!member.is_number_integer())
+        throw Refusal::Malformed(name);
+    return member;
+}
+
+std::int64_t Fields::Count(const std::string& name) const {
+    const auto count = Integer(name);
+    if (count < 0 || count > std::numeric_limits<std::int32_t>::max())
+        throw Refusal::Malformed(name);
+    return count;
+}
+
+bool Fields::Flag(const std::string& name) const {
+    if (Has(name) && !Member(name).is_boolean())
+        throw Refusal::Malformed(name);
+    return Has(name) && Member(name) == true;
+}
+
+const Json& Fields::Object(const std::string& name) const {
+    if (!Member(name).is_object())
+        throw Refusal::Malformed(name);
+    return Member(name);
+}
+
+std::int64_t ParseInteger(std::string_view text) {
+    std::int64_t value = 0;
+    const char* last = text.data() + text.size();
+    if (const auto [end, error] = std::from_chars(text.data(), last, value); error != std::errc() || end != last)
+        throw Refusal::Malformed("number");
+    return value;
+}
+
+std::int64_t Context::Now() const {
+    return std::chrono::floor<std::chrono::seconds>(clock()).time_since_epoch().count();
+}
+
+} // namespace Zorbel::Service

@@ -1,0 +1,136 @@
+#include "service/api/Logins.h"
+
+#include "service/api/Accounts.h"
+#include "service/api/Codes.h"
+#include "service/api/Profiles.h"
+#include "service/api/Tokens.h"
+#include "service/storage/MessageOutbox.h"
+
+#include <algorithm>
+
+namespace Zorbel::Service {
+namespace {
+
+using Purpose = Codes::Purpose;
+
+// Addresses are printed on a terminal, so neither kind may hold a control character.
+bool IsEmail(std::string_view text) {
+    return text.size() <= 254 && text.find('@') != std::string_view::npos &&
+           std::ranges::none_of(text, [](unsigned char c) { return std::iscntrl(c); });
+}
+
+bool IsPhoneNumber(std::string_view text) {
+    return text.size() <= 32 && text.find_first_not_of("+0123456789 -.()") == std::string_view::npos;
+}
+
+Id Registered(std::optional<Id> account) {
+    if (!account)
+        throw Refusal(404, ErrorId::NoAccountRegistered, "No account is registered");
+    return *account;
+}
+
+/// A secret that is missing is a wrong one, not a malformed request.
+std::string Secret(const Fields& fields, const std::string& name) {
+    return fields.Has(name) ? fields.Text(name) : "";
+}
+
+} // namespace
+
+Logins::Logins(Router& router, Accounts& accounts, Profiles& profiles, Tokens& tokens, Codes& codes,
+               MessageOutbox& outbox)
+    : accounts_(accounts), profiles_(profiles), tokens_(tokens), codes_(codes), outbox_(outbox) {
+    const auto add = [&](const char* method, const char* path, auto endpoint) {
+        router.Add(Access::Client, method, path, std::bind_front(endpoint, this));
+    };
+    add("POST", "/v3/accounts/account_no_password/", &Logins::SignUpByEmail);
+    add("POST", "/v1/accounts/authorization_code/", &Logins::SendMagicLink);
+    add("POST", "/v1/accounts/validate_code/", &Logins::ValidateCode);
+    add("POST", "/v1/accounts/request_token/", &Logins::LogInByEmail);
+    add("GET", "/v3/accounts/smscode/", &Logins::SendSmsCode);
+    add("POST", "/v3/accounts/account_with_phone_number/", &Logins::SignUpByPhone);
+    add("GET", "/v3/accounts/account_with_phone_number/", &Logins::LogInByPhone);
+    router.Add(Access::Client, "GET", "/v3/accounts/refresh_token/", [this](const Call& call) {
+        return Ok(tokens_.Refresh(Secret(call.query, "access_token"), Secret(call.query, "refresh_token")));
+    });
+    router.Add(Access::Account, "GET", "/v3/accounts/{account}/privateAccessToken/", [this](const Call& call) {
+        return Ok({{"access_token", tokens_.Issue(call.account)["access_token"]}});
+    });
+}
+
+Json Logins::LogIn(Id account) {
+    Json reply = accounts_.Describe(account);
+    reply.update(tokens_.Issue(account));
+    return reply;
+}
+
+Message Logins::LoginMessage(Id account) {
+    const auto code = codes_.Issue(Purpose::Login, account);
+    return {"login", "", code.digits, "zorbel://login/" + code.token};
+}
+
+HttpReply Logins::SignUpByEmail(const Call& call) {
+    const std::string email = call.body.Text("email", IsEmail);
+    if (accounts_.WithEmail(email))
+        throw Refusal(400, ErrorId::EmailAlreadyExists, "This address has an account already");
+    // Whatever the form says, nothing shows that a parent filled it in until the consent link is opened.
+    const Id account = accounts_.Create({.email = email,
+                                         .parentalEmail = call.body.OptionalText("parental_email", IsEmail),
+                                         .commercialOptIn = call.body.Flag("commercial_opt_in")});
+    profiles_.Create(account, call.body);
+    accounts_.AskForConsent(account);
+    return Ok(LogIn(account));
+}
+
+HttpReply Logins::SendMagicLink(const Call& call) {
+    const std::string email = call.body.Text("email", IsEmail);
+    Message message = LoginMessage(Registered(accounts_.WithEmail(email)));
+    message.to = email;
+    outbox_.Send(message);
+    return Ok();
+}
+
+HttpReply Logins::ValidateCode(const Call& call) {
+    const Json account = codes_.RedeemToken(Purpose::Login, Secret(call.body, "code"));
+    return Ok({{"code", codes_.Issue(Purpose::Login, account).token}});
+}
+
+HttpReply Logins::LogInByEmail(const Call& call) {
+    if (!call.body.Has("email"))
+        return Ok(LogIn(codes_.RedeemToken(Purpose::Login, Secret(call.body, "code"))));
+    const Id account = Registered(accounts_.WithEmail(call.body.Text("email")));
+    if (!codes_.RedeemDigits(Purpose::Login, account, Secret(call.body, "password")))
+        throw Refusal(400, ErrorId::WrongOrMissingPassword, "Wrong or expired password");
+    return Ok(LogIn(account));
+}
+
+HttpReply Logins::SendSmsCode(const Call& call) {
+    const std::string phoneNumber = call.query.Text("phone_number", IsPhoneNumber);
+    const auto code = codes_.Issue(Purpose::Sms, phoneNumber);
+    outbox_.Send({"sms", phoneNumber, code.digits, ""});
+    return Ok({{"verification_token", code.token}});
+}
+
+HttpReply Logins::SignUpByPhone(const Call& call) {
+    const std::string phoneNumber = VerifiedPhoneNumber(call.body);
+    if (accounts_.WithPhoneNumber(phoneNumber))
+        throw Refusal(400, ErrorId::SMSAccountAlreadyExists, "This number has an account already");
+    const Id account =
+        accounts_.Create({.phoneNumber = phoneNumber, .parentalConsent = call.body.Flag("parental_consent")});
+    profiles_.Create(account, call.body);
+    return Ok(LogIn(account));
+}
+
+HttpReply Logins::LogInByPhone(const Call& call) {
+    return Ok(LogIn(Registered(accounts_.WithPhoneNumber(VerifiedPhoneNumber(call.query)))));
+}
+
+std::string Logins::VerifiedPhoneNumber(const Fields& fields) {
+    std::string phoneNumber = fields.Text("phone_number", IsPhoneNumber);
+    // The game shows a 400 without an error id as a wrong code.
+    if (!codes_.RedeemDigits(Purpose::Sms, phoneNumber, Secret(fields, "verification_code"),
+                             Secret(fields, "verification_token")))
+        throw Refusal(400, ErrorId::Unspecified, "Wrong or expired code");
+    return phoneNumber;
+}
+
+} // namespace Zorbel::Service

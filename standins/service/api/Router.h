@@ -1,0 +1,50 @@
+#pragma once
+
+#include "service/api/Call.h"
+
+namespace Zorbel::Service {
+
+class Credentials;
+class Tokens;
+
+/// What a caller must prove. Each level includes those before it.
+enum class Access {
+    Anyone, ///< Links and downloads, whose address is all there is.
+    Client, ///< A signature of the game.
+    Account ///< An access token, whose account owns the `{account}` and `{profile}` of the path.
+};
+
+/// Finds a request's endpoint, makes every access check, and runs the endpoint in one transaction.
+class Router {
+public:
+    using Endpoint = std::function<HttpReply(const Call&)>;
+
+    Router(Database& database, const Credentials& credentials, Tokens& tokens);
+
+    /// A `{name}` in the pattern takes one segment of the path.
+    void Add(Access access, std::string method, std::string_view pattern, Endpoint endpoint);
+
+    HttpReply Handle(const HttpRequest& request);
+
+private:
+    struct Route {
+        Access access;
+        std::string method;
+        std::vector<std::string> pattern;
+        Endpoint endpoint;
+    };
+
+    HttpReply Run(const Route& route, Call call);
+    void CheckSignature(const HttpRequest& request) const;
+    void CheckOwnership(Call& call);
+
+    Database& database_;
+    const Credentials& credentials_;
+    Tokens& tokens_;
+    std::vector<Route> routes_;
+};
+
+/// A 200 reply. Even an endpoint with nothing to say answers "{}": the game takes a 204 for no result at all.
+HttpReply Ok(const Json& body = Json::object());
+
+} // namespace Zorbel::Service

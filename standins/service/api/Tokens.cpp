@@ -1,0 +1,55 @@
+#include "service/api/Tokens.h"
+
+#include "service/api/Calendar.h"
+#include "service/security/Crypto.h"
+
+namespace Zorbel::Service {
+namespace {
+
+constexpr std::int64_t kAccessSeconds = 60 * 60;
+constexpr std::int64_t kRefreshSeconds = 365 * 24 * 60 * 60;
+// The game uses a token up to its last second and logs out when it is refused, so allow for the journey here.
+constexpr std::int64_t kGraceSeconds = 30;
+
+} // namespace
+
+Json Tokens::Issue(Id account) {
+    return Issue(account, nullptr);
+}
+
+Json Tokens::Issue(Id account, const Json& replaces) {
+    const std::string access = RandomHex(64);
+    const std::string refresh = RandomHex(64);
+    const auto now = context_.Now();
+    context_.database.Run("INSERT INTO tokens (access, refresh, replaces, account, issued) VALUES (?, ?, ?, ?, ?)",
+                          {Digest(access), Digest(refresh), replaces, account, now});
+    return {{"id", account},
+            {"access_token", access},
+            {"refresh_token", refresh},
+            {"token_expires", Timestamp(now + kAccessSeconds)}};
+}
+
+Json Tokens::Refresh(const std::string& accessToken, const std::string& refreshToken) {
+    const auto pair =
+        context_.database.First("SELECT * FROM tokens WHERE access = ? AND refresh = ? AND issued >= ?",
+                                {Digest(accessToken), Digest(refreshToken), context_.Now() - kRefreshSeconds});
+    if (!pair)
+        throw Refusal(401, ErrorId::InvalidRefreshToken, "Invalid refresh token");
+    EndReplacedBy(*pair);
+    return Issue(pair->at("account"), pair->at("access"));
+}
+
+Id Tokens::Authenticate(const std::string& accessToken) {
+    const auto pair = context_.database.First("SELECT * FROM tokens WHERE access = ? AND issued >= ?",
+                                              {Digest(accessToken), context_.Now() - kAccessSeconds - kGraceSeconds});
+    if (!pair)
+        throw Refusal(401, ErrorId::InvalidAccessToken, "Invalid access token");
+    EndReplacedBy(*pair);
+    return pair->at("account");
+}
+
+void Tokens::EndReplacedBy(const Json& pair) {
+    context_.database.Run("DELETE FROM tokens WHERE access = ?", {pair.at("replaces")});
+}
+
+} // namespace Zorbel::Service

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "service/api/Call.h"
+
+namespace Zorbel::Service {
+
+/// The token pairs of logged-in devices. An access token lasts an hour, a refresh token a year.
+class Tokens {
+public:
+    explicit Tokens(const Context& context) : context_(context) {}
+
+    /// Gives the members "id", "access_token", "refresh_token" and "token_expires" of a new pair.
+    Json Issue(Id account);
+    /// Like `Issue`. The old pair ends when the new one is first used, so that a lost reply logs nobody out.
+    Json Refresh(const std::string& accessToken, const std::string& refreshToken);
+
+    /// The account of a valid access token; refuses any other.
+    Id Authenticate(const std::string& accessToken);
+
+private:
+    Json Issue(Id account, const Json& replaces);
+    void EndReplacedBy(const Json& pair);
+
+    const Context& context_;
+};
+
+} // namespace Zorbel::Service

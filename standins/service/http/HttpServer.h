@@ -1,0 +1,30 @@
+#pragma once
+
+#include "service/http/Exchange.h"
+
+#include <thread>
+
+namespace Zorbel::Service {
+
+/// Listens on 127.0.0.1 for as long as it lives and hands each request to one handler, on a thread of its own.
+class HttpServer {
+public:
+    using Handler = std::function<HttpReply(const HttpRequest&)>;
+
+    /// Port 0 picks a free one. Throws when the port is taken.
+    HttpServer(int port, const Handler& handler);
+    /// Hangs up on every client rather than wait for it.
+    ~HttpServer();
+
+    int Port() const { return port_; }
+    int StalledRequests() const;
+
+private:
+    class Listener;
+
+    std::unique_ptr<Listener> listener_;
+    int port_;
+    std::jthread thread_;
+};
+
+} // namespace Zorbel::Service

@@ -1,0 +1,90 @@
+#include "service/http/Interceptor.h"
+
+#include <algorithm>
+#include <array>
+
+namespace Zorbel::Service {
+namespace {
+
+bool Matches(const ReceivedRequest& request, const std::string& method, const std::string& target) {
+    return (method.empty() || request.method == method) && request.target.find(target) != std::string::npos;
+}
+
+Fault RandomFault(std::mt19937& random) {
+    const std::array faults{
+        Fault{.status = 500, .body = ErrorBody(500, static_cast<int>(ErrorId::Internal))},
+        Fault{.status = 502, .body = "<html>Bad Gateway</html>"},
+        Fault{.kind = Fault::Kind::CutBeforeStoring},
+        Fault{.kind = Fault::Kind::CutAfterStoring},
+    };
+    return faults[random() % faults.size()];
+}
+
+} // namespace
+
+Interceptor::Interceptor(HttpServer::Handler handler, bool record) : handler_(std::move(handler)), record_(record) {}
+
+HttpReply Interceptor::Handle(const HttpRequest& request) {
+    const auto fault = TakeFault(request);
+    HttpReply reply = fault ? Spoil(request, *fault) : handler_(request);
+    if (record_) {
+        const std::scoped_lock lock(mutex_);
+        requests_.emplace_back(request).status = reply.delivery == HttpReply::Delivery::Whole ? reply.status : 0;
+    }
+    return reply;
+}
+
+std::optional<Fault> Interceptor::TakeFault(const HttpRequest& request) {
+    const std::scoped_lock lock(mutex_);
+    for (Fault& fault : faults_) {
+        if (fault.times > 0 && Matches(request, fault.method, fault.target)) {
+            --fault.times;
+            return fault;
+        }
+    }
+    if (failsRandomly_(random_))
+        return RandomFault(random_);
+    return std::nullopt;
+}
+
+HttpReply Interceptor::Spoil(const HttpRequest& request, const Fault& fault) const {
+    switch (fault.kind) {
+    case Fault::Kind::Stall: return {.delivery = HttpReply::Delivery::Never};
+    case Fault::Kind::CutBeforeStoring: return {.body = "{}", .delivery = HttpReply::Delivery::Cut};
+    case Fault::Kind::CutAfterStoring: return {.body = handler_(request).body, .delivery = HttpReply::Delivery::Cut};
+    case Fault::Kind::Reply: break;
+    }
+    return {fault.status, fault.body};
+}
+
+std::vector<ReceivedRequest> Interceptor::Requests(const std::string& method, const std::string& target) const {
+    const std::scoped_lock lock(mutex_);
+    std::vector<ReceivedRequest> matching;
+    std::ranges::copy_if(requests_, std::back_inserter(matching),
+                         [&](const auto& request) { return Matches(request, method, target); });
+    return matching;
+}
+
+void Interceptor::ClearRequests() {
+    const std::scoped_lock lock(mutex_);
+    requests_.clear();
+}
+
+void Interceptor::FailNext(Fault fault) {
+    const std::scoped_lock lock(mutex_);
+    faults_.push_back(std::move(fault));
+}
+
+void Interceptor::FailRandomly(double probability, std::uint32_t seed) {
+    const std::scoped_lock lock(mutex_);
+    failsRandomly_ = std::bernoulli_distribution(probability);
+    random_.seed(seed);
+}
+
+void Interceptor::ClearFaults() {
+    const std::scoped_lock lock(mutex_);
+    faults_.clear();
+    failsRandomly_ = std::bernoulli_distribution(0);
+}
+
+} // namespace Zorbel::Service

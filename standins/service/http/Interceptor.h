@@ -1,0 +1,38 @@
+#pragma once
+
+#include "service/http/HttpServer.h"
+
+#include <mutex>
+#include <optional>
+#include <random>
+
+namespace Zorbel::Service {
+
+/// Sits in front of the real handler so that tests can see the requests and spoil the replies.
+class Interceptor {
+public:
+    Interceptor(HttpServer::Handler handler, bool record);
+
+    HttpReply Handle(const HttpRequest& request);
+
+    std::vector<ReceivedRequest> Requests(const std::string& method, const std::string& target) const;
+    void ClearRequests();
+
+    void FailNext(Fault fault);
+    void FailRandomly(double probability, std::uint32_t seed);
+    void ClearFaults();
+
+private:
+    std::optional<Fault> TakeFault(const HttpRequest& request);
+    HttpReply Spoil(const HttpRequest& request, const Fault& fault) const;
+
+    HttpServer::Handler handler_;
+    bool record_;
+    mutable std::mutex mutex_;
+    std::vector<ReceivedRequest> requests_;
+    std::vector<Fault> faults_;
+    std::bernoulli_distribution failsRandomly_{0};
+    std::mt19937 random_;
+};
+
+} // namespace Zorbel::Service

@@ -1,0 +1,123 @@
+#include "service/storage/Database.h"
+
+#include "service/storage/Files.h"
+
+#include <sqlite3.h>
+
+namespace Zorbel::Service {
+namespace {
+
+// Ids are never used twice, so that a device cannot mistake a new row for one that was deleted.
+// Instants are Unix seconds; tokens and codes are stored as digests.
+constexpr auto kSchema = R"sql(
+CREATE TABLE IF NOT EXISTS accounts (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    email TEXT UNIQUE COLLATE NOCASE, phone_number TEXT UNIQUE, parental_email TEXT,
+    parental_consent INTEGER NOT NULL, commercial_opt_in INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS tokens (
+    access TEXT PRIMARY KEY, refresh TEXT NOT NULL, replaces TEXT,
+    account INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE, issued INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS codes (
+    token TEXT PRIMARY KEY, purpose INTEGER NOT NULL, subject NOT NULL, digits TEXT NOT NULL, expires INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS changes (
+    version INTEGER PRIMARY KEY AUTOINCREMENT, account INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE,
+    list TEXT NOT NULL, item INTEGER NOT NULL, deleted INTEGER NOT NULL, UNIQUE (account, list, item));
+CREATE TABLE IF NOT EXISTS profiles (
+    id INTEGER PRIMARY KEY AUTOINCREMENT, account INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE,
+    first_name TEXT NOT NULL, birthday TEXT, goal INTEGER NOT NULL, updated INTEGER NOT NULL,
+    picture_path TEXT, picture BLOB);
+CREATE TABLE IF NOT EXISTS toothbrushes (
+    profile INTEGER PRIMARY KEY REFERENCES profiles ON DELETE CASCADE,
+    name TEXT NOT NULL, sync TEXT NOT NULL, serial TEXT NOT NULL, mac_address TEXT NOT NULL, first_used TEXT);
+CREATE TABLE IF NOT EXISTS brushings (
+    id INTEGER PRIMARY KEY AUTOINCREMENT, profile INTEGER NOT NULL REFERENCES profiles ON DELETE CASCADE,
+    fingerprint TEXT NOT NULL, day TEXT NOT NULL, record TEXT NOT NULL, UNIQUE (profile, fingerprint));
+CREATE TABLE IF NOT EXISTS progress (
+    profile INTEGER PRIMARY KEY REFERENCES profiles ON DELETE CASCADE, document TEXT NOT NULL);
+)sql";
+
+int Bind(sqlite3_stmt* statement, int index, const Json& value) {
+    if (value.is_null())
+        return sqlite3_bind_null(statement, index);
+    if (value.is_string()) {
+        const auto& text = value.get_ref<const std::string&>();
+        return sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+    }
+    return sqlite3_bind_int64(statement, index, value.is_boolean() ? value.get<bool>() : value.get<std::int64_t>());
+}
+
+Json Column(sqlite3_stmt* statement, int index) {
+    switch (sqlite3_column_type(statement, index)) {
+    case SQLITE_NULL: return nullptr;
+    case SQLITE_INTEGER: return sqlite3_column_int64(statement, index);
+    default:
+        const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement, index));
+        return std::string(bytes, static_cast<std::size_t>(sqlite3_column_bytes(statement, index)));
+    }
+}
+
+} // namespace
+
+Database::Database(const std::filesystem::path& file, bool durable) : connection_(nullptr, sqlite3_close) {
+    AppendToPrivateFile(file, ""); // SQLite would create it readable by all.
+    sqlite3* connection = nullptr;
+    const int result = sqlite3_open(file.c_str(), &connection);
+    connection_.reset(connection);
+    Check(result);
+    RunScript(durable ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = OFF");
+    RunScript("PRAGMA journal_mode = WAL; PRAGMA foreign_keys = ON");
+    Transact([this] { RunScript(kSchema); });
+}
+
+void Database::Transact(const std::function<void()>& work) {
+    const std::scoped_lock lock(mutex_);
+    RunScript("BEGIN");
+    try {
+        work();
+        RunScript("COMMIT");
+    } catch (...) {
+        sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+Json Database::Run(const char* sql, const Values& values) {
+    sqlite3_stmt* statement = nullptr;
+    Check(sqlite3_prepare_v2(connection_.get(), sql, -1, &statement, nullptr));
+    const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> owner(statement, sqlite3_finalize);
+    for (int index = 0; const Json& value : values)
+        Check(Bind(statement, ++index, value));
+
+    Json rows = Json::array();
+    int result = sqlite3_step(statement);
+    for (; result == SQLITE_ROW; result = sqlite3_step(statement)) {
+        Json& row = rows.emplace_back();
+        for (int index = 0; index < sqlite3_column_count(statement); ++index)
+            row[sqlite3_column_name(statement, index)] = Column(statement, index);
+    }
+    Check(result);
+    return rows;
+}
+
+std::optional<Json> Database::First(const char* sql, const Values& values) {
+    Json rows = Run(sql, values);
+    if (rows.empty())
+        return std::nullopt;
+    return std::make_optional(std::move(rows.front()));
+}
+
+Id Database::Insert(const char* sql, const Values& values) {
+    Run(sql, values);
+    return sqlite3_last_insert_rowid(connection_.get());
+}
+
+void Database::RunScript(const char* sql) {
+    Check(sqlite3_exec(connection_.get(), sql, nullptr, nullptr, nullptr));
+}
+
+void Database::Check(int result) const {
+    if (result != SQLITE_OK && result != SQLITE_DONE)
+        throw std::runtime_error(std::string("database: ") + sqlite3_errmsg(connection_.get()));
+}
+
+} // namespace Zorbel::Service
