@@ -1,0 +1,131 @@
+#include "service/tests/ServiceTest.h"
+
+namespace Zorbel::Service {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto kRequestToken = "/v1/accounts/request_token/";
+constexpr auto kEmail = "parent@example.org";
+
+struct LoginTest : ServiceTest {
+    Message AskForMail() {
+        EXPECT_EQ(Post("/v1/accounts/authorization_code/", {{"email", kEmail}}).status, 200);
+        return service->Outbox().back();
+    }
+    static Json CodeOf(const Message& mail) { return {{"code", mail.link.substr(mail.link.rfind('/') + 1)}}; }
+    Answer Type(const std::string& password) {
+        return Post(kRequestToken, {{"email", kEmail}, {"password", password}});
+    }
+    Answer Refresh(const Json& pair) {
+        return Get("/v3/accounts/refresh_token/?access_token=" + pair["access_token"].get<std::string>() +
+                   "&refresh_token=" + pair["refresh_token"].get<std::string>());
+    }
+};
+
+TEST_F(LoginTest, AnEmailAccountHasAProfileAndGetsConsentFromItsLink) {
+    const Json form{
+        {"email", "new@example.org"}, {"first_name", "Zoë"}, {"parental_consent", true}, {"parental_email", nullptr}};
+    const Json created = Post("/v3/accounts/account_no_password/", form).Parsed();
+    EXPECT_EQ(created["profiles"][0]["first_name"], "Zoë");
+    EXPECT_EQ(created["profiles"][0]["id"], created["owner_profile_id"]);
+    EXPECT_EQ(created["parental_consent"], false);
+    EXPECT_EQ(created["token_expires"], "2021-03-04T01:00:00+0000");
+    EXPECT_EQ(Post("/v3/accounts/account_no_password/", {{"email", "NEW@example.org"}, {"first_name", "Al"}}).Error(),
+              316);
+
+    account.id = created["id"];
+    token = created["access_token"];
+    EXPECT_EQ(Send("POST", AccountPath("v4") + "coppa_email/").status, 200);
+    ASSERT_EQ(service->Outbox().size(), 2U);
+    EXPECT_EQ(Open(service->Outbox().front().link).status, 200);
+    EXPECT_EQ(Get(AccountPath("v3")).Parsed()["parental_consent"], true);
+    EXPECT_EQ(Send("POST", AccountPath("v4") + "coppa_email/").Error(), 510);
+}
+
+TEST_F(LoginTest, AMailLogsInOnceAndOnlyForAWhile) {
+    EXPECT_EQ(Post("/v1/accounts/authorization_code/", {{"email", "who@example.org"}}).Error(), 153);
+
+    Message mail = AskForMail();
+    const Json validated = Post("/v1/accounts/validate_code/", CodeOf(mail)).Parsed();
+    EXPECT_EQ(Post(kRequestToken, validated).Parsed()["id"], account.id);
+    EXPECT_EQ(Post(kRequestToken, validated).Error(), 255);
+    EXPECT_EQ(Type(mail.code).Error(), 25);
+
+    mail = AskForMail();
+    EXPECT_EQ(Type(mail.code).Parsed()["id"], account.id);
+    EXPECT_EQ(Post(kRequestToken, CodeOf(mail)).Error(), 255);
+
+    mail = AskForMail();
+    Wait(16min);
+    EXPECT_EQ(Post(kRequestToken, CodeOf(mail)).Error(), 327);
+    EXPECT_EQ(Type(mail.code).Error(), 25);
+}
+
+TEST_F(LoginTest, GuessingLocksAPasswordUntilTheNextMail) {
+    const Message mail = AskForMail();
+    for (int guess = 0; guess < 5; ++guess)
+        EXPECT_EQ(Type("guess").Error(), 25);
+    EXPECT_EQ(Type(mail.code).Error(), 25);
+    EXPECT_EQ(Type(AskForMail().code).status, 200);
+}
+
+TEST_F(LoginTest, APhoneNeedsTheCodeAndTheTokenOfOneSms) {
+    const std::string path = "/v3/accounts/account_with_phone_number/";
+    const auto askForSms = [&] {
+        Json form = Get("/v3/accounts/smscode/?phone_number=%2B86123").Parsed();
+        form.update({{"phone_number", "+86123"},
+                     {"verification_code", service->Outbox().back().code},
+                     {"first_name", "Li"},
+                     {"parental_consent", true}});
+        return form;
+    };
+    const auto logIn = [&](const std::string& code, const std::string& smsToken) {
+        return Get(path + "?phone_number=%2B86123&verification_code=" + code + "&verification_token=" + smsToken);
+    };
+
+    Json form = askForSms();
+    EXPECT_EQ(logIn(form["verification_code"], form["verification_token"]).Error(), 153);
+    const Json created = Post(path, form).Parsed();
+    EXPECT_EQ(created["parental_consent"], true);
+    EXPECT_EQ(Post(path, form).Error(), 0);
+
+    form = askForSms();
+    EXPECT_EQ(Post(path, form).Error(), 425);
+    EXPECT_EQ(logIn(form["verification_code"], "").Error(), 0);
+    EXPECT_EQ(logIn("", form["verification_token"]).Error(), 0);
+    EXPECT_EQ(logIn(form["verification_code"], form["verification_token"]).Parsed()["id"], created["id"]);
+}
+
+TEST_F(LoginTest, AnExpiredPairRefreshesUntilItsSuccessorIsUsed) {
+    const Json first = Json::parse(account.loginReply);
+    Wait(1h + 1s);
+    EXPECT_EQ(Get(AccountPath("v3")).status, 200) << "sent in the token's last second";
+    Wait(1min);
+    EXPECT_EQ(Get(AccountPath("v3")).Error(), 5);
+
+    EXPECT_EQ(Refresh(first).status, 200) << "this reply is lost";
+    const Json second = Refresh(first).Parsed();
+    token = second["access_token"];
+    EXPECT_EQ(Get(AccountPath("v5") + "last_connection/").Parsed()["last_connection"], "2021-03-04T01:01:01+0000");
+    EXPECT_EQ(Refresh(first).Error(), 24);
+
+    Wait(std::chrono::days(366));
+    EXPECT_EQ(Refresh(second).Error(), 24);
+}
+
+TEST_F(LoginTest, AParentCanTakeTheirDataAndLeave) {
+    Post(ProfilePath("v1") + "brushings/", Brushing("2021-03-04T10:05:00+0100"));
+    token = Get(AccountPath("v3") + "privateAccessToken/").Parsed()["access_token"];
+    Get("/v2/accounts/get_my_data/");
+    EXPECT_EQ(Open(service->Outbox().back().link).Parsed()["profiles"][0]["brushings"].size(), 1U);
+
+    const Message mail = AskForMail();
+    EXPECT_EQ(Send("DELETE", AccountPath("v3")).status, 200);
+    EXPECT_EQ(Get(AccountPath("v3")).Error(), 5);
+    EXPECT_NE(service->Seed().id, account.id);
+    EXPECT_EQ(Post(kRequestToken, CodeOf(mail)).Error(), 153);
+}
+
+} // namespace
+} // namespace Zorbel::Service
