@@ -1,0 +1,28 @@
+#include "foundation/tables/TableFile.h"
+
+#include <gtest/gtest.h>
+
+namespace Vantrel {
+namespace {
+
+DATA_ENUM(Fruit, Apple, Pear, Plum);
+using Prices = ScriptableDictionary<Fruit, int>;
+
+TEST(Tables, TheFirstOfEqualKeysDecidesAndAMissingKeyIsAnErrorOnlyWhenIndexed) {
+    Prices prices{{Fruit::Pear, 1}, {Fruit::Pear, 2}};
+    prices.Add(Fruit::Pear, 3);
+    EXPECT_EQ(prices[Fruit::Pear], 1);
+    EXPECT_EQ(prices.Count(), 2);
+    EXPECT_FALSE(prices.TryGetValue(Fruit::Plum));
+    EXPECT_THROW(prices[Fruit::Plum], std::out_of_range);
+}
+
+TEST(Tables, JsonKeepsTheAuthoredOrderAndRefusesAMisspeltKey) {
+    const auto prices = data::Deserialize<Prices>(R"({"Plum": 5, "Apple": 7})");
+    EXPECT_EQ(prices.Keys(), (std::vector{Fruit::Plum, Fruit::Apple}));
+    EXPECT_EQ(prices.Values(), (std::vector{5, 7}));
+    EXPECT_THROW(data::Deserialize<Prices>(R"({"Plumb": 5})"), data::JsonError);
+}
+
+} // namespace
+} // namespace Vantrel

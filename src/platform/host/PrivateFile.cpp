@@ -1,0 +1,26 @@
+#include "platform/host/PrivateFile.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QSaveFile>
+
+namespace host {
+
+bool WritePrivateFile(const QString& path, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(path).path());
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) &&
+        file.write(bytes) == bytes.size() && file.commit())
+        return true;
+    qWarning().noquote() << "Cannot write" << path << "-" << file.errorString();
+    return false;
+}
+
+void SetAside(const QString& path) {
+    const QString aside = path + ".corrupt";
+    QFile::remove(aside);
+    QFile::rename(path, aside);
+    qInfo().noquote() << "Cannot read" << path << "- kept as" << aside;
+}
+
+} // namespace host

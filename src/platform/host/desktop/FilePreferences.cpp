@@ -1,0 +1,45 @@
+#include "platform/host/desktop/FilePreferences.h"
+
+#include "platform/data/Json.h"
+#include "platform/host/PrivateFile.h"
+
+#include <QFile>
+
+namespace host {
+namespace {
+
+std::map<QString, Preference> Read(const QString& path) {
+    const data::Json json = data::ReadJsonFile(path);
+    if (!json.is_object())
+        throw data::JsonError("Expected an object");
+    std::map<QString, Preference> values;
+    for (const auto& [key, value] : json.items()) {
+        values[QString::fromStdString(key)] =
+            value.is_number_integer() ? Preference(value.get<int>()) : Preference(data::FromJson<QString>(value));
+    }
+    return values;
+}
+
+} // namespace
+
+FilePreferences::FilePreferences(QString path) : path_(std::move(path)) {
+    if (!QFile::exists(path_))
+        return;
+    try {
+        values_ = Read(path_);
+    } catch (const std::runtime_error&) {
+        SetAside(path_);
+    }
+}
+
+void FilePreferences::Set(const QString& key, const std::optional<Preference>& value) {
+    if (Get(key) == value)
+        return;
+    MemoryPreferences::Set(key, value);
+    data::Json json = data::Json::object();
+    for (const auto& [name, stored] : values_)
+        json[name.toStdString()] = std::visit([](const auto& plain) { return data::Json(plain); }, stored);
+    WritePrivateFile(path_, data::Dump(json, 2));
+}
+
+} // namespace host

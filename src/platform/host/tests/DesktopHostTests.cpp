@@ -1,0 +1,125 @@
+#include "platform/host/PrivateFile.h"
+#include "platform/host/tests/HostFixture.h"
+
+#include <QFile>
+#include <gmock/gmock.h>
+
+namespace host {
+namespace {
+
+using namespace std::chrono_literals;
+using DesktopHostTest = HostFixture;
+
+TEST_F(DesktopHostTest, PreferencesKeepTheirKindAcrossARestartAndStayPrivate) {
+    SeedPreference(device->preferences, "count=-7");
+    SeedPreference(device->preferences, "formula=a=b");
+    device->preferences.Set("digits", "12");
+    device->preferences.Set("gone", 1);
+    device->preferences.Set("gone", std::nullopt);
+    EXPECT_THROW(SeedPreference(device->preferences, "=1"), std::invalid_argument);
+    Restart();
+
+    EXPECT_EQ(device->preferences.Get("count"), Preference(-7));
+    EXPECT_EQ(device->preferences.Get("formula"), Preference("a=b"));
+    EXPECT_EQ(device->preferences.Get("digits"), Preference("12"));
+    EXPECT_FALSE(device->preferences.Get("gone"));
+    for (const QString& path : {dataFolder, dataFolder + "/preferences.json"})
+        EXPECT_FALSE(QFile::permissions(path) & (QFile::ReadGroup | QFile::ReadOther));
+}
+
+TEST_F(DesktopHostTest, CorruptPreferencesAreSetAside) {
+    for (const char* content : {"{\"a\": 1, ", "[1]", "{\"a\": 1, \"b\": []}"}) {
+        WritePrivateFile(dataFolder + "/preferences.json", content);
+        Restart();
+        EXPECT_FALSE(device->preferences.Get("a")) << content;
+        EXPECT_TRUE(QFile::remove(dataFolder + "/preferences.json.corrupt")) << content;
+    }
+}
+
+TEST_F(DesktopHostTest, SettingsFallBackAndCanBeRedirected) {
+    WritePrivateFile(dataFolder + "/settings.json", R"({"backend.url.china": "https://cn.example"})");
+    Restart();
+    Settings& settings = device->settings;
+    EXPECT_EQ(settings.Get("backend.url.china"), "https://cn.example");
+    EXPECT_EQ(settings.Get("backend.url.staging"), "http://127.0.0.1:9222");
+    EXPECT_THROW(settings.Get("backend.clientSecret"), std::runtime_error);
+
+    settings.RedirectService("http://127.0.0.1:1/");
+    EXPECT_EQ(settings.Get("backend.url.china"), "http://127.0.0.1:1");
+    EXPECT_EQ(settings.Get("assets.url"), "http://127.0.0.1:1/bundles/");
+
+    WritePrivateFile(dataFolder + "/settings.json", "{");
+    EXPECT_THROW(Restart(), std::runtime_error);
+}
+
+TEST_F(DesktopHostTest, APermissionIsGrantedWhenAskedUnlessDenied) {
+    EXPECT_TRUE(device->device.IsGranted(Permission::Notifications));
+    EXPECT_FALSE(device->device.IsGranted(Permission::Camera));
+    device->Set("gallery", "denied");
+    device->device.Request(Permission::Camera);
+    device->device.Request(Permission::Gallery);
+    Restart();
+    EXPECT_TRUE(device->device.IsGranted(Permission::Camera));
+    EXPECT_FALSE(device->device.IsGranted(Permission::Gallery));
+
+    device->settings.Override("device.camera", "denied");
+    device->device.Request(Permission::Camera);
+    EXPECT_FALSE(device->device.IsGranted(Permission::Camera));
+}
+
+TEST_F(DesktopHostTest, TheOwnersSwitchesReachTheGame) {
+    std::vector<bool> pauses;
+    const auto subscription = device->application.Paused().Subscribe([&](bool paused) { pauses.push_back(paused); });
+    for (const char* value : {"false", "true", "true", "false"})
+        device->Set("background", value);
+    EXPECT_THAT(pauses, testing::ElementsAre(true, false));
+
+    device->Set("network", "cellular");
+    device->Set("locale", "fr_CA");
+    device->Set("link", "zorbel://login/abc");
+    EXPECT_EQ(device->device.InternetReachability(), Reachability::Cellular);
+    EXPECT_EQ(device->device.RegionCode(), "CA");
+    EXPECT_EQ(device->incomingLinks.TakePendingLink(), "zorbel://login/abc");
+    EXPECT_EQ(device->incomingLinks.TakePendingLink(), "");
+
+    for (const char* key : {"network", "camera", "background", "date", "locale", "volume"})
+        EXPECT_THROW(device->Set(key, "banana"), std::invalid_argument) << key;
+}
+
+TEST_F(DesktopHostTest, NotificationsSurviveARestartAndMissedDaysShowOnce) {
+    device->notifications.Schedule({.id = 1, .title = "once", .fireTime = clock.Now().addSecs(5)});
+    device->notifications.Schedule({.id = 2, .fireTime = clock.Now().addSecs(60), .repeatsDaily = true});
+    device->notifications.Schedule({.id = 3, .fireTime = clock.Now().addSecs(5)});
+    device->notifications.Cancel(3);
+    Restart();
+    frames.Step(7s);
+    ASSERT_EQ(device->notifications.Shown().size(), 1);
+    EXPECT_EQ(device->notifications.Shown()[0].title, "once");
+
+    device->Set("date", "2026-03-05T12:00");
+    frames.Step(3s);
+    EXPECT_EQ(device->notifications.Shown().size(), 2);
+    ASSERT_EQ(device->notifications.Scheduled().size(), 1);
+    EXPECT_EQ(device->notifications.Scheduled().at(2).fireTime, QDateTime({2026, 3, 6}, {10, 16, 42}));
+}
+
+TEST_F(DesktopHostTest, NothingLeavesTheGalleryOrOpensALocalFile) {
+    const auto saves = [&](const QString& album) {
+        bool saved = false;
+        device->gallery.SaveImage("bytes", album, "a.jpg", [&](const auto& error) { saved = !error; });
+        return saved;
+    };
+    EXPECT_FALSE(saves("Album"));
+    device->Set("gallery", "granted");
+    EXPECT_FALSE(saves("../Album"));
+    EXPECT_TRUE(saves("Album"));
+    EXPECT_TRUE(QFile::exists(dataFolder + "/gallery/Album/a.jpg"));
+
+    device->launcher.OpenUrl("file:///bin/sh");
+    device->launcher.OpenUrl("https://example.org/help");
+    EXPECT_THROW(device->launcher.LaunchApp("../../evil"), std::runtime_error);
+    EXPECT_EQ(device->launcher.Opened(), QStringList{"https://example.org/help"});
+}
+
+} // namespace
+} // namespace host
