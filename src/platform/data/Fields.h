@@ -13,7 +13,9 @@
 ///
 /// Members are written in this order. One that is missing or null in the text keeps its default.
 #define DATA_FIELDS(...)                                                                                               \
-    void Fields(auto& dataField) { ::data::detail::VisitFields(dataField, #__VA_ARGS__, __VA_ARGS__); }
+    void Fields(auto& dataField) {                                                                                     \
+        ::data::detail::VisitFields(dataField, #__VA_ARGS__, __VA_ARGS__);                                             \
+    }
 
 namespace data {
 
