@@ -1,0 +1,88 @@
+#include "platform/engine/art/Art.h"
+
+#include "platform/engine/art/ArtCache.h"
+#include "platform/engine/nodes/QmlType.h"
+#include "platform/engine/stage/Stage.h"
+
+#include <QQuickWindow>
+#include <QSGSimpleTextureNode>
+
+namespace engine {
+namespace {
+
+constexpr QSize kLargestTexture{4096, 4096};
+
+struct ArtNode : QSGSimpleTextureNode {
+    std::shared_ptr<QSGTexture> shared;
+};
+
+} // namespace
+
+ZORBEL_QML_TYPE(Art);
+
+Art::Art(QQuickItem* parent) : QQuickItem(parent) {
+    setFlag(ItemHasContents);
+    connect(this, &Art::sourceChanged, this, &Art::Measure);
+    for (const auto changed : {&Art::fillModeChanged, &Art::alignYChanged, &Art::tintChanged, &Art::mirrorChanged,
+                               &Art::detailChanged, &Art::sourceChanged})
+        connect(this, changed, this, &QQuickItem::update);
+    connect(this, &QQuickItem::visibleChanged, this, &QQuickItem::update);
+}
+
+void Art::componentComplete() {
+    QQuickItem::componentComplete();
+    connect(&Stage::Of(*this), &Stage::pixelScaleChanged, this, &QQuickItem::update);
+    Measure();
+}
+
+void Art::geometryChange(const QRectF& now, const QRectF& before) {
+    QQuickItem::geometryChange(now, before);
+    if (now.size() != before.size()) {
+        FitImplicitSize();
+        update();
+    }
+}
+
+void Art::Measure() {
+    if (!isComponentComplete())
+        return;
+    drawingSize_ = source().isEmpty() ? QSizeF(0, 0) : Stage::Of(*this).Drawings().SizeOf(source());
+    FitImplicitSize();
+}
+
+void Art::FitImplicitSize() {
+    QSizeF size = drawingSize_;
+    if (!size.isEmpty() && widthValid() && !heightValid())
+        size.setHeight(width() * size.height() / size.width());
+    else if (!size.isEmpty() && heightValid() && !widthValid())
+        size.setWidth(height() * size.width() / size.height());
+    setImplicitSize(size.width(), size.height());
+}
+
+QSGNode* Art::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+    std::unique_ptr<ArtNode> node(static_cast<ArtNode*>(old));
+    if (drawingSize_.isEmpty() || size().isEmpty() || (!node && !isVisible()))
+        return nullptr;
+
+    constexpr Qt::AspectRatioMode kAspect[]{Qt::KeepAspectRatio, Qt::KeepAspectRatioByExpanding, Qt::IgnoreAspectRatio};
+    const QSizeF drawn = drawingSize_.scaled(size(), kAspect[fillMode()]);
+    const QRectF whole({(width() - drawn.width()) / 2, (height() - drawn.height()) * alignY()}, drawn);
+    const QRectF shown = whole & QRectF({}, size());
+
+    Stage& stage = Stage::Of(*this);
+    const QSize pixels =
+        (shown.size() * stage.pixelScale() * detail()).toSize().expandedTo({1, 1}).boundedTo(kLargestTexture);
+    const QRectF bounds = QTransform::fromScale(pixels.width() / shown.width(), pixels.height() / shown.height())
+                              .mapRect(whole.translated(-shown.topLeft()));
+
+    auto texture = stage.Drawings().TextureOf({source(), pixels, bounds, tint(), mirror()}, *window());
+    if (!node)
+        node = std::make_unique<ArtNode>();
+    node->setTexture(texture.get());
+    node->shared = std::move(texture);
+    node->setFiltering(QSGTexture::Linear);
+    node->setRect(shown);
+    return node.release();
+}
+
+} // namespace engine

@@ -1,0 +1,69 @@
+#include "platform/engine/stage/Scenes.h"
+
+#include "platform/engine/nodes/Blueprints.h"
+#include "platform/engine/stage/Stage.h"
+#include "platform/engine/time/FrameLoop.h"
+
+namespace engine {
+
+Scenes::Scenes(Blueprints& blueprints, Stage& stage, di::Container& container)
+    : blueprints_(blueprints), stage_(stage), container_(container) {}
+
+Scenes::~Scenes() {
+    Clear();
+}
+
+void Scenes::Load(const Blueprint& scene, Mode mode, di::Installer bindings, std::function<void(bool)> done) {
+    if (mode == Mode::Single)
+        loads_.Clear();
+    loads_.Add(blueprints_.Loop().After({}, [=, this] {
+        if (mode == Mode::Single) {
+            for (const Scene& old : std::exchange(scenes_, {}))
+                Blueprints::DestroyNow(old.root);
+        }
+        const bool made = Make(scene, bindings);
+        if (made)
+            sceneLoaded_.OnNext(scene);
+        if (done)
+            done(made);
+    }));
+}
+
+void Scenes::Unload(const Blueprint& scene) {
+    if (Node* root = RootOf(scene))
+        root->Destroy();
+}
+
+void Scenes::Clear() {
+    loads_.Clear();
+    for (const Scene& scene : std::exchange(scenes_, {}))
+        Blueprints::DestroyNow(scene.root);
+}
+
+std::vector<Blueprint> Scenes::Loaded() const {
+    std::vector<Blueprint> loaded;
+    for (const Scene& scene : scenes_) {
+        if (scene.root && !scene.root->IsDestroyed())
+            loaded.push_back(scene.blueprint);
+    }
+    return loaded;
+}
+
+Node* Scenes::RootOf(const Blueprint& blueprint) const {
+    for (const Scene& scene : scenes_) {
+        if (scene.blueprint == blueprint && scene.root && !scene.root->IsDestroyed())
+            return scene.root;
+    }
+    return nullptr;
+}
+
+bool Scenes::Make(const Blueprint& scene, const di::Installer& bindings) {
+    std::erase_if(scenes_, [](const Scene& gone) { return !gone.root; });
+    Node* root = nullptr;
+    Guard([&] { root = &blueprints_.Instantiate(scene, stage_.SceneLayer(), container_, bindings); });
+    if (root)
+        scenes_.push_back({scene, root});
+    return root;
+}
+
+} // namespace engine

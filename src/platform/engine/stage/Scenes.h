@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/di/Container.h"
+#include "platform/engine/nodes/Blueprint.h"
+#include "platform/rx/Subject.h"
+
+#include <QPointer>
+
+namespace engine {
+
+class Blueprints;
+class FrameLoop;
+class Node;
+class Stage;
+
+/// The scenes on the stage. A scene is a blueprint that fills the screen, made in a child of the app's container.
+class Scenes {
+public:
+    enum class Mode { Single, Additive };
+
+    Scenes(Blueprints& blueprints, Stage& stage, di::Container& container);
+    ~Scenes();
+
+    /// Loads a scene in the next frame, with `bindings` ahead of its own; a single load first ends all others and drops
+    /// their loads. `done` is told whether the scene came up; if not, the error has been reported.
+    void Load(const Blueprint& scene, Mode mode, di::Installer bindings = {}, std::function<void(bool)> done = {});
+    /// The scene takes no more input and goes at the end of the frame.
+    void Unload(const Blueprint& scene);
+    /// Ends every scene at once. Never call it from inside one.
+    void Clear();
+
+    /// Oldest first.
+    std::vector<Blueprint> Loaded() const;
+    Node* RootOf(const Blueprint& scene) const;
+    rx::Observable<Blueprint> SceneLoaded() const { return sceneLoaded_; }
+
+private:
+    struct Scene {
+        Blueprint blueprint;
+        QPointer<Node> root;
+    };
+
+    bool Make(const Blueprint& scene, const di::Installer& bindings);
+
+    Blueprints& blueprints_;
+    Stage& stage_;
+    di::Container& container_;
+    std::vector<Scene> scenes_;
+    rx::Subject<Blueprint> sceneLoaded_;
+    rx::Lifetime loads_;
+};
+
+} // namespace engine

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "platform/engine/nodes/Property.h"
+#include "platform/rx/Lifetime.h"
+
+#include <QImage>
+#include <QQuickItem>
+
+class QQmlEngine;
+
+namespace engine {
+
+class ArtCache;
+class FrameLoop;
+class Surface;
+
+/// The screen as the game sees it: 1080 design pixels wide and, with the window's shape, 1920 to 2520 high. Blueprints
+/// know it as `stage`.
+class Stage : public QObject {
+    Q_OBJECT
+    ZORBEL_PROPERTY(qreal, width, 1080.0)
+    ZORBEL_PROPERTY(qreal, height, 2340.0)
+    /// Device pixels to a design pixel.
+    ZORBEL_PROPERTY(qreal, pixelScale, 1.0)
+
+public:
+    Stage(FrameLoop& loop, std::unique_ptr<Surface> surface);
+    ~Stage() override;
+
+    /// The stage of an item that QML made.
+    static Stage& Of(const QQuickItem& item);
+
+    QQmlEngine& Qml() { return *qml_; }
+    QQuickWindow& Window();
+    ArtCache& Drawings() { return *drawings_; }
+
+    /// Holds the scenes.
+    QQuickItem& SceneLayer() { return *sceneLayer_; }
+    /// Lies above every scene and outlives them.
+    QQuickItem& Overlay() { return *overlay_; }
+
+    /// The whole window, or the part of it that `item` covers.
+    QImage Capture(const QQuickItem* item = nullptr);
+
+    /// The game counts in fractions of an item's size, upwards from its lower left corner; Qt in pixels, downwards.
+    static QPointF ToFraction(const QQuickItem& item, QPointF pixels);
+    static QPointF ToPixels(const QQuickItem& item, QPointF fraction);
+
+private:
+    class AnimationDriver;
+    void FitToWindow();
+
+    std::unique_ptr<AnimationDriver> animations_;
+    std::unique_ptr<ArtCache> drawings_;
+    std::unique_ptr<QQmlEngine> qml_;
+    std::unique_ptr<Surface> surface_;
+    QQuickItem* root_;
+    QQuickItem* sceneLayer_;
+    QQuickItem* overlay_;
+    rx::Subscription presenting_;
+    rx::Lifetime life_;
+};
+
+} // namespace engine

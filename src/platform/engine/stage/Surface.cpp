@@ -1,0 +1,110 @@
+#include "platform/engine/stage/Surface.h"
+
+#include <QCoreApplication>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QOpenGLFramebufferObject>
+#include <QQuickGraphicsDevice>
+#include <QQuickRenderControl>
+#include <QQuickRenderTarget>
+#include <QQuickWindow>
+
+namespace engine {
+namespace {
+
+QSurfaceFormat Format() {
+    QSurfaceFormat format;
+    format.setVersion(3, 3);
+    format.setProfile(QSurfaceFormat::CoreProfile);
+    format.setDepthBufferSize(24);
+    format.setStencilBufferSize(8);
+    return format;
+}
+
+class WindowSurface final : public Surface {
+public:
+    explicit WindowSurface(QSize size) {
+        window_.setFormat(Format());
+        window_.resize(size);
+        window_.setMinimumSize(size / 2);
+        window_.show();
+    }
+
+    QQuickWindow& Window() override { return window_; }
+    void Present() override {}
+    QImage Capture() override { return window_.grabWindow(); }
+
+private:
+    QQuickWindow window_;
+};
+
+class OffscreenSurface final : public Surface {
+public:
+    explicit OffscreenSurface(QSize size) {
+        window_->resize(size);
+        window_->contentItem()->setSize(size);
+        QFocusEvent focus(QEvent::FocusIn);
+        QCoreApplication::sendEvent(window_.get(), &focus);
+    }
+
+    ~OffscreenSurface() override {
+        if (context_)
+            context_->makeCurrent(surface_.get());
+        control_.reset();
+        window_.reset();
+        target_.reset();
+    }
+
+    QQuickWindow& Window() override { return *window_; }
+    void Present() override { control_->polishItems(); }
+
+    QImage Capture() override {
+        if (!context_)
+            StartRendering();
+        control_->polishItems();
+        control_->beginFrame();
+        control_->sync();
+        control_->render();
+        control_->endFrame();
+        context_->makeCurrent(surface_.get());
+        return target_->toImage().convertToFormat(QImage::Format_RGB32);
+    }
+
+private:
+    void StartRendering() {
+        auto context = std::make_unique<QOpenGLContext>();
+        context->setFormat(Format());
+        surface_ = std::make_unique<QOffscreenSurface>();
+        surface_->setFormat(Format());
+        surface_->create();
+        if (!context->create() || !context->makeCurrent(surface_.get()))
+            throw std::runtime_error("Drawing needs a display with OpenGL 3.3");
+        context_ = std::move(context);
+
+        window_->setGraphicsDevice(QQuickGraphicsDevice::fromOpenGLContext(context_.get()));
+        control_->initialize();
+        context_->makeCurrent(surface_.get());
+        target_ = std::make_unique<QOpenGLFramebufferObject>(window_->size());
+        window_->setRenderTarget(QQuickRenderTarget::fromOpenGLTexture(target_->texture(), target_->size()));
+    }
+
+    std::unique_ptr<QOffscreenSurface> surface_;
+    std::unique_ptr<QOpenGLContext> context_;
+    std::unique_ptr<QOpenGLFramebufferObject> target_;
+    std::unique_ptr<QQuickRenderControl> control_ = std::make_unique<QQuickRenderControl>();
+    std::unique_ptr<QQuickWindow> window_ = std::make_unique<QQuickWindow>(control_.get());
+};
+
+} // namespace
+
+std::unique_ptr<Surface> MakeWindowSurface(QSize size) {
+    // Items draw from the game's own objects, which belong to the main thread.
+    qputenv("QSG_RENDER_LOOP", "basic");
+    return std::make_unique<WindowSurface>(size);
+}
+
+std::unique_ptr<Surface> MakeOffscreenSurface(QSize size) {
+    return std::make_unique<OffscreenSurface>(size);
+}
+
+} // namespace engine

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QImage>
+#include <memory>
+
+class QQuickWindow;
+
+namespace engine {
+
+/// What the stage is drawn on.
+class Surface {
+public:
+    virtual ~Surface() = default;
+
+    virtual QQuickWindow& Window() = 0;
+    /// Called at the end of each frame.
+    virtual void Present() = 0;
+    virtual QImage Capture() = 0;
+};
+
+/// A window on the desktop, drawn by Qt whenever something has changed.
+std::unique_ptr<Surface> MakeWindowSurface(QSize size);
+/// Laid out each frame but drawn only when captured, so that game time can run far faster than real time.
+std::unique_ptr<Surface> MakeOffscreenSurface(QSize size);
+
+} // namespace engine
