@@ -10,7 +10,9 @@
 ///     DATA_ENUM(Season, Normal, Halloween = 10);
 #define DATA_ENUM(Name, ...)                                                                                           \
     enum class Name;                                                                                                   \
-    [[maybe_unused]] constexpr std::string_view EnumeratorsOf(Name) { return #__VA_ARGS__; }                           \
+    [[maybe_unused]] constexpr std::string_view EnumeratorsOf(Name) {                                                  \
+        return #__VA_ARGS__;                                                                                           \
+    }                                                                                                                  \
     enum class Name { __VA_ARGS__ }
 
 namespace data {
