@@ -57,3 +57,21 @@ void nlohmann::adl_serializer<QString>::to_json(data::Json& json, const QString&
 void nlohmann::adl_serializer<QString>::from_json(const data::Json& json, QString& text) {
     text = json.is_null() ? QString() : QString::fromStdString(json.get_ref<const std::string&>());
 }
+
+void nlohmann::adl_serializer<QDateTime>::to_json(data::Json& json, const QDateTime& time) {
+    json = time.isValid() ? data::Json(time.toString(Qt::ISODateWithMs)) : data::Json();
+}
+
+void nlohmann::adl_serializer<QDateTime>::from_json(const data::Json& json, QDateTime& time) {
+    time = QDateTime::fromString(json.get<QString>(), Qt::ISODateWithMs);
+    if (!time.isValid() && !json.is_null())
+        throw data::JsonError("Expected an ISO 8601 date");
+}
+
+void nlohmann::adl_serializer<QDate>::to_json(data::Json& json, QDate date) {
+    json = date.isValid() ? data::Json(date.toString(Qt::ISODate)) : data::Json();
+}
+
+void nlohmann::adl_serializer<QDate>::from_json(const data::Json& json, QDate& date) {
+    date = json.get<QDateTime>().date();
+}

@@ -4,6 +4,7 @@
 #include "platform/data/Fields.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
@@ -77,6 +78,20 @@ template <>
 struct nlohmann::adl_serializer<QString> {
     static void to_json(data::Json& json, const QString& text);
     static void from_json(const data::Json& json, QString& text);
+};
+
+/// ISO 8601 with milliseconds. UTC and a fixed offset are kept; a local time is written without zone.
+/// An invalid value is null.
+template <>
+struct nlohmann::adl_serializer<QDateTime> {
+    static void to_json(data::Json& json, const QDateTime& time);
+    static void from_json(const data::Json& json, QDateTime& time);
+};
+
+template <>
+struct nlohmann::adl_serializer<QDate> {
+    static void to_json(data::Json& json, QDate date);
+    static void from_json(const data::Json& json, QDate& date);
 };
 
 template <class T>

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "backend/transport/account/NotificationType.h"
+#include "platform/rx/ReactiveProperty.h"
+
+#include <QDateTime>
+#include <vector>
+
+namespace Vantrel {
+
+struct DailyReminder {
+    NotificationType type = NotificationType::Morning;
+    QDateTime time; ///< Its hour and minute count.
+    bool active = false;
+
+    bool operator==(const DailyReminder&) const = default;
+};
+
+/// The account's reminder settings, kept on this device until the logout. Scheduling them is up to the caller.
+class IRemindersFacade {
+public:
+    virtual ~IRemindersFacade() = default;
+
+    virtual const rx::ReadOnlyReactiveProperty<bool>& IsAnyDailyReminderActive() const = 0;
+    /// Replaces the reminder of that type.
+    virtual void Save(const QDateTime& time, NotificationType type, bool active) = 0;
+    virtual std::vector<DailyReminder> Reminders() const = 0;
+};
+
+} // namespace Vantrel

@@ -1,0 +1,66 @@
+#include "backend/transport/RequestInstallers.h"
+
+#include "backend/transport/account/AccountLifetime.h"
+#include "backend/transport/http/Headers.h"
+#include "backend/transport/http/NetworkRequestPerformer.h"
+#include "backend/transport/http/WebRequestBuilder.h"
+#include "backend/transport/requests/RequestSenders.h"
+#include "platform/di/Container.h"
+#include "platform/host/Application.h"
+#include "platform/host/Device.h"
+
+namespace Vantrel {
+namespace {
+
+class DisconnectedBackendRequestSender final : public IDisconnectedBackendRequestSender {
+public:
+    DisconnectedBackendRequestSender(NetworkRequestPerformer& performer, WebRequestBuilder& builder)
+        : performer_(performer), builder_(builder) {}
+
+    rx::Observable<QByteArray> Exchange(const Request& request) override {
+        return rx::Defer([this, request] { return performer_.SendRequest(builder_.BuildRequest(request)); });
+    }
+
+private:
+    NetworkRequestPerformer& performer_;
+    WebRequestBuilder& builder_;
+};
+
+class ConnectedBackendRequestSender final : public IBackendRequestSender {
+public:
+    ConnectedBackendRequestSender(DisconnectedBackendRequestSender& sender, IAccessTokenManager& tokenManager,
+                                  AccountLifetime& account)
+        : sender_(sender), tokenManager_(tokenManager), account_(account) {}
+
+    rx::Observable<QByteArray> Exchange(const Request& request) override {
+        return account_.Guard(tokenManager_.CurrentAccessToken().SelectMany([this, request](const QString& token) {
+            return sender_.Exchange(Request(request).AddHeader(Header::kAccessToken, token.toUtf8()));
+        }));
+    }
+
+private:
+    DisconnectedBackendRequestSender& sender_;
+    IAccessTokenManager& tokenManager_;
+    AccountLifetime& account_;
+};
+
+} // namespace
+
+void DisconnectedRequestInstaller(di::Container& container) {
+    const auto& application = container.Resolve<host::IApplication>();
+    const auto& device = container.Resolve<host::IDevice>();
+    container.BindValue(DeviceParameter{.appName = application.Name(),
+                                        .version = application.Version(),
+                                        .deviceModel = device.Model(),
+                                        .operatingSystem = device.OperatingSystem(),
+                                        .architecture = sizeof(void*) == 8 ? "64 bits" : "32 bits"});
+    container.Bind<DisconnectedBackendRequestSender>().As<IDisconnectedBackendRequestSender>();
+    container.Bind<WebRequestBuilder>();
+    container.Bind<NetworkRequestPerformer>();
+}
+
+void ConnectedRequestInstaller(di::Container& container) {
+    container.Bind<ConnectedBackendRequestSender>().As<IBackendRequestSender>();
+}
+
+} // namespace Vantrel

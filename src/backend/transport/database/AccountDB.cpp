@@ -1,0 +1,40 @@
+#include "backend/transport/database/AccountDB.h"
+
+#include "backend/transport/account/AccountLifetime.h"
+
+namespace Vantrel {
+
+bool AccountDB::IsEmpty() const {
+    return account_.HasEnded() || database_.IsEmpty();
+}
+
+void AccountDB::Clear() {
+    if (!account_.HasEnded())
+        database_.Clear();
+}
+
+void AccountDB::Transaction(const std::function<void()>& work) {
+    account_.HasEnded() ? work() : database_.Transaction(work);
+}
+
+void AccountDB::Put(const QString& collection, qint64 id, const data::Json& document) {
+    if (!account_.HasEnded())
+        database_.Put(collection, id, document);
+}
+
+std::optional<data::Json> AccountDB::Find(const QString& collection, qint64 id) const {
+    if (account_.HasEnded())
+        return std::nullopt;
+    return database_.Find(collection, id);
+}
+
+data::Json AccountDB::All(const QString& collection) const {
+    return account_.HasEnded() ? data::Json::array() : database_.All(collection);
+}
+
+void AccountDB::Erase(const QString& collection, qint64 id) {
+    if (!account_.HasEnded())
+        database_.Erase(collection, id);
+}
+
+} // namespace Vantrel

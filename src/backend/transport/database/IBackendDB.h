@@ -1,0 +1,123 @@
+#pragma once
+
+#include "platform/data/Json.h"
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace Vantrel {
+
+/// The database file cannot be read or written, or lacks a value that must be there.
+class DatabaseException : public std::runtime_error {
+public:
+    using runtime_error::runtime_error;
+};
+
+/// A JSON record that names its collection: `static constexpr char kCollection[] = "AccountRecord";`.
+template <class T>
+concept StoredRecord = data::Record<T> && requires {
+    QString(T::kCollection);
+};
+
+/// The local store of everything that belongs to the logged-in account: named collections of JSON documents.
+/// A collection holds either a single document or documents keyed by the whole-number field `idKey`.
+class IBackendDB {
+public:
+    virtual ~IBackendDB() = default;
+
+    template <StoredRecord T>
+    void Save(const T& record, const QString& label = {}) {
+        Put(Name<T>(label), kSingle, record);
+    }
+    template <StoredRecord T>
+    std::optional<T> Get(const QString& label = {}) const {
+        return Read<T>(Name<T>(label), kSingle);
+    }
+    template <StoredRecord T>
+    void Remove(const QString& label = {}) {
+        Erase(Name<T>(label), kSingle);
+    }
+
+    template <StoredRecord T>
+    void SaveForProfile(const T& record, qint64 profileID, const QString& label = {}) {
+        Save(record, QString::number(profileID) + label);
+    }
+    template <StoredRecord T>
+    std::optional<T> GetForProfile(qint64 profileID, const QString& label = {}) const {
+        return Get<T>(QString::number(profileID) + label);
+    }
+    template <StoredRecord T>
+    void RemoveForProfile(qint64 profileID, const QString& label = {}) {
+        Remove<T>(QString::number(profileID) + label);
+    }
+
+    /// Replaces the record with the same key, which thereby moves behind all others.
+    template <StoredRecord T>
+    void SaveInCollection(const T& record, std::string_view idKey) {
+        PutKeyed(Name<T>(), record, idKey);
+    }
+    /// In the order saved.
+    template <StoredRecord T>
+    std::vector<T> GetCollection() const {
+        return data::FromJson<std::vector<T>>(All(Name<T>()));
+    }
+    template <StoredRecord T>
+    std::optional<T> GetFromCollection(qint64 id) const {
+        return Read<T>(Name<T>(), id);
+    }
+    template <StoredRecord T>
+    void RemoveFromCollection(qint64 id) {
+        Erase(Name<T>(), id);
+    }
+
+    template <StoredRecord T>
+    void SaveInCollectionForProfile(const T& record, qint64 profileID, std::string_view idKey) {
+        PutKeyed(Name<T>(QString::number(profileID)), record, idKey);
+    }
+    template <StoredRecord T>
+    std::vector<T> GetCollectionForProfile(qint64 profileID) const {
+        return data::FromJson<std::vector<T>>(All(Name<T>(QString::number(profileID))));
+    }
+    template <StoredRecord T>
+    std::optional<T> GetFromCollectionForProfile(qint64 id, qint64 profileID) const {
+        return Read<T>(Name<T>(QString::number(profileID)), id);
+    }
+    template <StoredRecord T>
+    void RemoveFromCollectionForProfile(qint64 id, qint64 profileID) {
+        Erase(Name<T>(QString::number(profileID)), id);
+    }
+
+    void SaveLong(qint64 value, const QString& label);
+    /// Throws `DatabaseException` when the value was never saved.
+    qint64 GetLong(const QString& label) const;
+
+    /// A collection counts from its first write until `Clear`, even with no document left.
+    virtual bool IsEmpty() const = 0;
+    virtual void Clear() = 0;
+    /// Stores all that `work` writes, or nothing of it if it throws. Transactions nest.
+    virtual void Transaction(const std::function<void()>& work) = 0;
+
+    // The untyped documents, on which everything above is written.
+    virtual void Put(const QString& collection, qint64 id, const data::Json& document) = 0;
+    virtual std::optional<data::Json> Find(const QString& collection, qint64 id) const = 0;
+    /// A JSON array.
+    virtual data::Json All(const QString& collection) const = 0;
+    virtual void Erase(const QString& collection, qint64 id) = 0;
+
+private:
+    static constexpr qint64 kSingle = 0;
+
+    template <class T>
+    static QString Name(const QString& suffix = {}) {
+        return T::kCollection + suffix;
+    }
+    template <class T>
+    std::optional<T> Read(const QString& collection, qint64 id) const {
+        const auto document = Find(collection, id);
+        return document ? std::optional(data::FromJson<T>(*document)) : std::nullopt;
+    }
+    void PutKeyed(const QString& collection, const data::Json& document, std::string_view idKey);
+};
+
+} // namespace Vantrel

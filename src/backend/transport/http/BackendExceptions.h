@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/data/Enum.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace Vantrel {
+
+/// The backend's error ids. `UnknownError` stands for every id not listed, `NoError` for an error body without one.
+DATA_ENUM(ConnectionErrorID, NoError = 0, AccountIsNotValid = 4, InvalidAccessToken = 5, InvalidRefreshToken = 24,
+          WrongOrMissingPassword = 25, NoAccountRegistered = 153, InvalidMagicLink = 255, EmailAlreadyExists = 316,
+          ExpiredMagicLink = 327, WrongPassword = 401, NotFound = 404, SMSAccountAlreadyExists = 425,
+          AccountAlreadyHasParentalConsent = 510, InvalidSMSCode = 2147483645,
+          AccountDoesntHaveParentalConsent = 2147483646, UnknownError = 2147483647);
+
+/// No reply came: the connection failed, broke off or timed out.
+class NetworkException : public std::runtime_error {
+public:
+    using runtime_error::runtime_error;
+};
+
+/// The device is offline; nothing was sent.
+class NetworkUnreachableException : public NetworkException {
+public:
+    NetworkUnreachableException() : NetworkException("Network unreachable") {}
+};
+
+/// The reply has an error status.
+class HttpException : public std::runtime_error {
+public:
+    explicit HttpException(int status) : runtime_error("HTTP status " + std::to_string(status)), status_(status) {}
+    int HttpErrorCode() const { return status_; }
+
+private:
+    int status_;
+};
+
+/// The reply has an error status and says why.
+class ConnectionErrorException : public HttpException {
+public:
+    ConnectionErrorException(int status, ConnectionErrorID errorID) : HttpException(status), errorID_(errorID) {}
+    ConnectionErrorID ErrorID() const { return errorID_; }
+
+private:
+    ConnectionErrorID errorID_;
+};
+
+/// The account that the request was for has been logged out.
+class AccountDisconnectedException : public std::runtime_error {
+public:
+    AccountDisconnectedException() : runtime_error("The account is disconnected") {}
+};
+
+} // namespace Vantrel
