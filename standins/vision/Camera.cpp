@@ -1,0 +1,111 @@
+#include "vision/Camera.h"
+
+#include "vision/child/SimulatedChild.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QLibrary>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <cmath>
+
+namespace Vantrel::Vision {
+namespace {
+
+constexpr double kFramesPerSecond = 30;
+constexpr QColor kDark(0x12, 0x3A, 0x63);
+
+QString Choose(const QString& camera) {
+    if (!camera.isEmpty())
+        return camera;
+    return QFile::exists("/dev/video0") ? "0" : "simulated";
+}
+
+void DrawProblem(QImage& picture, const QString& problem, double aspect) {
+    const QSizeF view(1080, 1080 / aspect);
+    QPainter painter(&picture);
+    painter.setTransform({0, picture.height() / view.width(), picture.width() / view.height(), 0, 0, 0});
+    const double middle = view.height() * 0.4;
+    QSvgRenderer(QString(":/vision/art/no-camera.svg")).render(&painter, QRectF(360, middle - 240, 360, 360));
+    QFont font("Comfortaa");
+    font.setPixelSize(46);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(QRectF(120, middle + 150, 840, 500), Qt::AlignHCenter | Qt::TextWordWrap, problem);
+}
+
+} // namespace
+
+void Camera::Start() {
+    started_ = true;
+}
+
+void Camera::Stop() {
+    started_ = false;
+    source_.reset();
+    problem_.clear();
+}
+
+void Camera::SetViewAspect(double aspect) {
+    if (std::isfinite(aspect) && aspect > 0)
+        request_.aspect = std::clamp(aspect, 0.2, 5.0);
+}
+
+void Camera::Open() {
+    const QString camera = Choose(provider_.environment.camera);
+    if (camera == "simulated") {
+        source_ = std::make_unique<SimulatedChild>(provider_.environment.steering);
+        return;
+    }
+    if (!provider_.activity.isCameraPermitted(provider_.activity.context))
+        return SetProblem("The game has no permission to use the camera.");
+    QLibrary module(QCoreApplication::applicationDirPath() + "/../lib/libzorbel-webcam.so");
+    if (const auto open = reinterpret_cast<decltype(&Vantrel_OpenWebcam)>(module.resolve("Vantrel_OpenWebcam")))
+        source_.reset(open(QFile::encodeName(camera).constData()));
+    else
+        SetProblem(module.errorString());
+}
+
+void Camera::SetProblem(const QString& problem) {
+    if (problem != problem_ && !problem.isEmpty())
+        qWarning("%s", qUtf8Printable(problem));
+    problem_ = problem;
+}
+
+std::int64_t Camera::Update() {
+    if (started_ && !source_)
+        Open();
+
+    // Time moves in a camera's steps, so a screen that is faster gets the same frame again and need not redraw it.
+    const double now = provider_.activity.monotonicSeconds(provider_.activity.context);
+    const double lastTime = std::exchange(request_.time, std::floor(now * kFramesPerSecond + 1e-3) / kFramesPerSecond);
+    request_.wantsBrush = !brushDetectors_.empty();
+    request_.hint = request_.wantsBrush ? brushDetectors_.back()->hint : DetectionMouthZone16::None;
+
+    const Sighting sighting = source_ ? source_->Look(request_) : Sighting{};
+    if (source_)
+        SetProblem(source_->Problem());
+    if (frame_ == 0 || request_.time != lastTime || sighting != sighting_) {
+        ++frame_;
+        sighting_ = sighting;
+        for (BrushDetector* detector : brushDetectors_)
+            detector->statistics.Count(sighting);
+    }
+    return frame_;
+}
+
+void Camera::Draw(std::uint8_t* buffer) {
+    QImage picture(buffer, kPreviewWidth, kPreviewHeight, kPreviewStride, QImage::Format_RGB888);
+    if (source_ && problem_.isEmpty())
+        return source_->Draw(picture);
+    picture.fill(kDark);
+    if (!problem_.isEmpty())
+        DrawProblem(picture, problem_, request_.aspect);
+}
+
+Sighting Camera::SightingAt(std::int64_t timestamp) const {
+    return timestamp == frame_ ? sighting_ : Sighting{};
+}
+
+} // namespace Vantrel::Vision

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "foundation/camera/native/VisionApi.h"
+#include "vision/BrushStatistics.h"
+#include "vision/child/Steering.h"
+
+#include <memory>
+
+namespace Vantrel::Vision {
+
+/// What lasts for the whole run, across scenes.
+struct Environment {
+    QString camera;
+    Steering steering;
+};
+
+struct Provider {
+    const Environment& environment;
+    VisionActivity activity;
+};
+
+class BrushDetector;
+
+/// A camera controller. It holds one frame, its latest, whose timestamp is the frame's number.
+class Camera {
+public:
+    explicit Camera(const Provider& provider) : provider_(provider) {}
+
+    void Start();
+    void Stop();
+    void SetViewAspect(double aspect);
+    std::int64_t Update();
+    void Draw(std::uint8_t* buffer);
+    Sighting SightingAt(std::int64_t timestamp) const;
+
+    void Attach(BrushDetector& detector) { brushDetectors_.push_back(&detector); }
+    void Detach(BrushDetector& detector) { std::erase(brushDetectors_, &detector); }
+
+private:
+    void Open();
+    void SetProblem(const QString& problem);
+
+    const Provider& provider_;
+    std::unique_ptr<Source> source_;
+    std::vector<BrushDetector*> brushDetectors_;
+    Request request_;
+    Sighting sighting_;
+    QString problem_;
+    std::int64_t frame_ = 0;
+    bool started_ = false;
+};
+
+/// While one exists its camera looks for a brush. The newest one's hint counts.
+class BrushDetector {
+public:
+    explicit BrushDetector(Camera& camera) : camera(camera) { camera.Attach(*this); }
+    BrushDetector(const BrushDetector&) = delete;
+    ~BrushDetector() { camera.Detach(*this); }
+
+    Camera& camera;
+    DetectionMouthZone16 hint = DetectionMouthZone16::None;
+    BrushStatistics statistics;
+};
+
+} // namespace Vantrel::Vision

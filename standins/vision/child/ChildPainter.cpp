@@ -1,0 +1,144 @@
+#include "vision/child/ChildPainter.h"
+
+#include <QLineF>
+#include <QPainter>
+#include <QPainterPath>
+#include <QSvgRenderer>
+#include <cmath>
+#include <cstring>
+
+namespace Vantrel::Vision {
+namespace {
+
+constexpr double kSpritePixelsPerUnit = 0.8;
+constexpr QPointF kElbow(338, 790);
+constexpr double kGripDistance = 270;
+constexpr QColor kSkin(0xE9, 0xB0, 0x8A);
+constexpr QColor kSkinOutline(0xA8, 0x66, 0x45);
+constexpr int kBubbles = 7;
+
+QString ArtPath(const char* name) {
+    return QString(":/vision/child/art/%1.svg").arg(name);
+}
+
+QTransform ViewToPicture(QSizeF view, QSize picture) {
+    return {0, picture.height() / view.width(), picture.width() / view.height(), 0, 0, 0};
+}
+
+/// Moves a painter's origin for as long as it lives.
+class Placed {
+public:
+    Placed(QPainter& painter, QPointF place, double degrees = 0) : painter_(painter), before_(painter.transform()) {
+        painter.translate(place);
+        painter.rotate(degrees);
+    }
+    ~Placed() { painter_.setTransform(before_); }
+
+private:
+    QPainter& painter_;
+    QTransform before_;
+};
+
+void DrawForearm(QPainter& painter, QPointF elbow, QPointF wrist) {
+    QPainterPath arm(elbow);
+    arm.quadTo((elbow + wrist) / 2 + QPointF(50, 20), wrist);
+    painter.strokePath(arm, QPen(kSkinOutline, 124, Qt::SolidLine, Qt::RoundCap));
+    painter.strokePath(arm, QPen(kSkin, 102, Qt::SolidLine, Qt::RoundCap));
+}
+
+void PackRgb(const QImage& canvas, QImage& picture) {
+    const auto* pixel = reinterpret_cast<const QRgb*>(canvas.constBits());
+    uchar* out = picture.bits();
+    for (const QRgb* end = pixel + canvas.width() * canvas.height(); pixel != end; ++pixel) {
+        const QRgb colour = *pixel;
+        *out++ = qRed(colour);
+        *out++ = qGreen(colour);
+        *out++ = qBlue(colour);
+    }
+}
+
+} // namespace
+
+ChildPainter::Sprite::Sprite(const char* name) {
+    QSvgRenderer art(ArtPath(name));
+    bounds_ = art.viewBoxF();
+    image_ = QImage((bounds_.size() * kSpritePixelsPerUnit).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image_.fill(Qt::transparent);
+    QPainter painter(&image_);
+    art.render(&painter);
+}
+
+void ChildPainter::Sprite::Draw(QPainter& painter) const {
+    painter.drawImage(bounds_, image_);
+}
+
+void ChildPainter::Draw(const Pose& pose, QImage& picture) {
+    if (pose.view != backdropView_)
+        DrawBackdrop(pose, picture.size());
+    std::memcpy(canvas_.bits(), backdrop_.constBits(), backdrop_.sizeInBytes());
+    {
+        QPainter painter(&canvas_);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.setTransform(ViewToPicture(pose.view, picture.size()));
+        DrawHead(painter, pose);
+        if (pose.brush)
+            DrawBrush(painter, pose);
+        DrawBubbles(painter, pose);
+    }
+    PackRgb(canvas_, picture);
+}
+
+void ChildPainter::DrawBackdrop(const Pose& pose, QSize size) {
+    backdropView_ = pose.view;
+    backdrop_ = QImage(size, QImage::Format_RGB32);
+    canvas_ = QImage(size, QImage::Format_RGB32);
+    backdrop_.fill(QColor(0xBF, 0xEA, 0xF2));
+    QPainter painter(&backdrop_);
+    painter.setTransform(ViewToPicture(pose.view, size));
+    painter.translate(pose.origin);
+    for (const char* layer : {"room", "body", "basin"}) {
+        QSvgRenderer art(ArtPath(layer));
+        art.render(&painter, art.viewBoxF());
+    }
+}
+
+void ChildPainter::DrawHead(QPainter& painter, const Pose& pose) const {
+    const QLineF eyeLine(pose.eyes.left, pose.eyes.right);
+    const Placed head(painter, eyeLine.center(), -eyeLine.angle());
+    head_.Draw(painter);
+    (pose.brush && pose.brush->inMouth ? mouth_ : smile_).Draw(painter);
+    (pose.underTowel ? towel_ : pose.blinking ? eyesShut_ : eyesOpen_).Draw(painter);
+}
+
+void ChildPainter::DrawBrush(QPainter& painter, const Pose& pose) const {
+    const Pose::Brush& brush = *pose.brush;
+    const QPointF grip = brush.head + QLineF::fromPolar(kGripDistance, -brush.angle).p2();
+    painter.setRenderHint(QPainter::Antialiasing);
+    DrawForearm(painter, pose.origin + kElbow, grip + QPointF(14, 44));
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    {
+        const Placed head(painter, brush.head, brush.angle);
+        painter.scale(1, brush.bristlesUp ? 1 : -1);
+        brush_.Draw(painter);
+        if (brush.inMouth) {
+            painter.scale(1 + 0.08 * std::sin(pose.time * 9), 1 + 0.1 * std::cos(pose.time * 7));
+            foam_.Draw(painter);
+        }
+    }
+    const Placed hand(painter, grip, brush.angle);
+    fist_.Draw(painter);
+}
+
+void ChildPainter::DrawBubbles(QPainter& painter, const Pose& pose) const {
+    for (int bubble = 0; bubble < kBubbles; ++bubble) {
+        const double age = std::fmod(pose.time / (9 + bubble) + bubble * 0.37, 1);
+        const double side = bubble % 2 ? 1 : -1;
+        const QPointF place(side * (400 + 22 * (bubble % 4)) + 40 * std::sin(pose.time + bubble), 820 - 1700 * age);
+        const Placed placed(painter, pose.origin + place);
+        const double size = (0.5 + 0.15 * (bubble % 4)) * std::min({1.0, age * 8, (1 - age) * 20});
+        painter.scale(size, size);
+        bubble_.Draw(painter);
+    }
+}
+
+} // namespace Vantrel::Vision

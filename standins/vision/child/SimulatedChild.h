@@ -1,0 +1,30 @@
+#pragma once
+
+#include "vision/Source.h"
+#include "vision/child/ChildPainter.h"
+#include "vision/child/Steering.h"
+
+namespace Vantrel::Vision {
+
+/// A cartoon child at the basin. One pose gives both the picture and the results, so the two cannot disagree.
+class SimulatedChild final : public Source {
+public:
+    explicit SimulatedChild(const Steering& steering) : steering_(steering) {}
+
+    Sighting Look(const Request& request) override;
+    void Draw(QImage& picture) override;
+
+private:
+    void PoseHead(const Request& request);
+    BrushDetectionResult PoseBrush(const Request& request, double elapsed);
+    DetectionMouthZone16 ChooseZone(DetectionMouthZone16 hint) const;
+
+    const Steering& steering_;
+    Pose pose_;
+    double brushingTime_ = 0;
+    double stroke_ = 0;
+    QPointF reach_; ///< The middle of the brush's strokes, from the mouth; it glides from zone to zone.
+    std::optional<ChildPainter> painter_;
+};
+
+} // namespace Vantrel::Vision

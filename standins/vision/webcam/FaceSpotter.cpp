@@ -1,0 +1,91 @@
+#include "vision/webcam/FaceSpotter.h"
+
+#include <QTransform>
+#include <QtMath>
+#include <opencv2/imgproc.hpp>
+
+namespace Vantrel::Vision {
+namespace {
+
+constexpr double kWorkingWidth = 240;
+constexpr int kFaceSize = 160;
+// Where the face cascade's square has the eyes, on average.
+constexpr QPointF kLeftEye(0.31, 0.39);
+constexpr QPointF kRightEye(0.69, 0.39);
+
+void Load(cv::CascadeClassifier& cascade, const std::string& name) {
+    if (!cascade.load(ZORBEL_CASCADES "/" + name))
+        throw std::runtime_error(name + " is missing: install the package opencv-data.");
+}
+
+cv::Mat Warp(const cv::Mat& picture, const QTransform& transform) {
+    const cv::Matx23d matrix(transform.m11(), transform.m21(), transform.dx(), transform.m12(), transform.m22(),
+                             transform.dy());
+    cv::Mat warped;
+    cv::warpAffine(picture, warped, matrix, picture.size(), cv::INTER_LINEAR, cv::BORDER_REPLICATE);
+    return warped;
+}
+
+} // namespace
+
+FaceSpotter::FaceSpotter() {
+    Load(faces_, "haarcascade_frontalface_alt2.xml");
+    Load(eyes_, "haarcascade_eye.xml");
+}
+
+std::optional<Eyes> FaceSpotter::Find(const cv::Mat& picture) {
+    const double scale = std::min(1.0, kWorkingWidth / std::min(picture.cols, picture.rows));
+    cv::Mat grey;
+    cv::cvtColor(picture, grey, cv::COLOR_BGR2GRAY);
+    cv::resize(grey, grey, {}, scale, scale, cv::INTER_AREA);
+
+    // The cascades know only upright faces, so the picture is turned back by likely tilts, the last one first.
+    std::optional<Eyes> best;
+    for (const double tilt : {lastTilt_, lastTilt_ == 0 ? 8.0 : 0.0, -15.0, 15.0, -30.0, 30.0}) {
+        QTransform level;
+        level.translate(grey.cols / 2.0, grey.rows / 2.0).rotate(-tilt).translate(-grey.cols / 2.0, -grey.rows / 2.0);
+        bool sawBothEyes = false;
+        const auto eyes = FindUpright(Warp(grey, level), sawBothEyes);
+        if (eyes && (sawBothEyes || !best))
+            best = {level.inverted().map(eyes->left) / scale, level.inverted().map(eyes->right) / scale};
+        if (sawBothEyes)
+            break;
+    }
+    const QPointF across = best ? best->right - best->left : QPointF(1, 0);
+    lastTilt_ = qRadiansToDegrees(std::atan2(across.y(), across.x()));
+    return best;
+}
+
+std::optional<Eyes> FaceSpotter::FindUpright(const cv::Mat& grey, bool& sawBothEyes) {
+    std::vector<cv::Rect> found;
+    const int smallest = std::min(grey.cols, grey.rows) / 5;
+    faces_.detectMultiScale(grey, found, 1.12, 3, 0, {smallest, smallest});
+    if (found.empty())
+        return std::nullopt;
+    const cv::Rect square = std::ranges::max(found, {}, &cv::Rect::area) & cv::Rect({}, grey.size());
+
+    cv::Mat face;
+    cv::resize(grey(square), face, {kFaceSize, kFaceSize});
+    const auto left = FindEye(face, kLeftEye);
+    const auto right = FindEye(face, kRightEye);
+    sawBothEyes = left && right;
+    // Shut eyes, as in a blink, are taken to be where faces have them.
+    const auto inPicture = [&](QPointF place) { return QPointF(square.x, square.y) + place * square.width; };
+    return Eyes{inPicture(left.value_or(kLeftEye)), inPicture(right.value_or(kRightEye))};
+}
+
+std::optional<QPointF> FaceSpotter::FindEye(const cv::Mat& face, QPointF expected) {
+    constexpr int kReach = kFaceSize / 4;
+    const QPoint middle = (expected * kFaceSize).toPoint();
+    const cv::Rect area(middle.x() - kReach, middle.y() - kReach, 2 * kReach, 2 * kReach);
+    std::vector<cv::Rect> found;
+    std::vector<int> votes;
+    eyes_.detectMultiScale(face(area), found, votes, 1.1, 2, 0, {kFaceSize / 7, kFaceSize / 7},
+                           {kFaceSize / 3, kFaceSize / 3});
+    if (found.empty())
+        return std::nullopt;
+    const cv::Rect eye = found[std::ranges::max_element(votes) - votes.begin()] + area.tl();
+    return QPointF(eye.x + eye.width / 2.0, eye.y + eye.height / 2.0) / kFaceSize;
+}
+
+} // namespace Vantrel::Vision
