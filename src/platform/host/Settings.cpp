@@ -10,6 +10,11 @@ Settings::Settings(std::map<QString, QString> values) : values_(std::move(values
     values_.insert({
         {"backend.url", "http://127.0.0.1:9222"},
         {"assets.url", "http://127.0.0.1:9222/bundles/"},
+        {"links.support", "https://support.vantrel.example"},
+        {"links.shop", "https://shop.halvenco.example"},
+        {"links.store", "https://store.example/apps/zorbel"},
+        {"links.store.china", "https://store.example/apps/zorbel-china"},
+        {"links.store.pipsokids", "https://store.example/apps/pipso-kids"},
     });
 }
 

@@ -1,0 +1,34 @@
+#include "core/variants/Flavours.h"
+#include "core/variants/Seasons.h"
+#include "platform/host/Settings.h"
+
+#include <QDate>
+#include <gtest/gtest.h>
+
+namespace Zorbel {
+namespace {
+
+using Vantrel::AppFlavour;
+
+TEST(Variants, TheStoreLinkFollowsTheFlavourAsItChanges) {
+    Vantrel::InMemoryPrefs prefs;
+    Vantrel::AppFlavourToggle toggle(prefs);
+    const host::Settings settings(
+        {{"links.store", "global"}, {"links.store.china", "china"}, {"links.store.pipsokids", "kids"}});
+    const StoreLinkFlavourProvider provider(toggle, settings);
+    EXPECT_EQ(provider.Flavour().appStoreLink, "china");
+    toggle.Flavour().Set(AppFlavour::PipsoKids);
+    EXPECT_EQ(provider.Flavour().appStoreLink, "kids");
+    toggle.Flavour().Set(AppFlavour::Zorbel);
+    EXPECT_EQ(provider.Flavour().appStoreLink, "global");
+}
+
+TEST(Variants, EverySeasonIsARangeOfDaysThatEveryYearHas) {
+    for (const auto& [season, range] : LoadSeasonalEventMap()) {
+        const QDate beginning(2025, range.beginningMonth, range.beginningDay);
+        EXPECT_GT(beginning.daysTo({2025, range.endMonth, range.endDay}), 0);
+    }
+}
+
+} // namespace
+} // namespace Zorbel
