@@ -1,0 +1,111 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <algorithm>
+#include <bit>
+#include <optional>
+#include <vector>
+
+namespace Zorbel {
+
+/// Entries by text key, in the order in which they were added.
+template <class T>
+struct Dictionary : std::vector<std::pair<QString, T>> {
+    using std::vector<std::pair<QString, T>>::vector;
+
+    /// Null if the key is absent.
+    const T* Find(const QString& key) const {
+        const auto found = std::ranges::find(*this, key, &std::pair<QString, T>::first);
+        return found == this->end() ? nullptr : &found->second;
+    }
+};
+
+using Identifiers = std::vector<QString>;
+
+/// The identifiers of `first`, then those of `second`, each once.
+Identifiers Union(const Identifiers& first, const Identifiers& second);
+
+struct LevelProgress {
+    int stars = 0;
+
+    bool operator==(const LevelProgress&) const = default;
+};
+
+/// One entry for each completed level, from the first on.
+struct WorldProgress {
+    std::vector<LevelProgress> levels;
+
+    int Stars() const;
+    bool operator==(const WorldProgress&) const = default;
+};
+
+/// Where the child has yet to look at a new mask.
+struct UnseenMask {
+    bool unseenInShop = false;
+    bool unseenInWorldmap = false;
+
+    bool operator==(const UnseenMask&) const = default;
+};
+
+/// The claim of a mission.
+struct CompletedMission {
+    int reward = 0;
+    QDateTime timeStamp{QDate(1, 1, 1), QTime(0, 0), Qt::UTC}; ///< Stored with its offset from UTC.
+
+    bool operator==(const CompletedMission&) const = default;
+};
+
+/// Flags: the five starfishes that each world hides.
+enum class Starfish : quint8 { First = 1, Second = 2, Third = 4, Fourth = 8, Fifth = 16 };
+
+constexpr Starfish operator|(Starfish left, Starfish right) {
+    return static_cast<Starfish>(static_cast<quint8>(left) | static_cast<quint8>(right));
+}
+constexpr bool Contains(Starfish found, Starfish wanted) {
+    return (found | wanted) == found;
+}
+constexpr int Count(Starfish found) {
+    return std::popcount(static_cast<quint8>(found));
+}
+
+/// Everything the game remembers about one child. Screens and rules work on a `ReactiveGameProgress` instead.
+struct GameProgress {
+    int diamonds = 0;
+    std::optional<QString> favoriteColor{};
+    qint64 lastConnectionTime = 0; ///< Unix time, in seconds.
+    int connectionStreak = 0;
+    int longestConnectionStreak = 0; ///< 0 until the first daily reward.
+    std::optional<QString> equippedJawId{};
+    std::optional<QString> equippedBeamId{};
+    std::optional<QString> equippedMaskId{};
+    int brushCount = 0;
+    Identifiers unlockedMasks{}; ///< Earned as gifts.
+    Identifiers shopUnlockedMasks{};
+    Identifiers shopUnlockedJaws{};
+    Identifiers shopUnlockedBeams{};
+    Identifiers unlockedBackgrounds{};     ///< Part of the format; never filled.
+    Identifiers shopUnlockedBackgrounds{}; ///< Part of the format; never filled.
+    Identifiers picturedMasks{};
+    Identifiers seenCompletedMissions{};
+    Dictionary<int> purchasedItems{};             ///< The price paid for each.
+    Dictionary<int> numberOfGamesPlayedByWorld{}; ///< Part of the format; only carried along.
+    Dictionary<WorldProgress> progression{};      ///< A world that has an entry is unlocked.
+    Dictionary<Starfish> starfishes{};
+    Dictionary<UnseenMask> unseenMasks{};
+    Dictionary<CompletedMission> completedMissions{};
+
+    bool operator==(const GameProgress&) const = default;
+};
+
+/// The document in the JSON wrapper that the backend and every other device of the account know.
+struct ExternalAppData {
+    std::optional<GameProgress> externalAppData; ///< Absent until the profile's first save.
+
+    /// What is missing or null reads as in a new document. Throws `data::JsonError` for anything else.
+    static ExternalAppData FromJson(const QString& text);
+    QString ToJson() const;
+    GameProgress ToGameProgress() const { return externalAppData.value_or(GameProgress{}); }
+};
+
+} // namespace Zorbel

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "core/progress/GameProgress.h"
+#include "platform/rx/ReactiveCollection.h"
+#include "platform/rx/ReactiveDictionary.h"
+#include "platform/rx/ReactiveProperty.h"
+
+namespace Zorbel {
+
+/// One child's `GameProgress`, member by member, for views to follow and rules to change. The repository saves every
+/// change at once. To change a record in a dictionary, `Set` a changed copy.
+class ReactiveGameProgress {
+public:
+    explicit ReactiveGameProgress(const GameProgress& initialProgress = {});
+
+    rx::ReactiveProperty<int> diamonds;
+    rx::ReactiveProperty<std::optional<QString>> favoriteColor;
+    rx::ReactiveProperty<qint64> lastConnectionTime;
+    rx::ReactiveProperty<int> connectionStreak;
+    rx::ReactiveProperty<int> longestConnectionStreak;
+    rx::ReactiveProperty<std::optional<QString>> equippedJawId;
+    rx::ReactiveProperty<std::optional<QString>> equippedBeamId;
+    rx::ReactiveProperty<std::optional<QString>> equippedMaskId;
+    rx::ReactiveProperty<int> brushCount;
+    rx::ReactiveCollection<QString> unlockedMasks;
+    rx::ReactiveCollection<QString> shopUnlockedMasks;
+    rx::ReactiveCollection<QString> shopUnlockedJaws;
+    rx::ReactiveCollection<QString> shopUnlockedBeams;
+    rx::ReactiveCollection<QString> picturedMasks;
+    rx::ReactiveCollection<QString> seenCompletedMissions;
+    rx::ReactiveDictionary<QString, UnseenMask> unseenMasks;
+    rx::ReactiveDictionary<QString, int> purchasedItems;
+    rx::ReactiveDictionary<QString, int> numberOfGamesPlayedByWorld;
+    rx::ReactiveDictionary<QString, CompletedMission> completedMissions;
+    rx::ReactiveDictionary<QString, WorldProgress> progression;
+    rx::ReactiveDictionary<QString, Starfish> starfishes;
+
+    /// The gifts, then the bought ones.
+    Identifiers EveryUnlockedMask() const;
+    bool HasAlreadyPlayedAGame() const;
+
+    /// A snapshot after each change made on this device.
+    rx::Observable<GameProgress> Changes() const { return changes_; }
+    GameProgress ToGameProgress() const;
+    /// Takes over a document from elsewhere: the members notify, `Changes` does not.
+    void UpdateFrom(const GameProgress& newProgress);
+    /// Completes `Changes`. The members can still be read and set.
+    void Dispose();
+
+private:
+    template <class T>
+    void Watch(const rx::ReactiveProperty<T>& value);
+    template <class Element, class Replacement>
+    void Watch(const rx::detail::ChangeStreams<Element, Replacement>& collection);
+    void OnChanged();
+
+    template <class T>
+    void Refresh(rx::ReactiveProperty<T>& value, const T& source);
+    void Refresh(rx::ReactiveCollection<QString>& list, const Identifiers& source);
+    template <class T>
+    void Refresh(rx::ReactiveDictionary<QString, T>& dictionary, const Dictionary<T>& source);
+    void Silently(const std::function<void()>& change);
+
+    bool isUpdating_ = false;
+    bool isNextChangeSilent_ = false;
+    bool changedDuringUpdate_ = false;
+    rx::Subject<GameProgress> changes_;
+    rx::Lifetime watching_;
+};
+
+} // namespace Zorbel

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/rx/Observable.h"
+
+#include <QDate>
+
+namespace engine {
+class Clock;
+}
+
+namespace Vantrel {
+class IAccountConnectionService;
+class ILogger;
+} // namespace Vantrel
+
+namespace Zorbel {
+
+/// Brings the logged-in account's data up to date with the backend. A stream runs when subscribed to.
+class ISyncService {
+public:
+    virtual ~ISyncService() = default;
+
+    /// Downloads the account, and emits if that worked; then transfers profiles, progress and brushings, ignoring their
+    /// failures, and emits when all have ended. Fails if the backend cannot be reached.
+    ///
+    /// If the backend no longer accepts the login, it logs out. After any logout it completes without another value.
+    virtual rx::Observable<> SyncAll() = 0;
+    /// What a fresh login needs: profiles, progress and recent brushings. Emits once, or fails if any of them does.
+    virtual rx::Observable<> SyncProgressAndBrushings() = 0;
+};
+
+namespace DateUtils {
+/// The first day whose brushings are downloaded: thirty days ago, whatever the name says.
+QDate LastWeek(const engine::Clock& clock);
+} // namespace DateUtils
+
+/// Works on the account that is logged in at each call.
+class SyncService final : public ISyncService {
+public:
+    SyncService(Vantrel::IAccountConnectionService& connectionService, Vantrel::ILogger& logger, engine::Clock& clock)
+        : connectionService_(connectionService), logger_(logger), clock_(clock) {}
+
+    rx::Observable<> SyncAll() override;
+    rx::Observable<> SyncProgressAndBrushings() override;
+
+private:
+    Vantrel::IAccountConnectionService& connectionService_;
+    Vantrel::ILogger& logger_;
+    const engine::Clock& clock_;
+};
+
+} // namespace Zorbel
