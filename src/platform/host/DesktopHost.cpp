@@ -58,6 +58,7 @@ void DesktopHost::Install(di::Container& container) {
     container.BindInstance<IIncomingLinks>(incomingLinks);
     container.BindInstance<IGallery>(gallery);
     container.BindInstance<INotifications>(notifications);
+    container.BindInstance<INativeServices>(nativeServices);
 }
 
 void DesktopHost::Set(const QString& key, const QString& value) {

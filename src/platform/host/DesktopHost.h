@@ -4,6 +4,7 @@
 #include "platform/host/desktop/DesktopApplication.h"
 #include "platform/host/desktop/DesktopDevice.h"
 #include "platform/host/desktop/DesktopGallery.h"
+#include "platform/host/desktop/DesktopNativeServices.h"
 #include "platform/host/desktop/DesktopNotifications.h"
 #include "platform/rx/Scheduler.h"
 
@@ -40,6 +41,7 @@ public:
     DesktopIncomingLinks incomingLinks;
     DesktopGallery gallery;
     DesktopNotifications notifications;
+    DesktopNativeServices nativeServices;
 
 private:
     engine::Clock& clock_;

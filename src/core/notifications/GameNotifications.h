@@ -1,0 +1,65 @@
+#pragma once
+
+#include "platform/rx/Observable.h"
+
+#include <QString>
+#include <memory>
+
+namespace di {
+class Container;
+}
+namespace engine {
+class Clock;
+}
+namespace Vantrel {
+class ICurrentLanguageProvider;
+class INotificationScheduler;
+class IProfile;
+class IRemindersFacade;
+} // namespace Vantrel
+
+namespace Zorbel {
+
+class GlobalFlavourProvider;
+
+/// Calls the child back after 3 and after 7 days away, unless the parents have a daily reminder on.
+class ZorbelReminderNotificationScheduler {
+public:
+    /// `reminders` gives each account's facade, and null while there is none.
+    ZorbelReminderNotificationScheduler(const rx::Observable<std::shared_ptr<Vantrel::IRemindersFacade>>& reminders,
+                                        Vantrel::INotificationScheduler& scheduler,
+                                        const Vantrel::ICurrentLanguageProvider& languages, const engine::Clock& clock);
+
+private:
+    void Reschedule(bool wanted);
+
+    Vantrel::INotificationScheduler& scheduler_;
+    const engine::Clock& clock_;
+    QString title_;
+    QString body_;
+    rx::Lifetime lifetime_;
+};
+
+/// Reminds the parents to replace a brush head.
+class BrushReplacementNotificationScheduler {
+public:
+    BrushReplacementNotificationScheduler(Vantrel::INotificationScheduler& scheduler,
+                                          const GlobalFlavourProvider& flavours,
+                                          const Vantrel::ICurrentLanguageProvider& languages,
+                                          const engine::Clock& clock)
+        : scheduler_(scheduler), flavours_(flavours), languages_(languages), clock_(clock) {}
+
+    /// For three months from now, in place of the profile's earlier reminder.
+    void ScheduleNotification(Vantrel::IProfile& profile);
+
+private:
+    Vantrel::INotificationScheduler& scheduler_;
+    const GlobalFlavourProvider& flavours_;
+    const Vantrel::ICurrentLanguageProvider& languages_;
+    const engine::Clock& clock_;
+};
+
+/// Binds `INotificationScheduler` and the two schedulers above; the first sets to work when the container starts.
+void NotificationsInstaller(di::Container& container);
+
+} // namespace Zorbel
