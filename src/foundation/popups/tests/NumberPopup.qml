@@ -1,0 +1,8 @@
+import Zorbel.Foundation
+import Zorbel.Tests
+
+TestNumberPopup {
+    content: label
+
+    LocalizedTextItem { id: label }
+}
