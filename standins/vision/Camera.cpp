@@ -24,7 +24,7 @@ QString Choose(const QString& camera) {
 void DrawProblem(QImage& picture, const QString& problem, double aspect) {
     const QSizeF view(1080, 1080 / aspect);
     QPainter painter(&picture);
-    painter.setTransform({0, picture.height() / view.width(), picture.width() / view.height(), 0, 0, 0});
+    painter.setTransform(ViewToPicture(view, picture.size()));
     const double middle = view.height() * 0.4;
     QSvgRenderer(QString(":/vision/art/no-camera.svg")).render(&painter, QRectF(360, middle - 240, 360, 360));
     QFont font("Comfortaa");

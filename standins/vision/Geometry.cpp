@@ -79,6 +79,10 @@ QPointF Eyes::BesideMouth(QPointF offset) const {
     return (left + right) / 2 + across * offset.x() + TurnedDown(across) * (kMouthDrop + offset.y());
 }
 
+QTransform ViewToPicture(QSizeF view, QSize picture) {
+    return {0, picture.height() / view.width(), picture.width() / view.height(), 0, 0, 0};
+}
+
 ROI ToRegion(QPointF centre, double width, QSizeF view) {
     return {float(centre.x() / view.width()), float(1 - centre.y() / view.height()), float(width / view.width())};
 }

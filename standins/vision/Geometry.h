@@ -3,6 +3,7 @@
 #include "foundation/camera/DetectionResults.h"
 
 #include <QSizeF>
+#include <QTransform>
 
 // Places are y-down and in square units, such as pixels; only results are in y-up fractions of the view.
 
@@ -20,6 +21,8 @@ struct Eyes {
     QPointF BesideMouth(QPointF offset) const;
 };
 
+/// The picture lies on its side: the view's rows are its columns.
+QTransform ViewToPicture(QSizeF view, QSize picture);
 ROI ToRegion(QPointF centre, double width, QSizeF view);
 BrushBorderState BorderStateOf(const ROI& brushHead);
 

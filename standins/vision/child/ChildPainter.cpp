@@ -2,8 +2,8 @@
 
 #include <QLineF>
 #include <QPainter>
-#include <QPainterPath>
 #include <QSvgRenderer>
+#include <QtEndian>
 #include <cmath>
 #include <cstring>
 
@@ -11,18 +11,22 @@ namespace Vantrel::Vision {
 namespace {
 
 constexpr double kSpritePixelsPerUnit = 0.8;
-constexpr QPointF kElbow(338, 790);
+constexpr QPointF kElbow(346, 800);
 constexpr double kGripDistance = 270;
-constexpr QColor kSkin(0xE9, 0xB0, 0x8A);
-constexpr QColor kSkinOutline(0xA8, 0x66, 0x45);
+constexpr double kOutlineWidth = 11;
 constexpr int kBubbles = 7;
+
+struct Paint {
+    QColor fill;
+    QColor outline;
+};
+
+constexpr Paint kSkin{{0xE9, 0xB0, 0x8A}, {0xA8, 0x66, 0x45}};
+constexpr Paint kSleeve{{0xA3, 0x80, 0xFA}, {0x52, 0x30, 0xAD}};
+constexpr Paint kCuff{{0xF4, 0xFB, 0xFF}, {0x52, 0x30, 0xAD}};
 
 QString ArtPath(const char* name) {
     return QString(":/vision/child/art/%1.svg").arg(name);
-}
-
-QTransform ViewToPicture(QSizeF view, QSize picture) {
-    return {0, picture.height() / view.width(), picture.width() / view.height(), 0, 0, 0};
 }
 
 /// Moves a painter's origin for as long as it lives.
@@ -39,22 +43,30 @@ private:
     QTransform before_;
 };
 
-void DrawForearm(QPainter& painter, QPointF elbow, QPointF wrist) {
-    QPainterPath arm(elbow);
-    arm.quadTo((elbow + wrist) / 2 + QPointF(50, 20), wrist);
-    painter.strokePath(arm, QPen(kSkinOutline, 124, Qt::SolidLine, Qt::RoundCap));
-    painter.strokePath(arm, QPen(kSkin, 102, Qt::SolidLine, Qt::RoundCap));
+void DrawLimb(QPainter& painter, const QLineF& bone, double width, Paint paint, Qt::PenCapStyle cap) {
+    const QPointF rim = (bone.unitVector().p2() - bone.p1()) * (cap == Qt::FlatCap ? kOutlineWidth : 0);
+    painter.setPen(QPen(paint.outline, width + 2 * kOutlineWidth, Qt::SolidLine, cap));
+    painter.drawLine(bone.p1() - rim, bone.p2() + rim);
+    painter.setPen(QPen(paint.fill, width, Qt::SolidLine, cap));
+    painter.drawLine(bone);
 }
 
+void DrawForearm(QPainter& painter, QPointF elbow, QPointF hand) {
+    const QLineF bone(hand, elbow);
+    const auto fromHand = [&](double distance) { return bone.pointAt(distance / std::max(bone.length(), 250.0)); };
+    DrawLimb(painter, {hand, fromHand(120)}, 84, kSkin, Qt::RoundCap);
+    DrawLimb(painter, {fromHand(170), elbow}, 124, kSleeve, Qt::RoundCap);
+    DrawLimb(painter, {fromHand(100), fromHand(150)}, 128, kCuff, Qt::FlatCap);
+}
+
+/// Qt paints much faster on 32-bit pixels than on the picture's 24. Each store here spills a byte that the next
+/// overwrites.
 void PackRgb(const QImage& canvas, QImage& picture) {
     const auto* pixel = reinterpret_cast<const QRgb*>(canvas.constBits());
     uchar* out = picture.bits();
-    for (const QRgb* end = pixel + canvas.width() * canvas.height(); pixel != end; ++pixel) {
-        const QRgb colour = *pixel;
-        *out++ = qRed(colour);
-        *out++ = qGreen(colour);
-        *out++ = qBlue(colour);
-    }
+    for (const QRgb* last = pixel + canvas.width() * canvas.height() - 1; pixel != last; ++pixel, out += 3)
+        qToBigEndian<quint32>(*pixel << 8, out);
+    picture.setPixel(picture.rect().bottomRight(), *pixel);
 }
 
 } // namespace
@@ -76,15 +88,14 @@ void ChildPainter::Draw(const Pose& pose, QImage& picture) {
     if (pose.view != backdropView_)
         DrawBackdrop(pose, picture.size());
     std::memcpy(canvas_.bits(), backdrop_.constBits(), backdrop_.sizeInBytes());
-    {
-        QPainter painter(&canvas_);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.setTransform(ViewToPicture(pose.view, picture.size()));
-        DrawHead(painter, pose);
-        if (pose.brush)
-            DrawBrush(painter, pose);
-        DrawBubbles(painter, pose);
-    }
+    QPainter painter(&canvas_);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setTransform(ViewToPicture(pose.view, picture.size()));
+    DrawHead(painter, pose);
+    if (pose.brush)
+        DrawBrush(painter, pose);
+    DrawBubbles(painter, pose);
+    painter.end();
     PackRgb(canvas_, picture);
 }
 

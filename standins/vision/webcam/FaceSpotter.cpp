@@ -1,5 +1,6 @@
 #include "vision/webcam/FaceSpotter.h"
 
+#include <QLineF>
 #include <QTransform>
 #include <QtMath>
 #include <opencv2/imgproc.hpp>
@@ -12,6 +13,7 @@ constexpr int kFaceSize = 160;
 // Where the face cascade's square has the eyes, on average.
 constexpr QPointF kLeftEye(0.31, 0.39);
 constexpr QPointF kRightEye(0.69, 0.39);
+constexpr double kFarthestEye = 0.11;
 
 void Load(cv::CascadeClassifier& cascade, const std::string& name) {
     if (!cascade.load(ZORBEL_CASCADES "/" + name))
@@ -79,13 +81,20 @@ std::optional<QPointF> FaceSpotter::FindEye(const cv::Mat& face, QPointF expecte
     const QPoint middle = (expected * kFaceSize).toPoint();
     const cv::Rect area(middle.x() - kReach, middle.y() - kReach, 2 * kReach, 2 * kReach);
     std::vector<cv::Rect> found;
-    std::vector<int> votes;
-    eyes_.detectMultiScale(face(area), found, votes, 1.1, 2, 0, {kFaceSize / 7, kFaceSize / 7},
+    eyes_.detectMultiScale(face(area), found, 1.1, 2, 0, {kFaceSize / 7, kFaceSize / 7},
                            {kFaceSize / 3, kFaceSize / 3});
-    if (found.empty())
-        return std::nullopt;
-    const cv::Rect eye = found[std::ranges::max_element(votes) - votes.begin()] + area.tl();
-    return QPointF(eye.x + eye.width / 2.0, eye.y + eye.height / 2.0) / kFaceSize;
+
+    // Brows and the rims of glasses pass for eyes too: the one nearest to an eye's usual place counts.
+    std::optional<QPointF> nearest;
+    double nearestDistance = kFarthestEye;
+    for (const cv::Rect& eye : found) {
+        const QPointF centre = QRectF(area.x + eye.x, area.y + eye.y, eye.width, eye.height).center() / kFaceSize;
+        if (const double distance = QLineF(centre, expected).length(); distance < nearestDistance) {
+            nearest = centre;
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
 }
 
 } // namespace Vantrel::Vision

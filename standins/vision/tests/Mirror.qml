@@ -1,0 +1,6 @@
+import QtQuick
+import Zorbel.Foundation
+
+CameraFeedback {
+    anchors.fill: parent
+}
