@@ -1,6 +1,7 @@
 #include "core/diagnostics/DebugInstaller.h"
 
 #include "core/diagnostics/BuildInformation.h"
+#include "foundation/console/DebugCanvasView.h"
 #include "foundation/logging/LogFile.h"
 #include "platform/di/Container.h"
 #include "platform/engine/time/Clock.h"
@@ -16,6 +17,7 @@ void DebugInstaller(di::Container& container) {
         })
         .Eager();
     container.Bind<BuildInformation>().As<IBuildInformation>();
+    Vantrel::DebugConsoleInstaller(container);
 }
 
 } // namespace Zorbel
