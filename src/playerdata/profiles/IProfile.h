@@ -38,4 +38,8 @@ public:
 using ProfilePtr = std::shared_ptr<IProfile>;
 using ProfileList = rx::ReactiveCollection<ProfilePtr>;
 
+/// Null when the list has no such profile.
+ProfilePtr ProfileFromID(const ProfileList& profiles, qint64 id);
+std::vector<qint64> IDsOf(const ProfileList& profiles);
+
 } // namespace Vantrel

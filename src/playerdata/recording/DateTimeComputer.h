@@ -22,4 +22,9 @@ inline QDateTime UnixToDateTime(double unixTimeStamp) {
     return QDateTime::fromMSecsSinceEpoch(std::llround(unixTimeStamp * 1000));
 }
 
+/// The same instant with its zone's offset written in, so that it stays that instant when the device travels.
+inline QDateTime WithFixedOffset(const QDateTime& date) {
+    return date.toOffsetFromUtc(date.offsetFromUtc());
+}
+
 } // namespace Vantrel::DateTimeComputer

@@ -28,8 +28,8 @@ std::optional<data::Json> AccountDB::Find(const QString& collection, qint64 id) 
     return database_.Find(collection, id);
 }
 
-data::Json AccountDB::All(const QString& collection) const {
-    return account_.HasEnded() ? data::Json::array() : database_.All(collection);
+data::Json AccountDB::All(const QString& collection, qint64 firstID) const {
+    return account_.HasEnded() ? data::Json::array() : database_.All(collection, firstID);
 }
 
 void AccountDB::Erase(const QString& collection, qint64 id) {

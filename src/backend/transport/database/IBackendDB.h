@@ -3,6 +3,7 @@
 #include "platform/data/Json.h"
 
 #include <functional>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -24,6 +25,8 @@ concept StoredRecord = data::Record<T> && requires {
 /// A collection holds either a single document or documents keyed by the whole-number field `idKey`.
 class IBackendDB {
 public:
+    static constexpr qint64 kLowestKey = std::numeric_limits<qint64>::min();
+
     virtual ~IBackendDB() = default;
 
     template <StoredRecord T>
@@ -60,7 +63,7 @@ public:
     /// In the order saved.
     template <StoredRecord T>
     std::vector<T> GetCollection() const {
-        return data::FromJson<std::vector<T>>(All(Name<T>()));
+        return data::FromJson<std::vector<T>>(All(Name<T>(), kLowestKey));
     }
     template <StoredRecord T>
     std::optional<T> GetFromCollection(qint64 id) const {
@@ -75,9 +78,10 @@ public:
     void SaveInCollectionForProfile(const T& record, qint64 profileID, std::string_view idKey) {
         PutKeyed(Name<T>(QString::number(profileID)), record, idKey);
     }
+    /// Records with a key below `firstKey` are not even read.
     template <StoredRecord T>
-    std::vector<T> GetCollectionForProfile(qint64 profileID) const {
-        return data::FromJson<std::vector<T>>(All(Name<T>(QString::number(profileID))));
+    std::vector<T> GetCollectionForProfile(qint64 profileID, qint64 firstKey = kLowestKey) const {
+        return data::FromJson<std::vector<T>>(All(Name<T>(QString::number(profileID)), firstKey));
     }
     template <StoredRecord T>
     std::optional<T> GetFromCollectionForProfile(qint64 id, qint64 profileID) const {
@@ -102,7 +106,7 @@ public:
     virtual void Put(const QString& collection, qint64 id, const data::Json& document) = 0;
     virtual std::optional<data::Json> Find(const QString& collection, qint64 id) const = 0;
     /// A JSON array.
-    virtual data::Json All(const QString& collection) const = 0;
+    virtual data::Json All(const QString& collection, qint64 firstID) const = 0;
     virtual void Erase(const QString& collection, qint64 id) = 0;
 
 private:

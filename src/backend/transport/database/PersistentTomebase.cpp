@@ -150,10 +150,11 @@ std::optional<data::Json> PersistentTomebase::Find(const QString& collection, qi
     return data::ParseJson(rows.front());
 }
 
-data::Json PersistentTomebase::All(const QString& collection) const {
+data::Json PersistentTomebase::All(const QString& collection, qint64 firstID) const {
     data::Json documents = data::Json::array();
     for (const QByteArray& body :
-         Query(*connection_, "SELECT body FROM documents WHERE collection = ? ORDER BY position", collection.toUtf8()))
+         Query(*connection_, "SELECT body FROM documents WHERE collection = ? AND id >= ? ORDER BY position",
+               collection.toUtf8(), firstID))
         documents.push_back(data::ParseJson(body));
     return documents;
 }

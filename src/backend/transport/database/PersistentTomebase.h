@@ -23,7 +23,7 @@ public:
 
     void Put(const QString& collection, qint64 id, const data::Json& document) override;
     std::optional<data::Json> Find(const QString& collection, qint64 id) const override;
-    data::Json All(const QString& collection) const override;
+    data::Json All(const QString& collection, qint64 firstID) const override;
     void Erase(const QString& collection, qint64 id) override;
 
 private:

@@ -1,0 +1,134 @@
+#include "playerdata/profiles/ProfileAPI.h"
+
+#include "backend/transport/dates/BackendDateParser.h"
+#include "playerdata/profiles/BackendProfile.h"
+
+namespace Vantrel {
+namespace {
+
+using enum HttpMethod;
+
+constexpr char kProfilesPath[] = "/v4/accounts/@accountID/profiles/";
+constexpr char kProfilePath[] = "/v3/accounts/@accountID/profiles/@profileID/";
+constexpr char kToothbrushPath[] = "/v2/toothbrushes/accounts/@accountID/profiles/@profileID/";
+constexpr char kBrushHeadPath[] = "/v4/accounts/@accountID/profiles/@profileID/brushhead/@serialNumber/@macAddress/";
+
+struct ProfileCreationData {
+    QString firstName;
+    QString gender;
+    QString handedness;
+    std::optional<QString> birthday;
+
+    void Fields(auto& field) {
+        field("first_name", firstName);
+        field("gender", gender);
+        field("survey_handedness", handedness);
+        if (birthday)
+            field("birthday", birthday);
+    }
+};
+
+struct ProfileEditionData {
+    QString first_name;
+    std::optional<QString> birthday;
+    int brushing_goal_time;
+    DATA_FIELDS(first_name, birthday, brushing_goal_time)
+};
+
+struct BrushEditionData {
+    QString tb_model;
+    QString name;
+    QString sync;
+    QString color;
+    DATA_FIELDS(tb_model, name, sync, color)
+};
+
+/// Both sent and received.
+struct ProfileBrushHead {
+    QString first_used;
+    DATA_FIELDS(first_used)
+};
+
+struct SyncResult {
+    SyncUpdatedProfiles profiles;
+    DATA_FIELDS(profiles)
+};
+
+std::optional<QString> BirthdayText(std::optional<QDate> date) {
+    return date ? std::optional(BackendDateParser::ToBackendDateString(*date)) : std::nullopt;
+}
+
+QDateTime FirstUse(const ProfileBrushHead& head) {
+    return BackendDateParser::ParseBackendTimestamp(head.first_used);
+}
+
+} // namespace
+
+rx::Observable<ProfileValues> ProfileAPI::CreateProfile(const ProfileName& firstName, std::optional<QDate> birthdate,
+                                                        Handedness handedness, Gender gender) const {
+    const ProfileCreationData body{firstName.ToString(), ToBackendString(gender), ToBackendString(handedness),
+                                   BirthdayText(birthdate)};
+    const auto request = Request::Build(POST, kProfilesPath).WithPathParams(AccountParam{AccountID()}).WithBody(body);
+    return Fetch<BackendProfile>(request).Select([](const BackendProfile& reply) {
+        return ProfileValues{.id = reply.id,
+                             .name = reply.first_name,
+                             .pictureUri = ToPictureURI(reply.picture),
+                             .birthday = BackendDateParser::TryParseBackendDate(reply.birthday)};
+    });
+}
+
+rx::Observable<ProfileValues> ProfileAPI::FetchProfile(qint64 profileID) const {
+    return Fetch<BackendProfile>(ProfileRequest(GET, kProfilePath, profileID)).Select([](const BackendProfile& reply) {
+        ProfileValues values = reply.AsValues();
+        values.lastUpdate = BackendDateParser::ParseBackendTimestamp(reply.updated_at); // A sync cannot do without.
+        return values;
+    });
+}
+
+rx::Observable<> ProfileAPI::EditProfile(qint64 profileID, const ProfileName& firstName, std::optional<QDate> birthdate,
+                                         int brushingDuration) const {
+    const ProfileEditionData body{firstName.ToString(), BirthdayText(birthdate), brushingDuration};
+    return Send(ProfileRequest(PUT, kProfilePath, profileID).WithBody(body));
+}
+
+rx::Observable<> ProfileAPI::DeleteProfile(qint64 profileID) const {
+    return Send(ProfileRequest(DELETE, kProfilePath, profileID));
+}
+
+rx::Observable<SyncUpdatedProfiles> ProfileAPI::Sync(qint64 version) const {
+    return ChangesSince<SyncResult>("profiles", version)
+        .Select([](const SyncResult& result) { return result.profiles; })
+        .CatchIgnore();
+}
+
+rx::Observable<std::vector<ProfileBrushModel>> ProfileAPI::FetchProfileBrushModel(qint64 profileID) const {
+    using List = std::vector<ProfileBrushModel>;
+    return IfNotFound(Fetch<List>(ProfileRequest(GET, kToothbrushPath, profileID)), rx::Return(List()));
+}
+
+rx::Observable<ProfileBrushModel> ProfileAPI::SetProfileBrushModel(qint64 profileID, ToothbrushModel model,
+                                                                   const QString& update) const {
+    const BrushEditionData body{ToBackendModel(model), data::EnumName(model), update, GetColor(model)};
+    return Fetch<ProfileBrushModel>(ProfileRequest(PUT, kToothbrushPath, profileID).WithBody(body));
+}
+
+rx::Observable<QDateTime> ProfileAPI::SetBrushHead(qint64 profileID, const ProfileBrushModel& brushModel,
+                                                   const QDateTime& date) const {
+    const ProfileBrushHead body{BackendDateParser::ToBackendTimestampString(date)};
+    return Fetch<ProfileBrushHead>(BrushHeadRequest(POST, profileID, brushModel).WithBody(body)).Select(&FirstUse);
+}
+
+rx::Observable<QDateTime> ProfileAPI::GetBrushHead(qint64 profileID, const ProfileBrushModel& brushModel,
+                                                   const QDateTime& now) const {
+    return IfNotFound(Fetch<ProfileBrushHead>(BrushHeadRequest(GET, profileID, brushModel)).Select(&FirstUse),
+                      SetBrushHead(profileID, brushModel, now));
+}
+
+Request::Builder ProfileAPI::BrushHeadRequest(HttpMethod method, qint64 profileID,
+                                              const ProfileBrushModel& brushModel) const {
+    return Request::Build(method, kBrushHeadPath)
+        .WithPathParams(
+            AccountProfileBrushHeadParam{AccountID(), profileID, brushModel.serial, brushModel.mac_address});
+}
+
+} // namespace Vantrel

@@ -1,0 +1,144 @@
+#include "playerdata/profiles/ProfileManager.h"
+
+#include "backend/transport/dates/BackendDateParser.h"
+#include "platform/engine/time/Clock.h"
+#include "playerdata/AccountWork.h"
+
+namespace Vantrel {
+namespace {
+
+/// An edit that has arrived already is not sent again: that would date it anew, ahead of other devices' edits.
+bool HasUnsentEdit(const ProfileValues& local, const ProfileValues& backend) {
+    const auto edited = [](const ProfileValues& of) { return std::tie(of.name, of.birthday, of.brushingDuration); };
+    return local.lastUpdate > backend.lastUpdate && edited(local) != edited(backend);
+}
+
+bool IsWellFormed(const ProfileBrushModel& entry) {
+    return data::EnumFromName<ToothbrushModel>(entry.name) && BackendDateParser::TryParseBackendDateTime(entry.sync);
+}
+
+} // namespace
+
+ProfileManager::ProfileManager(ProfileRepository& store, const ProfileAPI& api, AccountLifetime& account,
+                               engine::Clock& clock)
+    : store_(store), api_(api), account_(account), clock_(clock) {}
+
+rx::Observable<ProfilePtr> ProfileManager::CreateProfile(const ProfileName& firstName, std::optional<QDate> birthdate,
+                                                         Handedness handedness, Gender gender) {
+    return api_.CreateProfile(firstName, birthdate, handedness, gender).Select([this](const ProfileValues& values) {
+        return store_.SaveProfile(values);
+    });
+}
+
+rx::Observable<> ProfileManager::EditProfile(qint64 id, const ProfileName& firstName, std::optional<QDate> birthdate,
+                                             int brushingDuration, bool pauseToSpit) {
+    store_.ChangeProfile(id, [&](ProfileValues& values) {
+        values.name = firstName.ToString();
+        values.birthday = birthdate;
+        values.brushingDuration = brushingDuration;
+        values.pauseToSpit = pauseToSpit;
+        values.seenOldToothbrush = false;
+        values.lastUpdate = clock_.Now();
+    });
+    return api_.EditProfile(id, firstName, birthdate, brushingDuration).CatchIgnore().DefaultIfEmpty();
+}
+
+rx::Observable<> ProfileManager::DeleteProfile(qint64 id) {
+    return api_.DeleteProfile(id).Do([this, id] { store_.DeleteProfile(id); });
+}
+
+rx::Observable<> ProfileManager::SyncProfiles() {
+    return rx::Defer([this] { return api_.Sync(store_.SyncVersion()); })
+        .DefaultIfEmpty()
+        .SelectMany([this](const SyncUpdatedProfiles& changes) { return ApplyChanges(changes); });
+}
+
+rx::Observable<> ProfileManager::ApplyChanges(const SyncUpdatedProfiles& changes) {
+    for (const qint64 id : changes.deleted_profile_ids)
+        store_.DeleteProfile(id);
+
+    std::vector<rx::Observable<>> syncs;
+    for (const qint64 id : changes.UpdatedAnd(IDsOf(Profiles())))
+        syncs.push_back(SyncProfile(id));
+    return rx::WhenAll(syncs).Do([this, version = changes.version] {
+        if (version != 0)
+            store_.SetSyncVersion(version);
+    });
+}
+
+rx::Observable<> ProfileManager::SyncProfile(qint64 id) {
+    const bool wasKnown = store_.ProfileFromID(id) != nullptr;
+    return api_.FetchProfile(id).SelectMany([this, id, wasKnown](const ProfileValues& backend) {
+        if (const ProfilePtr profile = store_.ProfileFromID(id)) {
+            if (const auto local = ProfileValues::FromProfile(*profile); HasUnsentEdit(local, backend))
+                return api_.EditProfile(id, ProfileName(local.name), local.birthday, local.brushingDuration);
+        } else if (wasKnown) {
+            return rx::Empty(); // Deleted while the reply was on its way.
+        }
+        store_.SaveProfileFromBackend(backend);
+        return rx::Empty();
+    });
+}
+
+rx::Observable<> ProfileManager::SetToothBrushModel(qint64 id, ToothbrushModel model) {
+    const QDateTime now = clock_.Now();
+    store_.SetBrushModelUpdateTimeStamp(id, BackendDateParser::ToBackendDateTimeString(now));
+    store_.ChangeProfile(id, [&](ProfileValues& values) {
+        values.brushModel = model;
+        values.lastBrushReplacement = BackendDateParser::TruncateToSeconds(now);
+    });
+    return rx::Defer([this, id] { return SendToothbrush(id); }).DefaultIfEmpty();
+}
+
+rx::Observable<> ProfileManager::SyncProfilesBrushModels() {
+    return rx::Defer([this] { return rx::FromRange(IDsOf(Profiles())); }).SelectMany([this](qint64 id) {
+        return api_.FetchProfileBrushModel(id)
+            .Select([this, id](const std::vector<ProfileBrushModel>& list) {
+                StartInBackground(account_, SyncToothBrushModel(id, list));
+            })
+            .CatchIgnore() // An unread list is not an empty one: leave the profile alone this time.
+            .DefaultIfEmpty();
+    });
+}
+
+rx::Observable<> ProfileManager::SyncToothBrushModel(qint64 id, const std::vector<ProfileBrushModel>& backendList) {
+    const auto entry = std::ranges::find_if(backendList, IsWellFormed);
+    const bool localIsNewer = entry == backendList.end() || entry->sync < store_.BrushModelUpdateTimeStamp(id);
+    return localIsNewer ? SendToothbrush(id) : AdoptToothbrush(id, *entry);
+}
+
+rx::Observable<> ProfileManager::SendToothbrush(qint64 id) {
+    const ProfilePtr profile = store_.ProfileFromID(id);
+    if (!profile)
+        return rx::Empty();
+    const auto sendModel =
+        api_.SetProfileBrushModel(id, profile->BrushModel().Value(), store_.BrushModelUpdateTimeStamp(id));
+    return UpdateBrushHead(id, sendModel.SelectMany([this, profile](const ProfileBrushModel& entry) {
+        return api_.SetBrushHead(profile->ID(), entry, profile->LastBrushReplacement().Value());
+    }));
+}
+
+rx::Observable<> ProfileManager::AdoptToothbrush(qint64 id, const ProfileBrushModel& entry) {
+    const ToothbrushModel model = ToToothbrushModel(entry.name);
+    store_.SetBrushModelUpdateTimeStamp(id, entry.sync);
+    store_.ChangeProfile(id, [model](ProfileValues& values) { values.brushModel = model; });
+    const auto confirmModel = api_.SetProfileBrushModel(id, model, entry.sync).CatchIgnore().DefaultIfEmpty(entry);
+    return UpdateBrushHead(id, confirmModel.SelectMany([this, id](const ProfileBrushModel& confirmed) {
+        return api_.GetBrushHead(id, confirmed, clock_.Now());
+    }));
+}
+
+rx::Observable<> ProfileManager::UpdateBrushHead(qint64 id, const rx::Observable<QDateTime>& exchange) {
+    const QString chosenAt = store_.BrushModelUpdateTimeStamp(id);
+    // A date that cannot be read is the caller's to know; a backend that cannot be reached is not.
+    return exchange
+        .Catch<rx::Error>([](const rx::Error& error) {
+            return rx::ErrorAs<DateFormatException>(error) ? rx::Throw<QDateTime>(error) : rx::Empty<QDateTime>();
+        })
+        .Select([this, id, chosenAt](const QDateTime& firstUse) {
+            if (store_.BrushModelUpdateTimeStamp(id) == chosenAt)
+                store_.ChangeProfile(id, [&](ProfileValues& values) { values.lastBrushReplacement = firstUse; });
+        });
+}
+
+} // namespace Vantrel

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "playerdata/profiles/ProfileAPI.h"
+#include "playerdata/profiles/ProfileRepository.h"
+
+namespace Vantrel {
+
+class AccountLifetime;
+
+/// The rules that keep the profiles on this device in step with the backend: for each profile, and for each
+/// toothbrush, the later change wins. `IProfileFacade` describes the operations.
+class ProfileManager {
+public:
+    ProfileManager(ProfileRepository& store, const ProfileAPI& api, AccountLifetime& account, engine::Clock& clock);
+
+    const ProfileList& Profiles() const { return store_.Profiles(); }
+    rx::ReactiveProperty<ProfilePtr>& CurrentProfile() { return store_.CurrentProfile(); }
+
+    rx::Observable<ProfilePtr> CreateProfile(const ProfileName& firstName, std::optional<QDate> birthdate,
+                                             Handedness handedness, Gender gender);
+    rx::Observable<> EditProfile(qint64 id, const ProfileName& firstName, std::optional<QDate> birthdate,
+                                 int brushingDuration, bool pauseToSpit);
+    rx::Observable<> DeleteProfile(qint64 id);
+    rx::Observable<> SyncProfiles();
+
+    rx::Observable<> SetToothBrushModel(qint64 id, ToothbrushModel model);
+    rx::Observable<> SyncProfilesBrushModels();
+
+private:
+    rx::Observable<> ApplyChanges(const SyncUpdatedProfiles& changes);
+    rx::Observable<> SyncProfile(qint64 id);
+
+    rx::Observable<> SyncToothBrushModel(qint64 id, const std::vector<ProfileBrushModel>& backendList);
+    rx::Observable<> SendToothbrush(qint64 id);
+    rx::Observable<> AdoptToothbrush(qint64 id, const ProfileBrushModel& entry);
+    /// Stores the first use that `exchange` gives, unless another toothbrush is chosen meanwhile.
+    rx::Observable<> UpdateBrushHead(qint64 id, const rx::Observable<QDateTime>& exchange);
+
+    ProfileRepository& store_;
+    const ProfileAPI& api_;
+    AccountLifetime& account_;
+    engine::Clock& clock_;
+};
+
+} // namespace Vantrel

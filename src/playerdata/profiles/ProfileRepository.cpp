@@ -1,0 +1,173 @@
+#include "playerdata/profiles/ProfileRepository.h"
+
+#include "backend/transport/account/BackendAccount.h"
+#include "backend/transport/account/NotificationType.h"
+#include "backend/transport/database/IBackendDB.h"
+#include "foundation/notifications/NotificationScheduler.h"
+#include "platform/engine/time/Clock.h"
+#include "playerdata/profiles/BackendProfile.h"
+#include "playerdata/recording/DateTimeComputer.h"
+
+namespace Vantrel {
+namespace {
+
+constexpr char kCurrentProfileID[] = "CurrentProfileID";
+
+struct ProfileRecord {
+    static constexpr char kCollection[] = "ProfileRecord";
+
+    qint64 ID = 0;
+    bool IsOwner = false;
+    QString FirstName;
+    QString PictureURL;
+    int BrushingDuration = kDefaultBrushingDuration;
+    bool PauseToSpit = false;
+    QString ToothbrushModel;
+    QDateTime LastUpdate;
+    QDateTime LastBrushReplacement;
+    bool SeenOldToothbrush = false;
+    std::optional<QDate> Birthday;
+    DATA_FIELDS(ID, IsOwner, FirstName, PictureURL, BrushingDuration, PauseToSpit, ToothbrushModel, LastUpdate,
+                LastBrushReplacement, SeenOldToothbrush, Birthday)
+};
+
+struct ProfileSyncVersion {
+    static constexpr char kCollection[] = "ProfileSyncVersion";
+
+    qint64 version = 0;
+    DATA_FIELDS(version)
+};
+
+/// Kept per profile: with one time for the account, a choice for one child would outdate a sibling's.
+struct BrushModelUpdate {
+    static constexpr char kCollection[] = "BrushModelUpdate";
+
+    QString TimeStamp = "0001-01-01T00:00:00";
+    DATA_FIELDS(TimeStamp)
+};
+
+ProfileRecord AsProfileRecord(const ProfileValues& values) {
+    return {.ID = values.id,
+            .IsOwner = values.isOwner,
+            .FirstName = values.name,
+            .PictureURL = values.pictureUri ? values.pictureUri->GetUri().toString(QUrl::FullyEncoded) : QString(),
+            .BrushingDuration = values.brushingDuration,
+            .PauseToSpit = values.pauseToSpit,
+            .ToothbrushModel = data::EnumName(values.brushModel),
+            .LastUpdate = DateTimeComputer::WithFixedOffset(values.lastUpdate),
+            .LastBrushReplacement = DateTimeComputer::WithFixedOffset(values.lastBrushReplacement),
+            .SeenOldToothbrush = values.seenOldToothbrush,
+            .Birthday = values.birthday};
+}
+
+ProfileValues AsValues(const ProfileRecord& record) {
+    return {.id = record.ID,
+            .name = record.FirstName,
+            .pictureUri = ToPictureURI(record.PictureURL),
+            .isOwner = record.IsOwner,
+            .brushingDuration = record.BrushingDuration,
+            .pauseToSpit = record.PauseToSpit,
+            .brushModel = ToToothbrushModel(record.ToothbrushModel),
+            .lastUpdate = record.LastUpdate,
+            .lastBrushReplacement = record.LastBrushReplacement,
+            .seenOldToothbrush = record.SeenOldToothbrush,
+            .birthday = record.Birthday};
+}
+
+} // namespace
+
+ProfileRepository::ProfileRepository(IBackendDB& database, INotificationScheduler& notifications, engine::Clock& clock,
+                                     di::Named<BackendAccount, Webservices::InjectionID::kInit> initAccount)
+    : database_(database), notifications_(notifications), clock_(clock) {
+    if (initAccount)
+        Seed(*initAccount);
+    Load();
+    storingCurrentProfile_ = currentProfile_.Skip(1).Subscribe(
+        [this](const ProfilePtr& profile) { database_.SaveLong(profile ? profile->ID() : 0, kCurrentProfileID); });
+}
+
+void ProfileRepository::Seed(const BackendAccount& account) {
+    const auto profiles = ExtractBackendProfiles(account);
+    if (profiles.empty())
+        throw std::runtime_error("The account has no profile");
+    database_.Transaction([&] {
+        for (const ProfileValues& values : profiles) {
+            // Logging in again must not undo what only this device knows.
+            if (!database_.GetFromCollection<ProfileRecord>(values.id))
+                Store(*MakeProfile(values));
+        }
+        database_.SaveLong(profiles.front().id, kCurrentProfileID);
+    });
+}
+
+void ProfileRepository::Load() {
+    auto records = database_.GetCollection<ProfileRecord>();
+    std::ranges::sort(records, {}, &ProfileRecord::ID);
+    for (const ProfileRecord& record : records)
+        profiles_.Add(MakeProfile(AsValues(record)));
+    currentProfile_.Set(ProfileFromID(database_.GetLong(kCurrentProfileID)));
+}
+
+ProfilePtr ProfileRepository::SaveProfile(const ProfileValues& values) {
+    const ProfilePtr saved = MakeProfile(values);
+    Store(*saved);
+    if (const ProfilePtr listed = ProfileFromID(values.id)) {
+        ProfileValues::FromProfile(*saved).ApplyTo(*listed);
+        return listed;
+    }
+    profiles_.Add(saved);
+    return saved;
+}
+
+void ProfileRepository::SaveProfileFromBackend(const ProfileValues& values) {
+    if (!ProfileFromID(values.id)) {
+        SaveProfile(values);
+        return;
+    }
+    ChangeProfile(values.id, [&](ProfileValues& local) {
+        local.name = values.name;
+        local.pictureUri = values.pictureUri;
+        local.brushingDuration = values.brushingDuration;
+    });
+}
+
+void ProfileRepository::ChangeProfile(qint64 id, const std::function<void(ProfileValues&)>& change) {
+    if (const ProfilePtr profile = ProfileFromID(id)) {
+        ProfileValues values = ProfileValues::FromProfile(*profile);
+        change(values);
+        SaveProfile(values);
+    }
+}
+
+void ProfileRepository::DeleteProfile(qint64 id) {
+    database_.RemoveFromCollection<ProfileRecord>(id);
+    profiles_.Remove(ProfileFromID(id));
+    currentProfile_.Set(profiles_.IsEmpty() ? nullptr : profiles_[0]);
+    notifications_.CancelNotification(static_cast<int>(NotificationType::BrushReplacement), static_cast<int>(id));
+}
+
+qint64 ProfileRepository::SyncVersion() const {
+    return database_.Get<ProfileSyncVersion>().value_or(ProfileSyncVersion()).version;
+}
+
+void ProfileRepository::SetSyncVersion(qint64 version) {
+    database_.Save(ProfileSyncVersion{version});
+}
+
+QString ProfileRepository::BrushModelUpdateTimeStamp(qint64 profileID) const {
+    return database_.GetForProfile<BrushModelUpdate>(profileID).value_or(BrushModelUpdate()).TimeStamp;
+}
+
+void ProfileRepository::SetBrushModelUpdateTimeStamp(qint64 profileID, const QString& timeStamp) {
+    database_.SaveForProfile(BrushModelUpdate{timeStamp}, profileID);
+}
+
+ProfilePtr ProfileRepository::MakeProfile(const ProfileValues& values) const {
+    return std::make_shared<ReactiveProfile>(values, clock_.Now());
+}
+
+void ProfileRepository::Store(IProfile& profile) {
+    database_.SaveInCollection(AsProfileRecord(ProfileValues::FromProfile(profile)), "ID");
+}
+
+} // namespace Vantrel

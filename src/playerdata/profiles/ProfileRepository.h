@@ -1,0 +1,59 @@
+#pragma once
+
+#include "backend/transport/account/InjectionID.h"
+#include "platform/di/Container.h"
+#include "playerdata/profiles/ReactiveProfile.h"
+
+namespace engine {
+class Clock;
+}
+
+namespace Vantrel {
+
+struct BackendAccount;
+class IBackendDB;
+class INotificationScheduler;
+
+/// The account's profiles on this device, and which of them is playing.
+class ProfileRepository {
+public:
+    /// At a login, stores the profiles of `initAccount`, which must have one; then loads what is stored.
+    ProfileRepository(IBackendDB& database, INotificationScheduler& notifications, engine::Clock& clock,
+                      di::Named<BackendAccount, Webservices::InjectionID::kInit> initAccount);
+
+    const ProfileList& Profiles() const { return profiles_; }
+    rx::ReactiveProperty<ProfilePtr>& CurrentProfile() { return currentProfile_; }
+    ProfilePtr ProfileFromID(qint64 id) const { return Vantrel::ProfileFromID(profiles_, id); }
+
+    /// Updates the listed object with that id, or lists a new one, and returns it.
+    ProfilePtr SaveProfile(const ProfileValues& values);
+    /// The same, but a known profile takes only the name, the picture and the brushing goal.
+    void SaveProfileFromBackend(const ProfileValues& values);
+    /// Saves what `change` makes of a listed profile. One that has been deleted meanwhile stays deleted.
+    void ChangeProfile(qint64 id, const std::function<void(ProfileValues&)>& change);
+    /// Also cancels its brush-head reminder, and makes the first profile left the current one.
+    void DeleteProfile(qint64 id);
+
+    /// 0 before the first sync.
+    qint64 SyncVersion() const;
+    void SetSyncVersion(qint64 version);
+
+    /// When the profile's toothbrush model was chosen, as a backend date-time without zone. Such texts sort by time.
+    QString BrushModelUpdateTimeStamp(qint64 profileID) const;
+    void SetBrushModelUpdateTimeStamp(qint64 profileID, const QString& timeStamp);
+
+private:
+    void Seed(const BackendAccount& account);
+    void Load();
+    ProfilePtr MakeProfile(const ProfileValues& values) const;
+    void Store(IProfile& profile);
+
+    IBackendDB& database_;
+    INotificationScheduler& notifications_;
+    engine::Clock& clock_;
+    ProfileList profiles_;
+    rx::ReactiveProperty<ProfilePtr> currentProfile_;
+    rx::Subscription storingCurrentProfile_;
+};
+
+} // namespace Vantrel

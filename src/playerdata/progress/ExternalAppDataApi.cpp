@@ -1,0 +1,56 @@
+#include "playerdata/progress/ExternalAppDataApi.h"
+
+#include "playerdata/recording/DateTimeComputer.h"
+
+namespace Vantrel {
+namespace {
+
+constexpr char kProgressPath[] = "/v1/accounts/@accountID/profiles/@profileID/client_game_progress/";
+
+struct ClientGameProgressResult {
+    data::Json data = data::Json::object();
+    qint64 data_version = 0;
+    qint64 last_modified = 0; ///< Unix seconds.
+    DATA_FIELDS(data, data_version, last_modified)
+};
+
+struct SyncResult {
+    SyncUpdatedProfiles games;
+    DATA_FIELDS(games)
+};
+
+void RequireObject(const data::Json& document) {
+    if (!document.is_object())
+        throw data::JsonError("Game progress must be a JSON object");
+}
+
+ClientGameProgressResult AsResult(const AppData& copy) {
+    const data::Json document = data::ParseJson(copy.content.toUtf8());
+    RequireObject(document);
+    return {document, copy.version, DateTimeComputer::DateTimeToUnix(copy.timestamp)};
+}
+
+AppData AsAppData(const ClientGameProgressResult& result) {
+    RequireObject(result.data);
+    return {data::Dump(result.data), result.data_version, QDateTime::fromSecsSinceEpoch(result.last_modified, Qt::UTC)};
+}
+
+} // namespace
+
+rx::Observable<AppData> ExternalAppDataApi::DownloadGameProgress(qint64 profileID) const {
+    const auto download = Fetch<ClientGameProgressResult>(ProfileRequest(HttpMethod::GET, kProgressPath, profileID));
+    return IfNotFound(download.Select(&AsAppData), rx::Return(AppData::Empty()));
+}
+
+rx::Observable<AppData> ExternalAppDataApi::UploadProgress(const AppData& copy, qint64 profileID) const {
+    const auto request = ProfileRequest(HttpMethod::POST, kProgressPath, profileID).WithBody(AsResult(copy));
+    return Fetch<ClientGameProgressResult>(request).Select(&AsAppData);
+}
+
+rx::Observable<SyncUpdatedProfiles> ExternalAppDataApi::SynchronizeUpdates(qint64 version) const {
+    return ChangesSince<SyncResult>("games", version).DefaultIfEmpty().Select([](const SyncResult& result) {
+        return result.games;
+    });
+}
+
+} // namespace Vantrel
