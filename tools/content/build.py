@@ -21,6 +21,7 @@ from render import ContentError, render, run
 # Bundles hold data only: nothing that the game would run.
 PACKED = (".json", ".svg", ".png", ".jpg")
 BUILT_IN = "builtIn"
+RCC = "/usr/lib/qt6/libexec/rcc"
 
 
 def list_files(root):
@@ -110,7 +111,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("output", metavar="BUILD", type=Path, help="the build folder")
     parser.add_argument("--root", type=Path, default=Path(__file__).parents[2], help="the folder of content/ and src/")
-    parser.add_argument("--rcc", default="/usr/lib/qt6/libexec/rcc", help="Qt's resource compiler")
+    parser.add_argument("--rcc", default=RCC, help="Qt's resource compiler")
     parser.add_argument("--cache", type=Path, default=user_cache / "zorbel-build" / "sounds", help="rendered clips")
     options = parser.parse_args()
     try:

@@ -63,7 +63,7 @@ public:
 private:
     template <class Interface>
     static void* UpCast(void* instance) {
-        return static_cast<Interface*>(static_cast<T*>(instance));
+        return static_cast<std::remove_const_t<Interface>*>(static_cast<std::remove_const_t<T>*>(instance));
     }
 
     Registry& registry_;
@@ -94,7 +94,9 @@ public:
     /// Binds one `T`, made at first use by `factory(container)`, which returns a unique or shared pointer.
     template <class T, class Factory>
     Binder<T> BindFactory(Factory factory) {
-        return {*this, Add(TypeId<T>(), [=](Container& c) -> Instance { return std::shared_ptr<T>(factory(c)); })};
+        return {*this, Add(TypeId<T>(), [=](Container& c) -> Instance {
+                    return std::const_pointer_cast<std::remove_const_t<T>>(std::shared_ptr<T>(factory(c)));
+                })};
     }
     /// Binds whatever `lookup(container)` gives at each injection; null counts as not bound. The asking container keeps
     /// what it was given alive, so a reference to it stays good.
