@@ -20,6 +20,8 @@ public:
     bool HasEnded() const { return hasEnded_; }
     /// Cancels the work, then fails the guarded streams.
     void End();
+    /// For when the program ends with the account still logged in.
+    void CancelWork() { work_.Clear(); }
 
 private:
     bool hasEnded_ = false;

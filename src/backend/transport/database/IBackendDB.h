@@ -15,6 +15,12 @@ public:
     using runtime_error::runtime_error;
 };
 
+/// The file is sound but cannot be used now: the disk is full, say, or another program has locked it.
+class DatabaseUnavailableException : public DatabaseException {
+public:
+    using DatabaseException::DatabaseException;
+};
+
 /// A JSON record that names its collection: `static constexpr char kCollection[] = "AccountRecord";`.
 template <class T>
 concept StoredRecord = data::Record<T> && requires {

@@ -34,7 +34,7 @@ void Check(int result) {
     if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB)
         throw CorruptFile("The local database is corrupt");
     if (result != SQLITE_OK && result != SQLITE_ROW && result != SQLITE_DONE)
-        throw DatabaseException(std::string("Local database: ") + sqlite3_errstr(result));
+        throw DatabaseUnavailableException(std::string("Local database: ") + sqlite3_errstr(result));
 }
 
 void Execute(sqlite3& connection, const char* sql) {
@@ -105,6 +105,7 @@ void PersistentTomebase::SetAside() {
     for (int number = 1; aside.isEmpty() || QFile::exists(aside); ++number)
         aside = path_ + ".corrupt-" + QString::number(number);
     const bool moved = QFile::rename(path_, aside);
+    wasSetAside_ = moved;
     for (const char* sideFile : {"-wal", "-shm"})
         QFile::rename(path_ + sideFile, aside + sideFile);
     Open();

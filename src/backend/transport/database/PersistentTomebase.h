@@ -16,6 +16,7 @@ public:
 
     /// Renames the file to "NAME.corrupt-N", for someone to look into, and goes on with an empty one.
     void SetAside();
+    bool WasSetAside() const { return wasSetAside_; }
 
     bool IsEmpty() const override;
     void Clear() override;
@@ -30,6 +31,7 @@ private:
     void Open();
 
     QString path_;
+    bool wasSetAside_ = false;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
 };
 

@@ -3,6 +3,7 @@
 #include "backend/transport/credentials/SignatureComputer.h"
 #include "backend/transport/http/Headers.h"
 #include "backend/transport/requests/Request.h"
+#include "foundation/localization/Language.h"
 #include "platform/host/Settings.h"
 
 namespace Vantrel {
@@ -19,13 +20,13 @@ QString DeviceParameter::ToUserAgent() const {
 }
 
 WebRequestBuilder::WebRequestBuilder(di::Lazy<Environment> environment, host::Settings& settings,
-                                     DeviceParameter& device, ICurrentLanguageProvider* language)
+                                     DeviceParameter& device, ICurrentLanguageProvider& language)
     : environment_(environment), settings_(settings), device_(device), language_(language) {}
 
 engine::WebRequest WebRequestBuilder::BuildRequest(const Request& request) const {
     const QUrl url = AbsoluteUrl(request.Endpoint());
     engine::WebHeaders headers{
-        {Header::kAcceptLanguage, "??"},
+        {Header::kAcceptLanguage, language_.CurrentLabel().toLower().toUtf8()},
         {Header::kUserAgent, device_.ToUserAgent().toUtf8()},
         {Header::kContentType, "application/json"},
         {Header::kClientId, environment_->clientId.toUtf8()},

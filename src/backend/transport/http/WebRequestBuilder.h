@@ -28,7 +28,7 @@ struct DeviceParameter {
 class WebRequestBuilder {
 public:
     WebRequestBuilder(di::Lazy<Environment> environment, host::Settings& settings, DeviceParameter& device,
-                      ICurrentLanguageProvider* language);
+                      ICurrentLanguageProvider& language);
 
     /// Throws `CredentialsException` for as long as the credentials cannot be decoded.
     engine::WebRequest BuildRequest(const Request& request) const;
@@ -39,7 +39,7 @@ private:
     di::Lazy<Environment> environment_;
     const host::Settings& settings_;
     const DeviceParameter& device_;
-    ICurrentLanguageProvider* language_;
+    ICurrentLanguageProvider& language_;
 };
 
 } // namespace Vantrel

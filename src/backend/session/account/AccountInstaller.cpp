@@ -1,0 +1,153 @@
+#include "backend/session/account/AccountInstaller.h"
+
+#include "backend/session/IAccountFacade.h"
+#include "backend/session/account/Account.h"
+#include "backend/transport/account/AccountLifetime.h"
+#include "backend/transport/account/BackendAccount.h"
+#include "backend/transport/account/InjectionID.h"
+#include "backend/transport/account/NotificationType.h"
+#include "backend/transport/dates/BackendDateParser.h"
+#include "backend/transport/requests/PathParams.h"
+#include "backend/transport/requests/RequestSenders.h"
+#include "foundation/notifications/NotificationScheduler.h"
+#include "platform/di/Container.h"
+#include "playerdata/profiles/IProfile.h"
+
+namespace Vantrel {
+namespace {
+
+using namespace Webservices;
+
+class AccountAPI {
+public:
+    AccountAPI(di::Named<qint64, InjectionID::kAccountID> accountID, IBackendRequestSender& sender)
+        : accountID_(*accountID), sender_(sender) {}
+
+    rx::Observable<> DeleteAccount() { return sender_.Send(Call(HttpMethod::DELETE, "/v3/accounts/@accountID/")); }
+
+    rx::Observable<> RequestUserData() { return sender_.Send(Call(HttpMethod::GET, "/v2/accounts/get_my_data/")); }
+
+    rx::Observable<> RequestParentalConsentEmail() {
+        return sender_.Send(Call(HttpMethod::POST, "/v4/accounts/@accountID/coppa_email/"));
+    }
+
+    rx::Observable<QString> RequestPrivateAccessToken() {
+        return Fetch<PrivateAccessToken>("/v3/accounts/@accountID/privateAccessToken/")
+            .Select([](const PrivateAccessToken& reply) { return reply.access_token; });
+    }
+
+    rx::Observable<BackendAccount> GetLatestAccount() {
+        return Fetch<BackendAccount>("/v3/accounts/@accountID/").Do([id = accountID_](const BackendAccount& reply) {
+            if (reply.id != id)
+                throw data::JsonError("The reply is not the account that was asked for");
+        });
+    }
+
+    rx::Observable<QDateTime> GetLatestConnection() {
+        return Fetch<LastConnectionResponse>("/v5/accounts/@accountID/last_connection/")
+            .Select([](const LastConnectionResponse& reply) {
+                return BackendDateParser::ParseBackendTimestamp(reply.last_connection).toLocalTime();
+            });
+    }
+
+private:
+    struct PrivateAccessToken {
+        QString access_token;
+        DATA_FIELDS(access_token)
+    };
+
+    struct LastConnectionResponse {
+        QString last_connection;
+        DATA_FIELDS(last_connection)
+    };
+
+    Request Call(HttpMethod method, const QString& endpoint) const {
+        return Request::Build(method, endpoint).WithPathParams(AccountParam{accountID_});
+    }
+
+    template <class Reply>
+    rx::Observable<Reply> Fetch(const QString& endpoint) {
+        return sender_.Send<Reply>(Call(HttpMethod::GET, endpoint)).First();
+    }
+
+    qint64 accountID_;
+    IBackendRequestSender& sender_;
+};
+
+class AccountFacade final : public IAccountFacade {
+public:
+    AccountFacade(AccountRepository& repository, AccountAPI& api,
+                  di::Named<ProfileList, InjectionID::kProfileList> profiles, INotificationScheduler& notifications,
+                  AccountLifetime& lifetime)
+        : repository_(repository), api_(api), profiles_(*profiles), notifications_(notifications), lifetime_(lifetime),
+          parentalConsentGiven_(repository.Current().parentalConsent) {}
+
+    qint64 ID() const override { return repository_.Current().id; }
+    QString Email() const override { return repository_.Current().email; }
+    QString PhoneNumber() const override { return repository_.Current().phoneNumber; }
+    const rx::ReadOnlyReactiveProperty<bool>& ParentalConsentGiven() const override { return parentalConsentGiven_; }
+
+    void Logout() override {
+        // By now the reminders on the device may be another family's.
+        if (lifetime_.HasEnded())
+            return;
+        lifetime_.End();
+        disconnection_.OnNext();
+        CancelReminders();
+    }
+
+    rx::Observable<> DisconnectionStream() const override { return disconnection_; }
+
+    rx::Observable<> DeleteAccount() override {
+        // Only once the request has completed: the logout fails every request still under way.
+        return api_.DeleteAccount().Last().Do([this] { Logout(); });
+    }
+
+    rx::Observable<> DownloadAccount() override {
+        return api_.GetLatestAccount()
+            .Do([this](const BackendAccount& reply) {
+                repository_.SaveAccount(AsAccount(reply));
+                parentalConsentGiven_.Set(reply.parental_consent);
+            })
+            .AsUnit();
+    }
+
+    rx::Observable<> RequestParentalConsentEmail() override { return api_.RequestParentalConsentEmail(); }
+    rx::Observable<> RequestUserData() override { return api_.RequestUserData(); }
+    rx::Observable<QString> PrivateAccessToken() override { return api_.RequestPrivateAccessToken(); }
+    rx::Observable<QDateTime> LatestConnection() override { return api_.GetLatestConnection(); }
+
+private:
+    void CancelReminders() {
+        for (const NotificationType type : data::EnumValues<NotificationType>())
+            notifications_.CancelNotification(static_cast<int>(type), 0);
+        for (const ProfilePtr& profile : profiles_)
+            notifications_.CancelNotification(static_cast<int>(NotificationType::BrushReplacement),
+                                              static_cast<int>(profile->ID()));
+    }
+
+    AccountRepository& repository_;
+    AccountAPI& api_;
+    const ProfileList& profiles_;
+    INotificationScheduler& notifications_;
+    AccountLifetime& lifetime_;
+    rx::ReactiveProperty<bool> parentalConsentGiven_;
+    rx::Subject<> disconnection_;
+};
+
+} // namespace
+
+void AccountInstaller(di::Container& container) {
+    container.Bind<AccountFacade>().As<IAccountFacade>();
+    container.Bind<AccountAPI>();
+    container.BindFactory<AccountRepository>([](di::Container& c) {
+        return std::make_unique<AccountRepository>(c.Resolve<IBackendDB>(),
+                                                   c.TryResolve<BackendAccount>(InjectionID::kInit));
+    });
+    container
+        .BindFactory<qint64>(
+            [](di::Container& c) { return std::make_unique<qint64>(c.Resolve<AccountRepository>().Current().id); })
+        .WithId(InjectionID::kAccountID);
+}
+
+} // namespace Vantrel

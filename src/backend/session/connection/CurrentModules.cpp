@@ -1,0 +1,111 @@
+#include "backend/session/connection/CurrentModules.h"
+
+#include "backend/session/IAccountFacade.h"
+#include "backend/session/account/Account.h"
+#include "backend/transport/account/BackendAccount.h"
+#include "backend/transport/account/SyncConfig.h"
+#include "backend/transport/database/PersistentTomebase.h"
+#include "backend/transport/dates/BackendDateParser.h"
+#include "foundation/logging/Logger.h"
+#include "foundation/preferences/KeyValueStorage.h"
+#include "playerdata/profiles/IProfileFacade.h"
+
+namespace Vantrel {
+namespace {
+
+constexpr char kLogTag[] = "Account";
+
+bool HoldsAccount(const IBackendDB& database, qint64 id) {
+    try {
+        const auto stored = database.Get<Account>();
+        return stored && stored->id == id;
+    } catch (const data::JsonError&) {
+        return false;
+    }
+}
+
+} // namespace
+
+CurrentModules::CurrentModules(di::Container& sdk, PersistentTomebase& database,
+                               IPersistentKeyValueStorage& preferences, ILogger& logger)
+    : sdk_(sdk), database_(database), preferences_(preferences), logger_(logger) {
+    if (database_.WasSetAside()) {
+        logger_.LogWarning(kLogTag, "The local database was corrupt and has been set aside", true);
+        ForgetFamily();
+    }
+}
+
+void CurrentModules::CreateConnectedAccount(const BackendAccount& login) {
+    if (const Modules current = modules_.Value(); current && current->Account().ID() != login.id)
+        current->Account().Logout();
+    if (!database_.IsEmpty() && !HoldsAccount(database_, login.id))
+        ForgetFamily();
+
+    Modules modules;
+    database_.Transaction([&] { modules = std::make_shared<ConnectedAccountModules>(sdk_, &login); });
+    MakeCurrent(modules);
+}
+
+bool CurrentModules::Restore() {
+    if (!modules_.Value() && !database_.IsEmpty())
+        MakeCurrent(Load());
+    return modules_.Value() != nullptr;
+}
+
+CurrentModules::Modules CurrentModules::Load() {
+    try {
+        return std::make_shared<ConnectedAccountModules>(sdk_, nullptr);
+    } catch (const DatabaseUnavailableException&) {
+        throw;
+    } catch (const AccountNotFoundException& error) {
+        logger_.LogWarning(kLogTag, error.what(), true);
+    } catch (const std::runtime_error& error) {
+        // It would fail the same way at every start, but may hold work that was never sent.
+        logger_.LogWarning(kLogTag, "The stored login is unusable and is set aside: " + QString(error.what()), true);
+        database_.SetAside();
+    }
+    ForgetFamily();
+    return nullptr;
+}
+
+void CurrentModules::MakeCurrent(Modules modules) {
+    watches_.Clear();
+    previous_ = modules_.Value();
+    if (previous_)
+        previous_->Lifetime().End();
+    if (!modules)
+        return modules_.Set(nullptr);
+
+    modules->Account().DisconnectionStream().Subscribe(watches_, [this] {
+        // Nobody is logged in any more, even if the disk fails now.
+        const rx::Subscription drop([this] { MakeCurrent(nullptr); });
+        ForgetFamily();
+    });
+    modules->Account().ParentalConsentGiven().Subscribe(watches_, [this, &account = *modules](bool given) {
+        if (given)
+            UpdateMainProfileAge(account);
+    });
+    modules_.Set(std::move(modules));
+}
+
+void CurrentModules::ForgetFamily() {
+    preferences_.DeleteKey(SyncConfig::LocalBirthdateKey);
+    database_.Clear();
+}
+
+/// A child's birthday stays on the device until a parent has consented to its being sent.
+void CurrentModules::UpdateMainProfileAge(ConnectedAccountModules& modules) {
+    const QString stored = preferences_.GetString(SyncConfig::LocalBirthdateKey, {});
+    const auto birthday = BackendDateParser::TryParseBackendDate(stored.section('T', 0, 0));
+    IProfileFacade& profiles = modules.Profile();
+    if (!birthday || profiles.Profiles().IsEmpty())
+        return;
+    IProfile& first = *profiles.Profiles()[0];
+    if (!ProfileName::IsValid(first.Name().Value()))
+        return;
+    const auto sending = profiles.EditProfile(first, ProfileName(first.Name().Value()), birthday,
+                                              first.BrushingDuration().Value(), first.PauseToSpit().Value());
+    modules.Lifetime().Add(sending.Subscribe([this] { preferences_.DeleteKey(SyncConfig::LocalBirthdateKey); }));
+}
+
+} // namespace Vantrel

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "backend/session/CurrentFacade.h"
+#include "backend/session/connection/ConnectedAccountModules.h"
+#include "platform/rx/ReactiveProperty.h"
+
+namespace Vantrel {
+
+class ILogger;
+class IPersistentKeyValueStorage;
+class PersistentTomebase;
+
+/// Opens and closes accounts on this device, and sees to it that the database only ever holds one family's records.
+class CurrentModules {
+public:
+    CurrentModules(di::Container& sdk, PersistentTomebase& database, IPersistentKeyValueStorage& preferences,
+                   ILogger& logger);
+
+    /// Makes the account of a login or sign-up the current one. If that throws, nothing of the account is stored.
+    void CreateConnectedAccount(const BackendAccount& login);
+    /// Makes the stored account the current one. False if there is none that can be used.
+    bool Restore();
+
+    /// Follows one part of the current modules. A pointer to it keeps all of them alive.
+    template <class Part>
+    CurrentFacade<Part> Follow(Part& (ConnectedAccountModules::*part)()) const {
+        const auto select = [part](const Modules& modules) {
+            return modules ? std::shared_ptr<Part>(modules, &std::invoke(part, *modules)) : nullptr;
+        };
+        return {modules_.Select(select), [this, select] { return select(modules_.Value()); }};
+    }
+
+private:
+    using Modules = std::shared_ptr<ConnectedAccountModules>;
+
+    Modules Load();
+    void MakeCurrent(Modules modules);
+    void ForgetFamily();
+    void UpdateMainProfileAge(ConnectedAccountModules& modules);
+
+    di::Container& sdk_;
+    PersistentTomebase& database_;
+    IPersistentKeyValueStorage& preferences_;
+    ILogger& logger_;
+    /// Kept until the next change of account: a logout is called from inside these very objects.
+    Modules previous_;
+    rx::ReactiveProperty<Modules> modules_;
+    rx::Lifetime watches_;
+};
+
+} // namespace Vantrel

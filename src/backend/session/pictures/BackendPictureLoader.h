@@ -1,0 +1,38 @@
+#pragma once
+
+#include "backend/session/IProfilePictureLoader.h"
+#include "foundation/pictures/AvatarCache.h"
+
+namespace engine {
+class IWebRequests;
+}
+namespace host {
+class IApplication;
+}
+
+namespace Vantrel {
+
+/// Downloads a profile's picture each time it is asked for.
+class BackendPictureLoader final : public IProfilePictureLoader {
+public:
+    explicit BackendPictureLoader(engine::IWebRequests& web) : web_(web) {}
+
+    std::optional<rx::Observable<QImage>> LoadPicture(IProfile& targetProfile) override;
+
+private:
+    engine::IWebRequests& web_;
+};
+
+/// Serves a picture from the avatar folder, and stores there what the wrapped loader delivers.
+class BackendPictureCacheLoader final : public IProfilePictureLoader {
+public:
+    BackendPictureCacheLoader(IProfilePictureLoader& pictureLoader, host::IApplication& application);
+
+    std::optional<rx::Observable<QImage>> LoadPicture(IProfile& targetProfile) override;
+
+private:
+    IProfilePictureLoader& pictureLoader_;
+    AvatarCache cache_;
+};
+
+} // namespace Vantrel

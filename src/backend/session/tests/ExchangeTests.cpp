@@ -1,0 +1,125 @@
+#include "backend/transport/credentials/BackendCredentials.h"
+#include "backend/transport/credentials/VantrelEncryptor.h"
+#include "backend/transport/http/BackendExceptions.h"
+#include "platform/data/Json.h"
+#include "support/Device.h"
+
+#include <gmock/gmock.h>
+
+namespace Vantrel {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
+using testing::Pair;
+using Zorbel::Service::ErrorBody;
+using Zorbel::Service::Fault;
+
+class ExchangeTest : public Zorbel::DeviceTest {
+protected:
+    std::string Outcome(const rx::Observable<>& stream) {
+        try {
+            return std::to_string(AwaitAll(stream).size()) + " value";
+        } catch (const ConnectionErrorException& error) {
+            return std::to_string(error.HttpErrorCode()) + ' ' + data::EnumName(error.ErrorID()).toStdString();
+        } catch (const NetworkException& error) {
+            return std::string("network: ") + error.what();
+        } catch (const HttpException& error) {
+            return std::to_string(error.HttpErrorCode());
+        } catch (const std::runtime_error&) {
+            return "bad reply";
+        }
+    }
+
+    Zorbel::Service::SeededAccount seeded = device.SeedAndLogIn();
+    AccountPtr account = device.Connection().CurrentAccount().Value();
+};
+
+TEST_F(ExchangeTest, EveryKindOfReplyHasItsOutcome) {
+    const struct {
+        Fault fault;
+        std::string whereNothingIsDue;
+        std::string whereARecordIsDue = whereNothingIsDue;
+    } cases[] = {
+        {{.status = 204}, "1 value", "bad reply"},
+        {{.status = 200}, "1 value", "bad reply"},
+        {{.status = 200, .body = "{}"}, "1 value", "bad reply"},
+        {{.status = 200, .body = "<html>"}, "1 value", "bad reply"},
+        {{.status = 401, .body = ErrorBody(401, 5)}, "401 InvalidAccessToken"},
+        {{.status = 400, .body = ErrorBody(400, 9999)}, "400 UnknownError"},
+        {{.status = 400, .body = "{}"}, "400 NoError"},
+        {{.status = 400, .body = "[]"}, "400"},
+        {{.status = 502, .body = "<html>"}, "502"},
+        {{.status = 404}, "404"},
+        {{.kind = Fault::Kind::CutBeforeStoring}, "network: RemoteHostClosedError"},
+    };
+    for (auto [fault, nothingDue, recordDue] : cases) {
+        fault.times = 2;
+        service.FailNext(fault);
+        EXPECT_EQ(Outcome(account->RequestUserData()), nothingDue) << fault.status << fault.body;
+        EXPECT_EQ(Outcome(account->DownloadAccount()), recordDue) << fault.status << fault.body;
+    }
+    EXPECT_EQ(account->ID(), seeded.id);
+}
+
+TEST_F(ExchangeTest, OfflineNothingIsSentAndSilenceEndsAfterTenSeconds) {
+    service.ClearRequests();
+    device.SetOnline(false);
+    EXPECT_THROW(Await(account->DownloadAccount()), NetworkUnreachableException);
+    EXPECT_TRUE(service.Requests().empty());
+
+    device.SetOnline(true);
+    service.FailNext({.kind = Fault::Kind::Stall});
+    const auto start = frames.Now();
+    EXPECT_EQ(Outcome(account->DownloadAccount()), "network: Request timeout");
+    EXPECT_EQ(std::chrono::round<std::chrono::seconds>(frames.Now() - start), 10s);
+}
+
+TEST_F(ExchangeTest, ARequestSaysWhoSendsIt) {
+    device.Host().Set("locale", "fr_FR");
+    Await(device.Restart()->DownloadAccount());
+    const auto headers = service.Requests().back().headers;
+    EXPECT_THAT(headers, Contains(Pair("accept-language", "fr")));
+    EXPECT_THAT(headers, Contains(Pair("content-type", "application/json")));
+    EXPECT_THAT(headers, Contains(Pair("user-agent", testing::MatchesRegex(R"(.+/.+ \(.+; .+; 64 bits\))"))));
+}
+
+TEST_F(ExchangeTest, UndecodableCredentialsFailEachRequestBeforeItIsSent) {
+    service.ClearRequests();
+    account = device.Restart();
+    device.Get<BackendCredentials>().backendClientSecretIv = "f00";
+    EXPECT_THROW(Await(account->DownloadAccount()), CredentialsException);
+    EXPECT_THROW(Await(device.Connection().RequestSMSCode("+33612345678")), CredentialsException);
+    EXPECT_TRUE(service.Requests().empty());
+}
+
+TEST_F(ExchangeTest, NoSecretReachesTheLogEvenWhenTheBackendEchoesIt) {
+    Await(account->DownloadAccount());
+    const auto headers = service.Requests().back().headers;
+    const std::string token = headers.at("x-access-token");
+    const auto echo = [](const std::string& text) { return R"({"display_message":"Bad )" + text + R"("})"; };
+
+    service.FailNext({.status = 401, .body = echo(token)});
+    Outcome(account->DownloadAccount());
+    service.FailNext({.status = 400, .body = echo("pa55word")});
+    Outcome(device.Connection().LoginWithTemporaryPassword("parent@example.org", "pa55word").AsUnit());
+    service.FailNext({.status = 400, .body = echo("+33612345678 c0dec0de")});
+    Outcome(device.Connection().LoginWithSMSCode("+33612345678", "c0dec0de").AsUnit());
+    clock.Advance(2h);
+    service.FailNext({.status = 502, .body = "<p>Cannot GET " + token});
+    Outcome(account->DownloadAccount());
+    service.Stop();
+    Outcome(account->DownloadAccount());
+
+    const std::string log = device.LogText().toStdString();
+    EXPECT_THAT(log, HasSubstr("refresh_token/?access_token=***&refresh_token=***"));
+    EXPECT_THAT(log, HasSubstr("Failed with HTTP code 401 with message Bad *** (0)"));
+    for (const std::string& secret : std::vector<std::string>{
+             token, headers.at("x-client-sig"), headers.at("x-client-id"), "pa55word", "c0dec0de", "33612345678"})
+        EXPECT_THAT(log, Not(HasSubstr(secret)));
+}
+
+} // namespace
+} // namespace Vantrel

@@ -1,0 +1,150 @@
+#include "backend/session/tokens/AccessTokenInstaller.h"
+
+#include "backend/transport/account/AccountLifetime.h"
+#include "backend/transport/account/BackendAccount.h"
+#include "backend/transport/account/InjectionID.h"
+#include "backend/transport/database/IBackendDB.h"
+#include "backend/transport/dates/BackendDateParser.h"
+#include "backend/transport/http/BackendExceptions.h"
+#include "backend/transport/requests/RequestSenders.h"
+#include "platform/di/Container.h"
+#include "platform/engine/time/Clock.h"
+
+namespace Vantrel {
+namespace {
+
+/// The account's secret. It is kept in memory and in the local database, and nowhere else.
+struct Tokens {
+    static constexpr char kCollection[] = "AccessTokenRecord";
+
+    QString accessToken;
+    QString refreshToken;
+    QDateTime expirationDate;
+
+    void Fields(auto& field) {
+        field("AccessToken", accessToken);
+        field("RefreshToken", refreshToken);
+        field("ExpirationDate", expirationDate);
+    }
+};
+
+struct RefreshTokenQuery {
+    QString access_token;
+    QString refresh_token;
+    DATA_FIELDS(access_token, refresh_token)
+};
+
+struct RefreshedTokens {
+    QString access_token;
+    QString refresh_token;
+    QString token_expires;
+    DATA_FIELDS(access_token, refresh_token, token_expires)
+};
+
+template <class Reply>
+Tokens AsTokens(const Reply& reply) {
+    return {reply.access_token, reply.refresh_token, BackendDateParser::ParseBackendTimestamp(reply.token_expires)};
+}
+
+class AccessTokenApi {
+public:
+    explicit AccessTokenApi(IDisconnectedBackendRequestSender& sender) : sender_(sender) {}
+
+    rx::Observable<Tokens> RefreshTokens(const Tokens& tokens) {
+        const auto request = Request::Build(HttpMethod::GET, "/v3/accounts/refresh_token/")
+                                 .WithQuery(RefreshTokenQuery{tokens.accessToken, tokens.refreshToken});
+        return sender_.Send<RefreshedTokens>(request).First().Select(&AsTokens<RefreshedTokens>);
+    }
+
+private:
+    IDisconnectedBackendRequestSender& sender_;
+};
+
+class AccessTokenRepository {
+public:
+    AccessTokenRepository(IBackendDB& database, di::Named<BackendAccount, Webservices::InjectionID::kInit> login)
+        : database_(database) {
+        if (login)
+            UpdateToken(AsTokens(*login));
+        else if (const auto stored = database_.Get<Tokens>())
+            tokens_ = *stored;
+        else
+            throw DatabaseException("Access token not found");
+    }
+
+    const Tokens& AccessToken() const { return tokens_; }
+    bool IsTokenExpired(const QDateTime& now) const { return tokens_.expirationDate < now; }
+
+    void UpdateToken(const Tokens& tokens) {
+        // In memory first: the backend has retired the old pair, whether or not the disk takes the new one.
+        tokens_ = tokens;
+        database_.Save(tokens);
+    }
+
+private:
+    IBackendDB& database_;
+    Tokens tokens_;
+};
+
+/// The backend has said that these tokens are no good, as opposed to not answering or being out of order.
+bool IsRefusal(const rx::Error& error) {
+    const auto* refusal = rx::ErrorAs<ConnectionErrorException>(error);
+    return refusal && (refusal->ErrorID() == ConnectionErrorID::InvalidRefreshToken ||
+                       refusal->ErrorID() == ConnectionErrorID::InvalidAccessToken ||
+                       refusal->ErrorID() == ConnectionErrorID::AccountIsNotValid);
+}
+
+/// Runs one refresh at a time. A refresh belongs to the account, not to the request that needed it: the backend
+/// retires the old pair as it answers, so the new one must be stored even if nobody waits for it any more.
+class AccessTokenManager final : public IAccessTokenManager {
+public:
+    AccessTokenManager(AccessTokenRepository& repository, AccessTokenApi& api, engine::Clock& clock,
+                       AccountLifetime& account)
+        : repository_(repository), api_(api), clock_(clock), account_(account) {}
+
+    rx::Observable<QString> CurrentAccessToken() override {
+        return rx::Defer([this] {
+            if (refresh_)
+                return JoinRefresh();
+            return repository_.IsTokenExpired(clock_.UtcNow()) ? StartRefresh() : StoredToken();
+        });
+    }
+
+private:
+    rx::Observable<QString> StoredToken() {
+        return rx::Defer([this] { return rx::Return(repository_.AccessToken().accessToken); });
+    }
+
+    rx::Observable<QString> StartRefresh() {
+        const auto outcome = refresh_ = std::make_shared<rx::Subject<>>();
+        account_.Add(api_.RefreshTokens(repository_.AccessToken())
+                         .Do([this](const Tokens& tokens) { repository_.UpdateToken(tokens); })
+                         .SubscribeCompleted(
+                             [this] { std::exchange(refresh_, nullptr)->OnCompleted(); },
+                             [this](const rx::Error& error) { std::exchange(refresh_, nullptr)->OnError(error); }));
+        return outcome->Then(StoredToken());
+    }
+
+    /// After a mere outage the expired token must not be sent: the backend's refusal of it would log the family out.
+    rx::Observable<QString> JoinRefresh() {
+        return refresh_
+            ->Catch<rx::Error>([](const rx::Error& error) { return IsRefusal(error) ? rx::Empty() : rx::Throw(error); })
+            .Then(StoredToken());
+    }
+
+    AccessTokenRepository& repository_;
+    AccessTokenApi& api_;
+    const engine::Clock& clock_;
+    AccountLifetime& account_;
+    std::shared_ptr<rx::Subject<>> refresh_; ///< The outcome of the refresh under way, if there is one.
+};
+
+} // namespace
+
+void AccessTokenInstaller(di::Container& container) {
+    container.Bind<AccessTokenManager>().As<IAccessTokenManager>();
+    container.Bind<AccessTokenApi>();
+    container.Bind<AccessTokenRepository>();
+}
+
+} // namespace Vantrel

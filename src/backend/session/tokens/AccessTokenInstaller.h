@@ -1,0 +1,12 @@
+#pragma once
+
+namespace di {
+class Container;
+}
+
+namespace Vantrel {
+
+/// Binds `IAccessTokenManager` in an account's container.
+void AccessTokenInstaller(di::Container& container);
+
+} // namespace Vantrel
