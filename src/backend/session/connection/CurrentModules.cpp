@@ -35,6 +35,11 @@ CurrentModules::CurrentModules(di::Container& sdk, PersistentTomebase& database,
     }
 }
 
+CurrentModules::~CurrentModules() {
+    if (const Modules& current = modules_.Value())
+        current->Lifetime().End();
+}
+
 void CurrentModules::CreateConnectedAccount(const BackendAccount& login) {
     if (const Modules current = modules_.Value(); current && current->Account().ID() != login.id)
         current->Account().Logout();

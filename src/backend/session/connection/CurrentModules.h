@@ -15,6 +15,8 @@ class CurrentModules {
 public:
     CurrentModules(di::Container& sdk, PersistentTomebase& database, IPersistentKeyValueStorage& preferences,
                    ILogger& logger);
+    /// Ends the account without logging it out, in case someone still holds a facade.
+    ~CurrentModules();
 
     /// Makes the account of a login or sign-up the current one. If that throws, nothing of the account is stored.
     void CreateConnectedAccount(const BackendAccount& login);

@@ -1,7 +1,9 @@
 #include "backend/transport/credentials/BackendCredentials.h"
+#include "backend/transport/credentials/SignatureComputer.h"
 #include "backend/transport/credentials/VantrelEncryptor.h"
 #include "backend/transport/http/BackendExceptions.h"
 #include "platform/data/Json.h"
+#include "playerdata/profiles/IProfileFacade.h"
 #include "support/Device.h"
 
 #include <gmock/gmock.h>
@@ -84,6 +86,17 @@ TEST_F(ExchangeTest, ARequestSaysWhoSendsIt) {
     EXPECT_THAT(headers, Contains(Pair("accept-language", "fr")));
     EXPECT_THAT(headers, Contains(Pair("content-type", "application/json")));
     EXPECT_THAT(headers, Contains(Pair("user-agent", testing::MatchesRegex(R"(.+/.+ \(.+; .+; 64 bits\))"))));
+}
+
+TEST_F(ExchangeTest, AnOddPathIsSentAsItWasSigned) {
+    service.FailNext({.method = "PUT", .status = 200, .body = R"({"serial":"a/../é +%41?#","mac_address":""})"});
+    Await(device.Get<IProfileFacade>().SetToothbrushModel(device.Get<IProfile>(), ToothbrushModel::None));
+
+    const auto sent = service.Requests("POST", "brushhead").at(0);
+    EXPECT_THAT(sent.target, testing::EndsWith("/brushhead/a%2F..%2F%C3%A9%20%2B%2541%3F%23//"));
+    const auto url = QByteArray::fromStdString(service.Url() + sent.target);
+    EXPECT_EQ(sent.headers.at("x-client-sig"),
+              SignatureComputer::Compute(device.Get<Environment>().clientSecret, url).toStdString());
 }
 
 TEST_F(ExchangeTest, UndecodableCredentialsFailEachRequestBeforeItIsSent) {

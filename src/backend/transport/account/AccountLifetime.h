@@ -20,7 +20,7 @@ public:
     bool HasEnded() const { return hasEnded_; }
     /// Cancels the work, then fails the guarded streams.
     void End();
-    /// For when the program ends with the account still logged in.
+    /// Cancels the work so far; the account goes on.
     void CancelWork() { work_.Clear(); }
 
 private:

@@ -86,17 +86,19 @@ rx::Observable<WebResponse> WebRequests::Send(const WebRequest& request) {
         QObject::connect(reply, &QNetworkReply::finished, reply,
                          [reply, observer] { Guard([&] { Finish(*reply, observer); }); });
         if (request.onProgress) {
-            QObject::connect(reply, &QNetworkReply::downloadProgress, reply,
-                             [observer, report = request.onProgress](qint64 received, qint64 total) {
-                                 if (!observer.IsDisposed())
-                                     Guard([&] { report(received, total); });
-                             });
+            // Not downloadProgress, which drops updates. The body stays unread until the end, so this is all of it.
+            QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, observer, report = request.onProgress] {
+                const QVariant total = reply->header(QNetworkRequest::ContentLengthHeader);
+                if (!observer.IsDisposed())
+                    Guard([&] { report(reply->bytesAvailable(), total.isValid() ? total.toLongLong() : -1); });
+            });
         }
         if (request.timeout) {
             // On both clocks: frames stop while the game is hidden, and stepped time runs far ahead of the machine's.
             const auto giveUp = [observer] { observer.OnError(WebError("Request timeout")); };
             exchange->Add(loop_.After(*request.timeout, giveUp));
-            QTimer::singleShot(std::chrono::ceil<std::chrono::milliseconds>(*request.timeout), reply, giveUp);
+            QTimer::singleShot(std::chrono::ceil<std::chrono::milliseconds>(*request.timeout), Qt::PreciseTimer, reply,
+                               giveUp);
         }
         return [exchange] { exchange->Clear(); };
     });
