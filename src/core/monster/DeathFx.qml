@@ -42,7 +42,7 @@ Node {
         }
     }
     AnimSoundEmitter { id: sounds }
-    Animator {
+    StateAnimator {
         initial: "Burst"
 
         AnimatorState { id: burst; name: "Burst"; length: effect.seconds }

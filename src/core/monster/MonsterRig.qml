@@ -48,7 +48,7 @@ Monster {
         }
     }
 
-    Animator {
+    StateAnimator {
         id: animator
 
         AnimatorState { id: attack; name: "Attack"; trigger: name; length: 1.3; loop: true }
@@ -64,7 +64,7 @@ Monster {
         }
     }
     // Apart from the others, so that a monster made during a pause still appears.
-    Animator {
+    StateAnimator {
         initial: "Entrance"
 
         AnimatorState { id: entrance; name: "Entrance"; length: 0.35 }

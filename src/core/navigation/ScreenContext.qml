@@ -22,7 +22,7 @@ Node {
 
     Behavior on uncovered { NumberAnimation { duration: Theme.normal; easing.type: Easing.InQuad } }
 
-    Animator {
+    StateAnimator {
         AnimatorState { id: slideIn; name: "ScreenSlideIn"; length: 0.35 }
         AnimatorState { id: slideOut; name: "ScreenSlideOut"; length: 0.3 }
         AnimatorState { id: zoom; name: "ScreenZoom"; length: 0.35 }

@@ -30,7 +30,11 @@ protected:
         : graph_(graph), clock_(clock), currentState_(graph.DefaultState) {}
 
     virtual bool ChangeState(Event event, di::Installer extraBindings) {
-        Transition transition = graph_.GetStateTransition(currentState_.Value(), event);
+        Take(graph_.GetStateTransition(currentState_.Value(), event), std::move(extraBindings));
+        return true;
+    }
+
+    void Take(Transition transition, di::Installer extraBindings) {
         transition.ExtraBindings = std::move(extraBindings);
         currentState_.Set(transition.LandingState);
         if (std::ranges::count(graph_.ExitStates, transition.LandingState))
@@ -38,7 +42,6 @@ protected:
         else
             requested_.OnNext(transition);
         RestartTimer();
-        return true;
     }
 
     void RestartTimer() { changedAt_ = clock_.Monotonic(); }
@@ -85,6 +88,9 @@ public:
 
     void Initialize() override { this->RestartTimer(); }
     rx::Observable<SceneTransition<Scene>> OnSceneRequested() const { return this->requested_; }
+
+    /// Enters a scene without asking the graph, as the app does its first.
+    void StartAt(Scene scene, di::Installer extraBindings = {}) { this->Take({scene}, std::move(extraBindings)); }
 
 protected:
     bool ChangeState(Event event, di::Installer extraBindings) override {

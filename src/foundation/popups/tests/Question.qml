@@ -1,7 +1,7 @@
 import Zorbel.Foundation
 
 VantrelPopupYesNo {
-    Animator {
+    StateAnimator {
         AnimatorState { name: "In"; trigger: "Appear"; length: 0.2 }
         VantrelPopupEvent { name: "Out"; trigger: "Disappear"; length: 0.5; next: "Gone" }
         AnimatorState { name: "Gone" }

@@ -15,7 +15,7 @@ void TellAnimations(const QList<QObject*>& content, const char* method) {
 
 ZORBEL_QML_TYPE(AnimatorEvent);
 ZORBEL_QML_TYPE(AnimatorState);
-ZORBEL_QML_TYPE(Animator);
+ZORBEL_QML_TYPE_AS(Animator, "StateAnimator"); // Qt Quick has an Animator of its own.
 
 void Animator::play(const QString& name) {
     Enter(Named(name));

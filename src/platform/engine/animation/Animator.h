@@ -51,7 +51,7 @@ private:
 
 /// Plays one of its states at a time, on game time.
 ///
-///     Animator {
+///     StateAnimator {
 ///         initial: "Intro"
 ///         AnimatorState { id: intro; name: "Intro"; length: 0.6; next: "Idle" }
 ///         AnimatorState { name: "Idle"; length: 2; loop: true; AnimatorEvent { time: 1; onFired: eyes.blink() } }

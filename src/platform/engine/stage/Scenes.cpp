@@ -29,6 +29,10 @@ void Scenes::Load(const Blueprint& scene, Mode mode, di::Installer bindings, std
     }));
 }
 
+void Scenes::Prepare(const Blueprint& scene) {
+    blueprints_.Prepare(scene);
+}
+
 void Scenes::Unload(const Blueprint& scene) {
     if (Node* root = RootOf(scene))
         root->Destroy();

@@ -24,6 +24,10 @@ public:
     /// Loads a scene in the next frame, with `bindings` ahead of its own; a single load first ends all others and drops
     /// their loads. `done` is told whether the scene came up; if not, the error has been reported.
     void Load(const Blueprint& scene, Mode mode, di::Installer bindings = {}, std::function<void(bool)> done = {});
+    /// Drops the loads that have not begun.
+    void CancelLoads() { loads_.Clear(); }
+    /// Gets a scene ready, so that loading it later holds up its frame less.
+    void Prepare(const Blueprint& scene);
     /// The scene takes no more input and goes at the end of the frame.
     void Unload(const Blueprint& scene);
     /// Ends every scene at once. Never call it from inside one.

@@ -1,0 +1,60 @@
+#include "app/AppInstaller.h"
+
+#include "backend/session/AccountConnectionServiceInstaller.h"
+#include "core/analytics/AnalyticsService.h"
+#include "core/assets/ContentInstallers.h"
+#include "core/credentials/Credentials.h"
+#include "core/diagnostics/DebugInstaller.h"
+#include "core/locale/LocalizationInstaller.h"
+#include "core/notifications/GameNotifications.h"
+#include "core/scenes/SceneNavigationInstaller.h"
+#include "core/sound/SoundInstaller.h"
+#include "core/variants/Flavours.h"
+#include "foundation/camera/CameraInstallers.h"
+#include "foundation/preferences/Toggles.h"
+
+namespace Zorbel {
+namespace {
+
+SceneNavigationMap Scenes() {
+    using enum ZorbelNavigationScenes;
+    return {
+        {Startup, "core/startup/StartupScene.qml"},
+        {Onboarding, "onboarding/flow/OnboardingScene.qml"},
+        {InteractiveTutorial, "onboarding/howto/InteractiveTutorialScene.qml"},
+        {Tutorial, "onboarding/tutorial/TutorialScene.qml"},
+        {Home, "worldmap/home/HomeScene.qml"},
+        {WorldMap, "worldmap/map/WorldMapScene.qml"},
+        {DetailedWorldmap, "worldmap/island/DetailedWorldmapScene.qml"},
+        {Brushing, "brushing/scene/BrushingScene.qml"},
+        {TimedBrushing, "brushing/timed/TimedBrushingScene.qml"},
+        {BrushingRandomizer, "brushing/randomizer/BrushingRandomizerScene.qml"},
+        {Reward, "rewards/flow/RewardScene.qml"},
+        {DailyReward, "rewards/daily/DailyRewardScene.qml"},
+        {Missions, "rewards/missions/MissionsScene.qml"},
+        {Shop, "rewards/shop/ShopScene.qml"},
+        {ShopPhotobooth, "rewards/photobooth/ShopPhotoboothScene.qml"},
+        {ParentalDashboard, "dashboard/shell/ParentalDashboardScene.qml"},
+    };
+}
+
+} // namespace
+
+void AppInstaller(di::Container& container) {
+    Vantrel::FeatureToggleInstaller(container);
+    // The built-in bundle holds texts, so it is mounted before the languages are read.
+    AssetSystemInstaller(container);
+    ContentInstaller(container);
+    LocalizationInstaller(container);
+    DebugInstaller(container);
+    AnalyticsInstaller(container);
+    FlavourInstaller(container);
+    BuiltInSoundInstaller(container);
+    Vantrel::CameraPermissionInstaller(container);
+    CredentialInstaller(container);
+    Vantrel::AccountConnectionServiceInstaller(container);
+    NotificationsInstaller(container);
+    SceneNavigationInstaller(container, Scenes());
+}
+
+} // namespace Zorbel

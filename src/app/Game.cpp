@@ -1,0 +1,63 @@
+#include "app/Game.h"
+
+#include "app/AppInstaller.h"
+#include "core/scenes/SceneStateGraph.h"
+#include "foundation/logging/Logger.h"
+#include "platform/engine/audio/SpeakerOutput.h"
+#include "platform/engine/web/WebRequests.h"
+
+#include <QQuickWindow>
+
+namespace Zorbel {
+
+Game::Game(engine::Clock& clock, const GameOptions& options)
+    : engine_(clock,
+              clock.IsStepped() ? engine::MakeOffscreenSurface(options.windowSize)
+                                : engine::MakeWindowSurface(options.windowSize),
+              options.seed),
+      host_(options.dataFolder, clock, engine_.Loop(),
+            clock.IsStepped() ? host::Mode::Headless : host::Mode::Interactive) {
+    if (!options.serviceUrl.isEmpty())
+        host_.settings.RedirectService(options.serviceUrl);
+    if (!options.camera.isEmpty())
+        host_.settings.Override("camera", options.camera);
+    for (const QString& assignment : options.preferences)
+        host::SeedPreference(host_.preferences, assignment);
+
+    host_.Install(Container());
+    Container().Bind<engine::WebRequests>().As<engine::IWebRequests>();
+    if (clock.IsStepped()) {
+        Container().Bind<engine::SilentAudioOutput>().As<engine::IAudioOutput>();
+    } else {
+        Container().Bind<engine::SpeakerOutput>().As<engine::IAudioOutput>();
+        host_.application.FollowWindow(Container().Resolve<engine::Stage>().Window());
+    }
+    ShowSplashScreen();
+}
+
+Game::~Game() {
+    errorSink_.reset();
+    engine_.Shutdown();
+}
+
+void Game::Start() {
+    AppInstaller(Container());
+    errorSink_.emplace([this, &logger = Container().Resolve<Vantrel::ILogger>()](const rx::Error& error) {
+        const auto text = QString::fromStdString(rx::Describe(error));
+        logger.LogError("Error", text, true);
+        unhandledErrors_.OnNext(text);
+    });
+    Container().Start();
+    Container().Resolve<ZorbelSceneMachine>().StartAt(ZorbelNavigationScenes::Startup);
+}
+
+void Game::ShowSplashScreen() {
+    auto& splash = Container().Resolve<engine::Blueprints>().Instantiate(
+        "app/SplashScreen.qml", Container().Resolve<engine::Stage>().Overlay(), Container());
+    host_.application.SplashVisible().Where(std::logical_not()).Take(1).Subscribe(splash.Life(), [&splash] {
+        splash.setEnabled(false);
+        splash.After(0.4f, [&splash] { splash.Destroy(); });
+    });
+}
+
+} // namespace Zorbel

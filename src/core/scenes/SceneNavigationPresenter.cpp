@@ -1,0 +1,100 @@
+#include "core/scenes/SceneNavigationPresenter.h"
+
+#include "platform/engine/animation/Animator.h"
+#include "platform/engine/stage/Scenes.h"
+
+namespace Zorbel {
+namespace {
+
+constexpr char kClouds[] = "core/scenes/CloudingScene.qml";
+
+} // namespace
+
+SceneNavigationPresenter::SceneNavigationPresenter(ZorbelSceneMachine& machine, const SceneNavigationMap& sceneMap,
+                                                   engine::Scenes& scenes)
+    : machine_(machine), sceneMap_(sceneMap), scenes_(scenes) {
+    machine.OnSceneRequested().Subscribe(life_, [this](const auto& transition) { LoadScene(transition); });
+}
+
+void SceneNavigationPresenter::NotifyReady() {
+    awaitingLoadingConfirmation_ = false;
+    if (phase_ == Phase::Covered)
+        HideTransitionScreen();
+}
+
+void SceneNavigationPresenter::LoadScene(const ZorbelSceneTransition& transition) {
+    sceneTransition_ = transition;
+    machine_.SetLeaving(true);
+    for (const auto& scene : scenes_.Loaded()) {
+        if (scene != kClouds)
+            scenes_.RootOf(scene)->setEnabled(false);
+    }
+    scenes_.Prepare(LandingBlueprint());
+
+    if (!transition.RequiresTransition())
+        return LoadSceneWithoutTransitionScreen();
+    if (phase_ == Phase::Covered || phase_ == Phase::LoadingBehind)
+        ChangeSceneAfterTransitionReady();
+    else if (phase_ != Phase::Covering)
+        ShowTransitionScreen();
+}
+
+void SceneNavigationPresenter::LoadSceneWithoutTransitionScreen() {
+    phase_ = Phase::Replacing;
+    clouds_.Clear();
+    scenes_.Load(LandingBlueprint(), engine::Scenes::Mode::Single, std::exchange(sceneTransition_.ExtraBindings, {}),
+                 [this](bool) {
+                     if (phase_ != Phase::Replacing)
+                         return;
+                     phase_ = Phase::Idle;
+                     machine_.SetLeaving(false);
+                 });
+}
+
+void SceneNavigationPresenter::ShowTransitionScreen() {
+    phase_ = Phase::Covering;
+    clouds_.Clear();
+    scenes_.CancelLoads();
+    scenes_.Unload(kClouds);
+    scenes_.Load(kClouds, engine::Scenes::Mode::Additive, {}, [this](bool) {
+        auto* animator = scenes_.RootOf(kClouds)->Find<engine::Animator>();
+        animator->Events().Subscribe(clouds_, [this](const QString& event) {
+            if (event == "UnloadPreviousScene") {
+                ChangeSceneAfterTransitionReady();
+            } else if (event == "AnimationEnded") {
+                phase_ = Phase::Idle;
+                scenes_.Unload(kClouds);
+            }
+        });
+    });
+}
+
+void SceneNavigationPresenter::ChangeSceneAfterTransitionReady() {
+    phase_ = Phase::LoadingBehind;
+    awaitingLoadingConfirmation_ = false;
+    scenes_.CancelLoads();
+    for (const auto& scene : scenes_.Loaded()) {
+        if (scene != kClouds)
+            scenes_.Unload(scene);
+    }
+    scenes_.Load(LandingBlueprint(), engine::Scenes::Mode::Additive, std::exchange(sceneTransition_.ExtraBindings, {}),
+                 [this, landing = sceneTransition_.LandingState](bool loaded) {
+                     if (landing != sceneTransition_.LandingState)
+                         return; // The scene moved on while it was being made.
+                     phase_ = Phase::Covered;
+                     machine_.SetLeaving(false);
+                     if (!loaded || !awaitingLoadingConfirmation_)
+                         HideTransitionScreen();
+                 });
+}
+
+void SceneNavigationPresenter::HideTransitionScreen() {
+    phase_ = Phase::Clearing;
+    scenes_.RootOf(kClouds)->Find<engine::Animator>()->setTrigger("EndAnimation");
+}
+
+engine::Blueprint SceneNavigationPresenter::LandingBlueprint() const {
+    return sceneMap_.at(sceneTransition_.LandingState);
+}
+
+} // namespace Zorbel

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "core/scenes/SceneStateGraph.h"
+#include "platform/engine/nodes/Blueprint.h"
+
+namespace engine {
+class Scenes;
+}
+
+namespace Zorbel {
+
+/// The blueprint of each scene.
+using SceneNavigationMap = std::map<ZorbelNavigationScenes, engine::Blueprint>;
+
+/// Carries out the scene machine's changes, at once or behind the clouds.
+class SceneNavigationPresenter : public ILoadingListener {
+public:
+    SceneNavigationPresenter(ZorbelSceneMachine& machine, const SceneNavigationMap& sceneMap, engine::Scenes& scenes);
+
+    void WaitForSceneToLoad() override { awaitingLoadingConfirmation_ = true; }
+    void NotifyReady() override;
+
+    /// From the request of a change until its scene is in plain view.
+    bool IsChanging() const { return phase_ != Phase::Idle; }
+
+private:
+    enum class Phase { Idle, Replacing, Covering, LoadingBehind, Covered, Clearing };
+
+    void LoadScene(const ZorbelSceneTransition& transition);
+    void LoadSceneWithoutTransitionScreen();
+    void ShowTransitionScreen();
+    void ChangeSceneAfterTransitionReady();
+    void HideTransitionScreen();
+    engine::Blueprint LandingBlueprint() const;
+
+    ZorbelSceneMachine& machine_;
+    const SceneNavigationMap& sceneMap_;
+    engine::Scenes& scenes_;
+    ZorbelSceneTransition sceneTransition_;
+    Phase phase_ = Phase::Idle;
+    bool awaitingLoadingConfirmation_ = false;
+    rx::Lifetime clouds_;
+    rx::Lifetime life_;
+};
+
+} // namespace Zorbel

@@ -1,0 +1,6 @@
+import QtQuick
+import Zorbel.Core
+
+Node {
+    anchors.fill: parent
+}
