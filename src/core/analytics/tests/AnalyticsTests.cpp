@@ -1,4 +1,5 @@
-#include "core/analytics/AnalyticsBindings.h"
+#include "core/analytics/NavigationAnalytics.h"
+#include "core/navigation/GraphBuilders.h"
 #include "foundation/logging/Logger.h"
 #include "platform/engine/time/Clock.h"
 
@@ -8,6 +9,17 @@ namespace Zorbel {
 namespace {
 
 DATA_ENUM(SampleEvent, Short, Full, Unmapped);
+DATA_ENUM(SampleScreen, None, Named, Blank, Exit);
+
+struct SampleGraph : ScreenStateGraph<SampleScreen, SampleEvent> {
+    SampleGraph() : AbstractNavigationStateGraph(State::None, Event::Short, {State::Exit}) {
+        using enum SampleScreen;
+        ScreenNavigationGraphBuilder<State, Event> builder;
+        for (const auto& [from, to] : {std::pair(None, Named), {Named, Blank}, {Blank, Exit}})
+            builder.FromScreen(from).When(Event::Short).GoTo(to).Then();
+        ValidNavigation = builder.Build();
+    }
+};
 
 struct AnalyticsTest : testing::Test {
     AnalyticsTest() {
@@ -46,6 +58,19 @@ TEST_F(AnalyticsTest, PlainEventsAndScreensAreLoggedVerbatim) {
     service.LogEvent("Category", "Action", "{label}", 7);
     EXPECT_EQ(lines, (QStringList{"Logging screen {0}", "Logging event Action_Category",
                                   "Logging event [{label}] Action_Category (7)"}));
+}
+
+TEST_F(AnalyticsTest, ScreensAreLoggedFromTheFirstButNotBlankOnesOrExits) {
+    di::Container scene(&container);
+    scene.BindInstance(clock);
+    scene.Bind<ScreenNavigationStateMachine<SampleScreen, SampleEvent>>();
+    scene.Bind<SampleGraph>().As<ScreenStateGraph<SampleScreen, SampleEvent>>();
+    BindScreenAnalytics<SampleScreen, SampleEvent>(scene, ":/core/analytics/tests/sample.json");
+    scene.Start();
+    auto& machine = scene.Resolve<ScreenNavigationStateMachine<SampleScreen, SampleEvent>>();
+    machine.ForceEvent(SampleEvent::Short);
+    machine.ForceEvent(SampleEvent::Short);
+    EXPECT_EQ(lines, QStringList{"Logging screen First"});
 }
 
 } // namespace

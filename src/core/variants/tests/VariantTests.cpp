@@ -1,5 +1,7 @@
 #include "core/variants/Flavours.h"
 #include "core/variants/Seasons.h"
+#include "foundation/localization/tests/LocalizedStage.h"
+#include "platform/engine/art/Art.h"
 #include "platform/host/Settings.h"
 
 #include <QDate>
@@ -28,6 +30,16 @@ TEST(Variants, EverySeasonIsARangeOfDaysThatEveryYearHas) {
         const QDate beginning(2025, range.beginningMonth, range.beginningDay);
         EXPECT_GT(beginning.daysTo({2025, range.endMonth, range.endDay}), 0);
     }
+}
+
+using SeasonalPresenters = Vantrel::LocalizedStage;
+
+TEST_F(SeasonalPresenters, HalloweenHidesTheNormalItemAndSwapsThePicture) {
+    prefs.SetString("AppSeason", "Halloween");
+    container.Bind<Vantrel::AppSeasonToggle>();
+    auto& root = Show<engine::Node>("core/variants/tests/Seasonal.qml");
+    EXPECT_FALSE(root.findChild<QQuickItem*>("sun")->isVisible());
+    EXPECT_EQ(root.Find<engine::Art>()->source(), QUrl("qrc:/core/variants/tests/pumpkin.svg"));
 }
 
 } // namespace

@@ -1,0 +1,6 @@
+import QtQuick
+import Zorbel.Engine
+
+Animator {
+    AnimatorState { name: "Wave"; length: 2 }
+}
