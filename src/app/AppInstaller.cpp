@@ -38,6 +38,12 @@ SceneNavigationMap Scenes() {
     };
 }
 
+void InstallInEveryScene(ZorbelNavigationScenes scene, di::Container& container) {
+    // Start-up makes do with the built-in sounds: loading the others would download them before it has asked.
+    if (scene != ZorbelNavigationScenes::Startup)
+        SoundInstaller(container);
+}
+
 } // namespace
 
 void AppInstaller(di::Container& container) {
@@ -54,6 +60,7 @@ void AppInstaller(di::Container& container) {
     CredentialInstaller(container);
     Vantrel::AccountConnectionServiceInstaller(container);
     NotificationsInstaller(container);
+    container.BindValue(EverySceneInstaller(InstallInEveryScene));
     SceneNavigationInstaller(container, Scenes());
 }
 

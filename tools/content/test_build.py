@@ -74,7 +74,8 @@ class BuildTest(unittest.TestCase):
 class GameSoundsTest(unittest.TestCase):
     # An unknown sound is silently skipped in the game, so a slip in its name shows nowhere else.
     NAMED = re.compile(
-        r'(?:[sS]ound\w*(?:\(\))?(?:\.|->)(?:Play|PlayBackgroundSound|playAnimSound)\(|\b(?:sound|\w+Sound)"?: *)"([^"]+)"'
+        r"(?:[sS]ound\w*(?:\(\))?(?:\.|->)(?:Play|PlayBackgroundSound|playAnimSound)\("
+        r'|\b(?:sound|\w+Sound)"?: *)"([^"]+)"'
         r"(?! *\+)"
     )
 

@@ -12,7 +12,7 @@ Monster {
     readonly property real swell: Math.min(1, death.progress / burst.time * death.length)
     readonly property real flight: Math.max(0, (despawn.progress - 0.3) / 0.7)
     // From 0 to 1 with an overshoot.
-    readonly property real grown: 1 + 2.7 * Math.pow(entrance.progress - 1, 3) + 1.7 * Math.pow(entrance.progress - 1, 2)
+    readonly property real grown: 1 + (2.7 * entrance.progress - 1) * Math.pow(entrance.progress - 1, 2)
 
     objectName: "monster"
     width: 260

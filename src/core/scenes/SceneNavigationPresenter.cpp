@@ -11,8 +11,8 @@ constexpr char kClouds[] = "core/scenes/CloudingScene.qml";
 } // namespace
 
 SceneNavigationPresenter::SceneNavigationPresenter(ZorbelSceneMachine& machine, const SceneNavigationMap& sceneMap,
-                                                   engine::Scenes& scenes)
-    : machine_(machine), sceneMap_(sceneMap), scenes_(scenes) {
+                                                   engine::Scenes& scenes, const EverySceneInstaller* everyScene)
+    : machine_(machine), sceneMap_(sceneMap), scenes_(scenes), everyScene_(everyScene) {
     machine.OnSceneRequested().Subscribe(life_, [this](const auto& transition) { LoadScene(transition); });
 }
 
@@ -42,13 +42,12 @@ void SceneNavigationPresenter::LoadScene(const ZorbelSceneTransition& transition
 void SceneNavigationPresenter::LoadSceneWithoutTransitionScreen() {
     phase_ = Phase::Replacing;
     clouds_.Clear();
-    scenes_.Load(LandingBlueprint(), engine::Scenes::Mode::Single, std::exchange(sceneTransition_.ExtraBindings, {}),
-                 [this](bool) {
-                     if (phase_ != Phase::Replacing)
-                         return;
-                     phase_ = Phase::Idle;
-                     machine_.SetLeaving(false);
-                 });
+    scenes_.Load(LandingBlueprint(), engine::Scenes::Mode::Single, TakeLandingBindings(), [this](bool) {
+        if (phase_ != Phase::Replacing)
+            return;
+        phase_ = Phase::Idle;
+        machine_.SetLeaving(false);
+    });
 }
 
 void SceneNavigationPresenter::ShowTransitionScreen() {
@@ -77,7 +76,7 @@ void SceneNavigationPresenter::ChangeSceneAfterTransitionReady() {
         if (scene != kClouds)
             scenes_.Unload(scene);
     }
-    scenes_.Load(LandingBlueprint(), engine::Scenes::Mode::Additive, std::exchange(sceneTransition_.ExtraBindings, {}),
+    scenes_.Load(LandingBlueprint(), engine::Scenes::Mode::Additive, TakeLandingBindings(),
                  [this, landing = sceneTransition_.LandingState](bool loaded) {
                      if (landing != sceneTransition_.LandingState)
                          return; // The scene moved on while it was being made.
@@ -95,6 +94,16 @@ void SceneNavigationPresenter::HideTransitionScreen() {
 
 engine::Blueprint SceneNavigationPresenter::LandingBlueprint() const {
     return sceneMap_.at(sceneTransition_.LandingState);
+}
+
+di::Installer SceneNavigationPresenter::TakeLandingBindings() {
+    return [this, landing = sceneTransition_.LandingState,
+            extra = std::exchange(sceneTransition_.ExtraBindings, {})](di::Container& container) {
+        if (everyScene_)
+            (*everyScene_)(landing, container);
+        if (extra)
+            extra(container);
+    };
 }
 
 } // namespace Zorbel

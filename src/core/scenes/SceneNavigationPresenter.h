@@ -12,10 +12,14 @@ namespace Zorbel {
 /// The blueprint of each scene.
 using SceneNavigationMap = std::map<ZorbelNavigationScenes, engine::Blueprint>;
 
+/// Binds what every scene has one of its own of. It is optional.
+using EverySceneInstaller = std::function<void(ZorbelNavigationScenes, di::Container&)>;
+
 /// Carries out the scene machine's changes, at once or behind the clouds.
 class SceneNavigationPresenter : public ILoadingListener {
 public:
-    SceneNavigationPresenter(ZorbelSceneMachine& machine, const SceneNavigationMap& sceneMap, engine::Scenes& scenes);
+    SceneNavigationPresenter(ZorbelSceneMachine& machine, const SceneNavigationMap& sceneMap, engine::Scenes& scenes,
+                             const EverySceneInstaller* everyScene);
 
     void WaitForSceneToLoad() override { awaitingLoadingConfirmation_ = true; }
     void NotifyReady() override;
@@ -32,10 +36,12 @@ private:
     void ChangeSceneAfterTransitionReady();
     void HideTransitionScreen();
     engine::Blueprint LandingBlueprint() const;
+    di::Installer TakeLandingBindings();
 
     ZorbelSceneMachine& machine_;
     const SceneNavigationMap& sceneMap_;
     engine::Scenes& scenes_;
+    const EverySceneInstaller* everyScene_;
     ZorbelSceneTransition sceneTransition_;
     Phase phase_ = Phase::Idle;
     bool awaitingLoadingConfirmation_ = false;
