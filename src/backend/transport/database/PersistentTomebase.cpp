@@ -10,6 +10,11 @@ namespace {
 
 constexpr int kBusyTimeoutMs = 2000;
 
+// Checking a whole file takes time in proportion to its size. So that a long history does not slow every start, a
+// large file is checked only after a read or write has met damage, which leaves a mark beside it.
+constexpr qint64 kAlwaysCheckedBytes = 512 * 1024;
+constexpr char kDamageMarkSuffix[] = ".suspect";
+
 // `position` grows with every write, so it gives a collection's order. Deleted documents are overwritten: they hold
 // tokens and children's names.
 constexpr char kSchema[] = R"(
@@ -30,15 +35,17 @@ public:
     using DatabaseException::DatabaseException;
 };
 
-void Check(int result) {
-    if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB)
+void Check(sqlite3& connection, int result) {
+    if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB) {
+        QFile(QFile::decodeName(sqlite3_db_filename(&connection, "main")) + kDamageMarkSuffix).open(QFile::WriteOnly);
         throw CorruptFile("The local database is corrupt");
+    }
     if (result != SQLITE_OK && result != SQLITE_ROW && result != SQLITE_DONE)
         throw DatabaseUnavailableException(std::string("Local database: ") + sqlite3_errstr(result));
 }
 
 void Execute(sqlite3& connection, const char* sql) {
-    Check(sqlite3_exec(&connection, sql, nullptr, nullptr, nullptr));
+    Check(connection, sqlite3_exec(&connection, sql, nullptr, nullptr, nullptr));
 }
 
 int Bind(sqlite3_stmt* statement, int index, qint64 value) {
@@ -53,16 +60,16 @@ int Bind(sqlite3_stmt* statement, int index, const QByteArray& text) {
 /// Runs one statement with its parameters bound, and gives the first column of each row.
 QByteArrayList Query(sqlite3& connection, const char* sql, const auto&... parameters) {
     sqlite3_stmt* statement = nullptr;
-    Check(sqlite3_prepare_v2(&connection, sql, -1, &statement, nullptr));
+    Check(connection, sqlite3_prepare_v2(&connection, sql, -1, &statement, nullptr));
     const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> finalizer(statement, &sqlite3_finalize);
     [[maybe_unused]] int index = 0;
-    (Check(Bind(statement, ++index, parameters)), ...);
+    (Check(connection, Bind(statement, ++index, parameters)), ...);
 
     QByteArrayList rows;
     int result = SQLITE_OK;
     while ((result = sqlite3_step(statement)) == SQLITE_ROW)
         rows.append(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
-    Check(result);
+    Check(connection, result);
     return rows;
 }
 
@@ -92,10 +99,13 @@ void PersistentTomebase::Open() {
     sqlite3* connection = nullptr;
     const int result = sqlite3_open_v2(QFile::encodeName(path_), &connection, SQLITE_OPEN_READWRITE, nullptr);
     connection_.reset(connection);
-    Check(result);
+    if (!connection)
+        throw std::bad_alloc();
+    Check(*connection, result);
     sqlite3_busy_timeout(connection, kBusyTimeoutMs);
-    if (Query(*connection, "PRAGMA quick_check(1)") != QByteArrayList{"ok"})
-        Check(SQLITE_CORRUPT);
+    const bool needsCheck = QFile::remove(path_ + kDamageMarkSuffix) || QFileInfo(path_).size() <= kAlwaysCheckedBytes;
+    if (needsCheck && Query(*connection, "PRAGMA quick_check(1)") != QByteArrayList{"ok"})
+        Check(*connection, SQLITE_CORRUPT);
     Execute(*connection, kSchema);
 }
 

@@ -93,5 +93,20 @@ TEST_F(DatabaseTest, EachCorruptFileIsSetAside) {
     }
 }
 
+TEST_F(DatabaseTest, DamageDeepInALargeFileSetsItAsideAtTheStartAfterItIsMet) {
+    for (int id = 0; id < 1000; ++id)
+        db->Put("History", id, std::string(1000, 'a'));
+    db.reset();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QFile::ReadWrite) && file.seek(file.size() / 2) && file.write(QByteArray(9000, 'x')));
+    file.close();
+
+    db.emplace(path);
+    EXPECT_THROW(db->All("History", 0), DatabaseException);
+    db.emplace(path);
+    EXPECT_TRUE(db->WasSetAside());
+    EXPECT_TRUE(db->IsEmpty());
+}
+
 } // namespace
 } // namespace Vantrel
