@@ -1,5 +1,4 @@
 import QtQuick
-import Zorbel.Engine
 import Zorbel.Core
 
 // The burst that a slain monster leaves.

@@ -1,5 +1,4 @@
 import QtQuick
-import Zorbel.Engine
 import Zorbel.Core
 
 // The animations that every monster shares. All of them follow the animator's progress, so pausing freezes them.

@@ -1,6 +1,6 @@
 import QtQuick
 import Zorbel.Engine
 
-Animator {
+StateAnimator {
     AnimatorState { name: "Wave"; length: 2 }
 }
