@@ -1,0 +1,32 @@
+import QtQuick
+import Zorbel.Ui
+
+// The big card that a child picks: picture, name, diamonds and stars.
+ProfileButton {
+    id: card
+
+    width: 600
+    height: 740
+
+    Rectangle { anchors { fill: plate; topMargin: 20; bottomMargin: -20 } radius: plate.radius; color: "#33123A63" }
+
+    Rectangle {
+        id: plate
+        anchors { fill: parent; topMargin: 250; bottomMargin: 20 }
+        radius: 80
+        color: Theme.white
+        border { width: Theme.outline; color: Theme.edge(color) }
+    }
+
+    ProfileAvatar { anchors.horizontalCenter: parent.horizontalCenter; width: 460; picture: card.picture }
+    GameText { x: 40; y: 468; width: parent.width - 80; height: 104; text: card.name; font.pixelSize: Theme.titleText }
+
+    Row {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 582
+        spacing: 24
+
+        CounterPill { height: 100; icon: "diamond"; count: card.diamonds; color: Theme.foam }
+        CounterPill { height: 100; icon: "star"; count: card.stars; color: Theme.foam }
+    }
+}

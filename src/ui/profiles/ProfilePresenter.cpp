@@ -1,0 +1,61 @@
+#include "ui/profiles/ProfilePresenter.h"
+
+#include "core/progress/ReactiveGameProgressRepository.h"
+#include "platform/engine/time/Clock.h"
+#include "playerdata/profiles/BrushState.h"
+#include "playerdata/profiles/IProfileFacade.h"
+#include "ui/hud/TotalStars.h"
+
+namespace Zorbel {
+
+using Vantrel::ProfilePtr;
+
+ZORBEL_QML_TYPE(ProfilePresenter);
+
+ProfilePresenter& ProfilePresenter::Create(Node& host, const engine::Blueprint& blueprint, QQuickItem* parent,
+                                           const ProfilePtr& profile) {
+    auto& card = dynamic_cast<ProfilePresenter&>(host.Instantiate(blueprint, parent));
+    card.Present(profile);
+    return card;
+}
+
+void ProfilePresenter::Created() {
+    On(&ProfilePresenter::clicked, [this] {
+        if (profile_)
+            profileClicked_.OnNext(profile_);
+    });
+    if (followsCurrentProfile())
+        profileFacade_->CurrentProfile().Subscribe(Life(), [this](const ProfilePtr& current) { Present(current); });
+}
+
+void ProfilePresenter::Present(const ProfilePtr& profile) {
+    presenting_.Clear();
+    profile_ = profile;
+    if (!profile_)
+        return;
+    if (showsStatus())
+        PresentStatus();
+    profile_->Name().Subscribe(presenting_, [this](const QString& newName) {
+        name.Set(newName);
+        setObjectName("Profile_" + QString(newName).remove(' '));
+    });
+    profile_->ProfilePicture().Subscribe(presenting_, [this](const QImage& image) {
+        if (!image.isNull())
+            picture.Set(image);
+    });
+    PresentProgress();
+}
+
+void ProfilePresenter::PresentStatus() {
+    profileFacade_->CurrentProfile().Subscribe(
+        presenting_, [this](const ProfilePtr& current) { selected.Set(current == profile_); });
+    oldBrush.Set(Vantrel::CheckProfileBrushSate(*profile_, true, clock_->Now()) == Vantrel::BrushState::Old);
+}
+
+void ProfilePresenter::PresentProgress() {
+    const ReactiveGameProgress& progress = progressRepository_->Fetch(*profile_);
+    progress.diamonds.Subscribe(presenting_, [this](int count) { diamonds.Set(count); });
+    TotalStars(progress, *progressComputer_).Subscribe(presenting_, [this](int count) { stars.Set(count); });
+}
+
+} // namespace Zorbel

@@ -1,0 +1,28 @@
+import QtQuick
+import Zorbel.Ui
+
+// The small card of the parents' row of children.
+ProfileButton {
+    id: card
+
+    width: 250
+    height: 350
+    showsStatus: true
+
+    ProfileStatusPlate {
+        id: plate
+        card: card
+
+        ProfileAvatar { anchors.horizontalCenter: parent.horizontalCenter; y: 24; width: 180; picture: card.picture }
+        GameText { x: 16; y: 210; width: parent.width - 32; height: 64; text: card.name; color: plate.ink; font.pixelSize: Theme.smallText }
+
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 278
+            spacing: 4
+
+            CounterPill { width: 112; height: 48; icon: "diamond"; count: card.diamonds; color: Theme.foam }
+            CounterPill { width: 106; height: 48; icon: "star"; count: card.stars; color: Theme.foam }
+        }
+    }
+}
