@@ -6,7 +6,10 @@
 namespace Zorbel {
 
 GlobalFlavourProvider::GlobalFlavourProvider(const Vantrel::AppFlavourToggle& toggle)
-    : FlavourProvider({.zorbelGlobal = {"Zorbel"}, .zorbelChina = {"Zorbel"}, .pipsoKids = {"Pipso Kids"}}, toggle) {}
+    : FlavourProvider({.zorbelGlobal = {"Zorbel", "qrc:/core/theme/art/wordmark.svg"},
+                       .zorbelChina = {"Zorbel", "qrc:/core/variants/art/zorbel-china.svg"},
+                       .pipsoKids = {"Pipso Kids", "qrc:/core/variants/art/pipso-kids.svg"}},
+                      toggle) {}
 
 StoreLinkFlavourProvider::StoreLinkFlavourProvider(const Vantrel::AppFlavourToggle& toggle,
                                                    const host::Settings& settings)

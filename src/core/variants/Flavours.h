@@ -34,6 +34,7 @@ private:
 
 struct GlobalFlavour {
     QString applicationName;
+    QString logo;
 };
 
 /// What each flavour calls itself.
