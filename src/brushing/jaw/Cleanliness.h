@@ -1,12 +1,9 @@
 #pragma once
 
-#include "foundation/camera/MouthZone.h"
+#include "core/brushing/BrushingReward.h"
 #include "platform/rx/ReactiveDictionary.h"
 
 namespace Zorbel::Brushing {
-
-/// How a zone's teeth look. `Prescribed` is only ever shown, never earned.
-DATA_ENUM(Cleanliness, Clean, Medium, Dirty, Prescribed);
 
 /// Tells of each zone's cleanliness as it becomes known.
 class ITeethController {
