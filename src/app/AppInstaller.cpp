@@ -7,6 +7,7 @@
 #include "core/diagnostics/DebugInstaller.h"
 #include "core/locale/LocalizationInstaller.h"
 #include "core/notifications/GameNotifications.h"
+#include "core/progress/ProgressInstallers.h"
 #include "core/scenes/SceneNavigationInstaller.h"
 #include "core/sound/SoundInstaller.h"
 #include "core/variants/Flavours.h"
@@ -59,6 +60,7 @@ void AppInstaller(di::Container& container) {
     Vantrel::CameraPermissionInstaller(container);
     CredentialInstaller(container);
     Vantrel::AccountConnectionServiceInstaller(container);
+    GameProgressInstaller(container);
     NotificationsInstaller(container);
     container.BindValue(EverySceneInstaller(InstallInEveryScene));
     SceneNavigationInstaller(container, Scenes());

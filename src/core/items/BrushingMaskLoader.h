@@ -8,6 +8,8 @@ namespace Zorbel {
 struct WorldMasks {
     const IWorldDescriptor* world;
     MaskList masks;
+
+    bool operator==(const WorldMasks&) const = default;
 };
 
 /// The masks of all worlds, for the screens that offer a choice. Wearing none comes first.

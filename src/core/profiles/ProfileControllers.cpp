@@ -1,0 +1,52 @@
+#include "core/profiles/ProfileControllers.h"
+
+#include "backend/session/IAccountConnectionService.h"
+#include "backend/transport/http/BackendExceptions.h"
+#include "core/progress/ReactiveGameProgressRepository.h"
+#include "foundation/preferences/Toggles.h"
+#include "platform/engine/time/Clock.h"
+#include "playerdata/profiles/IProfileFacade.h"
+
+namespace Zorbel {
+namespace {
+
+constexpr int kConsentAge = 14;
+
+/// The whole years in the days lived, counted on the calendar from year 1.
+int Age(std::optional<QDate> birthday, QDate today) {
+    const qint64 days = birthday ? std::max<qint64>(birthday->daysTo(today), 0) : 0;
+    return QDate(1, 1, 1).addDays(days).year() - 1;
+}
+
+} // namespace
+
+bool ProfileCreationController::CheckName(const QString& fieldText) const {
+    return Vantrel::ProfileName::IsValid(fieldText);
+}
+
+bool ProfileCreationController::CheckBirthday(std::optional<QDate> birthday) const {
+    return birthday || !appFlavourToggle_.IsChinaBuild();
+}
+
+bool ProfileCreationController::CheckConsentRequired(std::optional<QDate> birthday) const {
+    return appFlavourToggle_.IsChinaBuild() && Age(birthday, clock_.Now().date()) <= kConsentAge;
+}
+
+rx::Observable<Vantrel::ProfilePtr>
+ProfileCreationController::CreateProfile(const QString& name, std::optional<QDate> birthday, const QString& color) {
+    const Vantrel::ProfileName firstName(name);
+    const auto profiles = connectionService_.Profiles().Value();
+    if (!profiles)
+        return rx::Throw<Vantrel::ProfilePtr>(Vantrel::AccountDisconnectedException());
+    return profiles->CreateProfileForChild(firstName, birthday)
+        .First()
+        .Do([&repository = progressRepository_, color](const Vantrel::ProfilePtr& profile) {
+            repository.Fetch(*profile).favoriteColor.Set(color);
+        });
+}
+
+void ProfileColorController::ChangeProfileColor(const QString& color) {
+    progressRepository_.Fetch().favoriteColor.Set(color);
+}
+
+} // namespace Zorbel

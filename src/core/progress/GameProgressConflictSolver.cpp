@@ -1,0 +1,122 @@
+#include "core/progress/GameProgressConflictSolver.h"
+
+#include "playerdata/progress/AppData.h"
+
+#include <limits>
+
+namespace Zorbel::GameProgressConflictSolver {
+namespace {
+
+/// The keys of `first`, then the others of `second`. `combine` decides where both have one.
+template <class T>
+Dictionary<T> MergeByKey(Dictionary<T> first, const Dictionary<T>& second, auto combine) {
+    for (auto& [key, value] : first) {
+        if (const T* other = second.Find(key))
+            value = combine(value, *other);
+    }
+    for (const auto& entry : second) {
+        if (!first.Find(entry.first))
+            first.push_back(entry);
+    }
+    return first;
+}
+
+/// The entries of `current` that `previous` lacks.
+template <class T>
+Dictionary<T> Added(const Dictionary<T>& previous, Dictionary<T> current) {
+    std::erase_if(current, [&previous](const auto& entry) { return previous.Find(entry.first) != nullptr; });
+    return current;
+}
+
+/// The entries of `entries` that `other` has too.
+template <class T>
+Dictionary<T> AlsoIn(const Dictionary<T>& other, Dictionary<T> entries) {
+    std::erase_if(entries, [&other](const auto& entry) { return other.Find(entry.first) == nullptr; });
+    return entries;
+}
+
+qint64 RefundAmount(const Dictionary<int>& previousPurchasedItems, const Dictionary<int>& currentPurchasedItems) {
+    qint64 amount = 0;
+    for (const auto& [item, price] : Added(previousPurchasedItems, currentPurchasedItems))
+        amount += price;
+    return amount;
+}
+
+/// The rewards of the missions that both sides have claimed since they parted.
+qint64 RefundMissionsReward(const GameProgress& lastSynced, const GameProgress& server, const GameProgress& lastSaved) {
+    qint64 amount = 0;
+    for (const auto& [id, claim] :
+         Added(lastSynced.completedMissions, AlsoIn(server.completedMissions, lastSaved.completedMissions)))
+        amount += claim.reward;
+    return amount;
+}
+
+WorldProgress MergeWorldProgress(WorldProgress first, const WorldProgress& second) {
+    first.levels.resize(std::max(first.levels.size(), second.levels.size()));
+    for (std::size_t level = 0; level < second.levels.size(); ++level)
+        first.levels[level].stars = std::max(first.levels[level].stars, second.levels[level].stars);
+    return first;
+}
+
+CompletedMission LaterClaim(const CompletedMission& first, const CompletedMission& second) {
+    return second.timeStamp > first.timeStamp ? second : first;
+}
+
+/// Adds this device's purchases to `merged`, the server's, if the diamonds of both sides pay for them. Gives the
+/// balance.
+qint64 MergePurchases(GameProgress& merged, const GameProgress& saved, const GameProgress& synced) {
+    const qint64 balance = qint64{saved.diamonds} + merged.diamonds - synced.diamonds;
+    if (balance < 0)
+        return std::max<qint64>(balance + RefundAmount(synced.purchasedItems, saved.purchasedItems), 0);
+
+    const qint64 paidTwice = RefundAmount(synced.purchasedItems, AlsoIn(merged.purchasedItems, saved.purchasedItems));
+    merged.shopUnlockedMasks = Union(merged.shopUnlockedMasks, saved.shopUnlockedMasks);
+    merged.shopUnlockedJaws = Union(merged.shopUnlockedJaws, saved.shopUnlockedJaws);
+    merged.shopUnlockedBeams = Union(merged.shopUnlockedBeams, saved.shopUnlockedBeams);
+    merged.purchasedItems =
+        MergeByKey(merged.purchasedItems, saved.purchasedItems, [](int price, int) { return price; });
+    return balance + paidTwice;
+}
+
+int Saturated(qint64 number) {
+    return static_cast<int>(
+        std::clamp<qint64>(number, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+} // namespace
+
+GameProgress Merge(const GameProgressAppData& server, const GameProgressAppData& lastSaved,
+                   const GameProgress& lastSynced) {
+    const GameProgress& theirs = server.progress;
+    const GameProgress& ours = lastSaved.progress;
+    const GameProgress& newer = server.timestamp > lastSaved.timestamp ? theirs : ours;
+
+    GameProgress merged = theirs;
+    merged.favoriteColor = newer.favoriteColor;
+    merged.lastConnectionTime = newer.lastConnectionTime;
+    merged.connectionStreak = newer.connectionStreak;
+    merged.progression = MergeByKey(theirs.progression, ours.progression, MergeWorldProgress);
+    merged.unlockedMasks = Union(theirs.unlockedMasks, ours.unlockedMasks);
+    merged.picturedMasks = Union(theirs.picturedMasks, ours.picturedMasks);
+    merged.brushCount = Saturated(qint64{theirs.brushCount} + ours.brushCount - lastSynced.brushCount);
+    merged.starfishes = MergeByKey(theirs.starfishes, ours.starfishes, std::bit_or<>());
+    merged.completedMissions = MergeByKey(theirs.completedMissions, ours.completedMissions, LaterClaim);
+    const qint64 balance = MergePurchases(merged, ours, lastSynced) - RefundMissionsReward(lastSynced, theirs, ours);
+    merged.diamonds = std::max(Saturated(balance), 0);
+    return merged;
+}
+
+Vantrel::AppData Solve(const Vantrel::AppData& lastServer, const Vantrel::AppData& lastSaved,
+                       const Vantrel::AppData& lastSynced, const QDateTime& now) {
+    const auto server = ExternalAppData::FromJson(lastServer.content).externalAppData;
+    GameProgress progress = ExternalAppData::FromJson(lastSaved.content).ToGameProgress();
+    // A backend without a document has lost it or never had it. Merged, that would read as everything having been
+    // spent.
+    if (server) {
+        progress = Merge({lastServer.timestamp, *server}, {lastSaved.timestamp, progress},
+                         ExternalAppData::FromJson(lastSynced.content).ToGameProgress());
+    }
+    return {.content = ExternalAppData{progress}.ToJson(), .version = 0, .timestamp = now.toUTC()};
+}
+
+} // namespace Zorbel::GameProgressConflictSolver

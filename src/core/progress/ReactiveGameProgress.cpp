@@ -1,0 +1,133 @@
+#include "core/progress/ReactiveGameProgress.h"
+
+namespace Zorbel {
+namespace {
+
+/// Calls `visit(mirrored, stored)` for each member, in the order in which an update applies them.
+void ForEachMember(auto& mirror, auto& document, auto visit) {
+    visit(mirror.diamonds, document.diamonds);
+    visit(mirror.favoriteColor, document.favoriteColor);
+    visit(mirror.lastConnectionTime, document.lastConnectionTime);
+    visit(mirror.connectionStreak, document.connectionStreak);
+    visit(mirror.longestConnectionStreak, document.longestConnectionStreak);
+    visit(mirror.equippedJawId, document.equippedJawId);
+    visit(mirror.equippedBeamId, document.equippedBeamId);
+    visit(mirror.equippedMaskId, document.equippedMaskId);
+    visit(mirror.brushCount, document.brushCount);
+    visit(mirror.unlockedMasks, document.unlockedMasks);
+    visit(mirror.shopUnlockedMasks, document.shopUnlockedMasks);
+    visit(mirror.shopUnlockedJaws, document.shopUnlockedJaws);
+    visit(mirror.shopUnlockedBeams, document.shopUnlockedBeams);
+    visit(mirror.picturedMasks, document.picturedMasks);
+    visit(mirror.unseenMasks, document.unseenMasks);
+    visit(mirror.purchasedItems, document.purchasedItems);
+    visit(mirror.numberOfGamesPlayedByWorld, document.numberOfGamesPlayedByWorld);
+    visit(mirror.completedMissions, document.completedMissions);
+    visit(mirror.seenCompletedMissions, document.seenCompletedMissions);
+    visit(mirror.progression, document.progression);
+    visit(mirror.starfishes, document.starfishes);
+}
+
+} // namespace
+
+ReactiveGameProgress::ReactiveGameProgress(const GameProgress& initialProgress) {
+    UpdateFrom(initialProgress);
+    ForEachMember(*this, initialProgress, [this](const auto& member, const auto&) { Watch(member); });
+}
+
+Identifiers ReactiveGameProgress::EveryUnlockedMask() const {
+    return Union(unlockedMasks.Items(), shopUnlockedMasks.Items());
+}
+
+bool ReactiveGameProgress::HasAlreadyPlayedAGame() const {
+    return std::ranges::any_of(progression, [](const auto& world) { return !world.second.levels.empty(); });
+}
+
+GameProgress ReactiveGameProgress::ToGameProgress() const {
+    GameProgress snapshot;
+    ForEachMember(*this, snapshot, [](const auto& member, auto& copy) {
+        if constexpr (requires { member.Value(); })
+            copy = member.Value();
+        else
+            copy.assign(member.begin(), member.end());
+    });
+    return snapshot;
+}
+
+void ReactiveGameProgress::UpdateFrom(const GameProgress& newProgress) {
+    isUpdating_ = true;
+    ForEachMember(*this, newProgress, [this](auto& member, const auto& source) { Refresh(member, source); });
+    isUpdating_ = false;
+    // What a subscriber changed meanwhile is reported only now, so that no half-updated document is ever saved.
+    if (std::exchange(changedDuringUpdate_, false))
+        OnChanged();
+}
+
+void ReactiveGameProgress::Dispose() {
+    watching_.Clear();
+    changes_.OnCompleted();
+}
+
+template <class T>
+void ReactiveGameProgress::Watch(const rx::ReactiveProperty<T>& value) {
+    value.Skip(1).Subscribe(watching_, [this] { OnChanged(); });
+}
+
+template <class Element, class Replacement>
+void ReactiveGameProgress::Watch(const rx::detail::ChangeStreams<Element, Replacement>& collection) {
+    rx::Merge(collection.ObserveAdd().AsUnit(), collection.ObserveRemove().AsUnit(),
+              collection.ObserveReplace().AsUnit(), collection.ObserveReset())
+        .Subscribe(watching_, [this] { OnChanged(); });
+}
+
+void ReactiveGameProgress::OnChanged() {
+    if (std::exchange(isNextChangeSilent_, false))
+        return;
+    if (isUpdating_)
+        changedDuringUpdate_ = true;
+    else
+        changes_.OnNext(ToGameProgress());
+}
+
+// This object is each member's first subscriber, so the first change it hears of is `change` itself.
+void ReactiveGameProgress::Silently(const std::function<void()>& change) {
+    isNextChangeSilent_ = true;
+    change();
+    isNextChangeSilent_ = false;
+}
+
+template <class T>
+void ReactiveGameProgress::Refresh(rx::ReactiveProperty<T>& value, const T& source) {
+    Silently([&] { value.Set(source); });
+}
+
+void ReactiveGameProgress::Refresh(rx::ReactiveCollection<QString>& list, const Identifiers& source) {
+    const Identifiers before = list.Items();
+    for (const QString& item : source) {
+        if (!list.Contains(item))
+            Silently([&] { list.Add(item); });
+    }
+    for (const QString& item : before) {
+        if (std::ranges::find(source, item) == source.end())
+            Silently([&] { list.Remove(item); });
+    }
+}
+
+template <class T>
+void ReactiveGameProgress::Refresh(rx::ReactiveDictionary<QString, T>& dictionary, const Dictionary<T>& source) {
+    const Dictionary<T> before(dictionary.begin(), dictionary.end());
+    for (const auto& entry : source) {
+        if (!before.Find(entry.first))
+            Silently([&] { dictionary.Set(entry.first, entry.second); });
+    }
+    for (const auto& entry : source) {
+        if (before.Find(entry.first))
+            Silently([&] { dictionary.Set(entry.first, entry.second); });
+    }
+    for (const auto& entry : before) {
+        if (!source.Find(entry.first))
+            Silently([&] { dictionary.Remove(entry.first); });
+    }
+}
+
+} // namespace Zorbel

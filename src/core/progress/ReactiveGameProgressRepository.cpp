@@ -1,0 +1,100 @@
+#include "core/progress/ReactiveGameProgressRepository.h"
+
+#include "backend/session/IAccountConnectionService.h"
+#include "foundation/logging/Logger.h"
+#include "playerdata/profiles/IProfileFacade.h"
+#include "playerdata/progress/IExternalAppDataFacade.h"
+
+#include <QScopedValueRollback>
+
+namespace Zorbel {
+namespace {
+
+ReactiveGameProgress& Required(ReactiveGameProgress* progress) {
+    return progress ? *progress : throw std::out_of_range("There is no game progress for that profile.");
+}
+
+} // namespace
+
+ReactiveGameProgressRepository::ReactiveGameProgressRepository(Vantrel::IAccountConnectionService& connectionService,
+                                                               Vantrel::ILogger& logger)
+    : connectionService_(connectionService), logger_(logger) {
+    followingAccount_ = connectionService_.ExternalAppData().Subscribe([this] { FollowCurrentFacade(); });
+}
+
+ReactiveGameProgress& ReactiveGameProgressRepository::Fetch(const Vantrel::IProfile& profile) {
+    return Required(Find(profile.ID()));
+}
+
+ReactiveGameProgress& ReactiveGameProgressRepository::Fetch() {
+    return Required(FindCurrent());
+}
+
+ReactiveGameProgress* ReactiveGameProgressRepository::FindCurrent() {
+    const auto profiles = connectionService_.Profiles().Value();
+    const Vantrel::ProfilePtr current = profiles ? profiles->CurrentProfile().Value() : nullptr;
+    return current ? Find(current->ID()) : nullptr;
+}
+
+ReactiveGameProgress* ReactiveGameProgressRepository::Find(qint64 profileId) {
+    // The caller may have heard of a login before this object has.
+    FollowCurrentFacade();
+    const auto found = mirrors_.find(profileId);
+    return found == mirrors_.end() ? nullptr : found->second.get();
+}
+
+void ReactiveGameProgressRepository::FollowCurrentFacade() {
+    const auto current = connectionService_.ExternalAppData().Value();
+    if (std::exchange(facade_, current) == current)
+        return;
+    followingFacade_.Clear();
+    while (!mirrors_.empty())
+        Retire(mirrors_.begin()->first);
+    if (!current)
+        return;
+    current->ObserveAddedText().Subscribe(followingFacade_, [this](const auto& added) { Add(added.key, added.value); });
+    current->ObserveReplacedText().Subscribe(
+        followingFacade_, [this](const auto& replaced) { Update(replaced.key->ID(), replaced.newValue); });
+    current->ObserveRemovedText().Subscribe(followingFacade_,
+                                            [this](const auto& removed) { Retire(removed.key->ID()); });
+}
+
+void ReactiveGameProgressRepository::Add(const Vantrel::ProfilePtr& profile, const QString& document) {
+    Retire(profile->ID());
+    auto& mirror = mirrors_[profile->ID()] =
+        std::make_unique<ReactiveGameProgress>(Read(document).value_or(GameProgress{}));
+    mirror->Changes().Subscribe(followingFacade_,
+                                [this, profile](const GameProgress& snapshot) { Save(*profile, snapshot); });
+}
+
+void ReactiveGameProgressRepository::Update(qint64 profileId, const QString& document) {
+    // The facade reports our own saves too, from inside the very change that the mirror is still announcing.
+    const auto mirror = mirrors_.find(profileId);
+    if (mirror == mirrors_.end() || beingSaved_ == std::pair(profileId, document))
+        return;
+    if (const auto progress = Read(document))
+        mirror->second->UpdateFrom(*progress);
+}
+
+void ReactiveGameProgressRepository::Retire(qint64 profileId) {
+    if (auto entry = mirrors_.extract(profileId))
+        retired_.emplace_back(std::move(entry.mapped()))->Dispose();
+}
+
+void ReactiveGameProgressRepository::Save(const Vantrel::IProfile& profile, const GameProgress& snapshot) {
+    const QString document = ExternalAppData{snapshot}.ToJson();
+    const QScopedValueRollback saving(beingSaved_, std::optional(std::pair(profile.ID(), document)));
+    facade_->SaveText(document, profile);
+}
+
+std::optional<GameProgress> ReactiveGameProgressRepository::Read(const QString& document) {
+    try {
+        return ExternalAppData::FromJson(document).ToGameProgress();
+    } catch (const data::JsonError& error) {
+        logger_.LogError("Error", "Error on GameProgress conversion to ReactiveGameProgress");
+        logger_.LogError("Error", error.what());
+        return std::nullopt;
+    }
+}
+
+} // namespace Zorbel

@@ -1,0 +1,86 @@
+#include "core/sync/SyncService.h"
+
+#include "backend/session/IAccountConnectionService.h"
+#include "backend/transport/http/BackendExceptions.h"
+#include "foundation/logging/Logger.h"
+#include "platform/engine/time/Clock.h"
+#include "playerdata/brushings/IBrushingFacade.h"
+#include "playerdata/profiles/IProfileFacade.h"
+#include "playerdata/progress/IExternalAppDataFacade.h"
+
+namespace Zorbel {
+namespace {
+
+using namespace Vantrel;
+
+/// The transfers of the account that is logged in now. Each takes the profiles that there are when it starts.
+struct Transfers {
+    Transfers(const IAccountConnectionService& connection, QDate since) {
+        const auto profileFacade = connection.Profiles().Value();
+        const auto brushings = connection.Brushings().Value();
+        profiles = profileFacade->Synchronize();
+        progress = connection.ExternalAppData().Value()->Synchronize();
+        upload = rx::Defer([=] {
+            return brushings->UploadUnsynchronizedBrushings(profileFacade->Profiles().Items(),
+                                                            AsFlag(VantrelGames::Zorbel));
+        });
+        download =
+            rx::Defer([=] { return brushings->SynchronizeRemoteBrushings(profileFacade->Profiles().Items(), since); });
+    }
+
+    rx::Observable<> profiles;
+    rx::Observable<> progress;
+    rx::Observable<> upload;
+    rx::Observable<> download;
+};
+
+bool EndsTheLogin(ConnectionErrorID error) {
+    using enum ConnectionErrorID;
+    return error == AccountIsNotValid || error == InvalidAccessToken || error == InvalidRefreshToken;
+}
+
+/// Fails only if the backend gave no answer of its own.
+rx::Observable<> DownloadAccount(const AccountPtr& account, ILogger& logger) {
+    return account->DownloadAccount()
+        .Catch<ConnectionErrorException>([account](const ConnectionErrorException& error) {
+            if (EndsTheLogin(error.ErrorID()))
+                account->Logout();
+            return rx::Empty();
+        })
+        .CatchIgnore<rx::TimeoutException>()
+        .CatchIgnore<AccountDisconnectedException>()
+        .Do([account, &logger] {
+            logger.Log(LogLevel::Debug, "Backend", "account downloaded with parental consent given: {0}", false,
+                       {account->ParentalConsentGiven().Value() ? "True" : "False"});
+        });
+}
+
+} // namespace
+
+QDate DateUtils::LastWeek(const engine::Clock& clock) {
+    return clock.Now().date().addDays(-30);
+}
+
+rx::Observable<> SyncService::SyncAll() {
+    const AccountPtr account = connectionService_.CurrentAccount().Value();
+    if (!account)
+        return rx::Empty();
+    const Transfers transfers(connectionService_, DateUtils::LastWeek(clock_));
+    const auto all = rx::WhenAll(transfers.profiles.CatchIgnore(), transfers.progress.CatchIgnore(),
+                                 transfers.upload.CatchIgnore(), transfers.download.CatchIgnore());
+    const auto isLoggedIn = [account, &current = connectionService_.CurrentAccount()] {
+        return current.Value() == account;
+    };
+    return DownloadAccount(account, logger_).Concat(rx::Defer([all, isLoggedIn] {
+        return isLoggedIn() ? all.Where(isLoggedIn) : rx::Empty();
+    }));
+}
+
+rx::Observable<> SyncService::SyncProgressAndBrushings() {
+    if (!connectionService_.CurrentAccount().Value())
+        return rx::Throw(AccountDisconnectedException());
+    const Transfers transfers(connectionService_, DateUtils::LastWeek(clock_));
+    return rx::WhenAll(transfers.progress, transfers.download, transfers.profiles);
+}
+
+} // namespace Zorbel

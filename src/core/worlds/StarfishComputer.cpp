@@ -1,0 +1,33 @@
+#include "core/worlds/StarfishComputer.h"
+
+#include "core/worlds/WorldProgressComputer.h"
+
+namespace Zorbel {
+
+bool StarfishComputer::UnlockStarfish(ReactiveGameProgress& progress, const IWorldDescriptor& world,
+                                      Starfish starfish) const {
+    const QString key = GetProgressionKey(world);
+    const Starfish* before = progress.starfishes.Find(key);
+    if (!before) {
+        progress.starfishes.Add(key, starfish);
+        return true;
+    }
+    if (Contains(*before, starfish))
+        return false;
+    const Starfish found = *before | starfish;
+    progress.starfishes.Set(key, found);
+    GainReward(progress, found);
+    return true;
+}
+
+bool StarfishComputer::IsEveryStarfishUnlocked(Starfish found) {
+    using enum Starfish;
+    return Contains(found, First | Second | Third | Fourth | Fifth);
+}
+
+void StarfishComputer::GainReward(ReactiveGameProgress& progress, Starfish found) {
+    if (IsEveryStarfishUnlocked(found))
+        progress.diamonds.Set(progress.diamonds.Value() + kDiamondReward);
+}
+
+} // namespace Zorbel
