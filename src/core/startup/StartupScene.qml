@@ -1,6 +1,10 @@
 import QtQuick
 import Zorbel.Core
 
-Node {
+ZorbelStartup {
     anchors.fill: parent
+
+    LagoonBackdrop { anchors.fill: parent }
+    AssetDownloadScreen { visible: warning.acknowledged }
+    ARWarningScreen { id: warning; visible: !acknowledged }
 }

@@ -1,0 +1,8 @@
+import Zorbel.Core
+
+MessagePopup {
+    objectName: "CameraPermissionPopup"
+    picture: Theme.icon("camera")
+    titleTextId: "permission/camera_denied_title"
+    textId: "permission/camera_denied"
+}

@@ -1,0 +1,8 @@
+import Zorbel.Core
+
+MessagePopup {
+    objectName: "GalleryPermissionPopup"
+    picture: Theme.icon("gallery")
+    titleTextId: "permission/gallery_denied_title"
+    textId: "permission/gallery_denied"
+}

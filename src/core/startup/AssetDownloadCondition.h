@@ -1,0 +1,57 @@
+#pragma once
+
+#include "core/startup/StartupCondition.h"
+#include "platform/di/Container.h"
+#include "platform/rx/Subject.h"
+
+namespace host {
+class INetwork;
+}
+namespace Vantrel {
+class AskDownloadAssetsToggle;
+class DownloadOnCellularToggle;
+} // namespace Vantrel
+
+namespace Zorbel {
+
+class IAssetDownloadController;
+
+/// Fetches what the game lacks, and says when the player has to decide how to go on.
+class AssetDownloadCondition final : public StartupCondition, public di::IInitializable {
+public:
+    enum class Question { DownloadRequired, DownloadFailed, NecessaryDownloadFailed };
+
+    AssetDownloadCondition(IAssetDownloadController& downloads, Vantrel::DownloadOnCellularToggle& cellular,
+                           Vantrel::AskDownloadAssetsToggle& ask, host::INetwork& network, rx::IScheduler& scheduler)
+        : downloads_(downloads), cellular_(cellular), ask_(ask), network_(network), scheduler_(scheduler) {}
+
+    void Initialize() override;
+
+    /// The share of the assets that are dealt with, fetched or not.
+    const rx::ReadOnlyReactiveProperty<float>& Progress() const { return progress_; }
+    rx::Observable<Question> Questions() const { return questions_; }
+
+    void AcceptCellularDownload();
+    void DeclineCellularDownload();
+    void ContinueWithoutOptionalAssets() { ClearCondition(); }
+
+private:
+    void Measure(const rx::Observable<qint64>& sizes, std::function<void()> whenAnythingIsMissing);
+    void InitializeDownload();
+    rx::Observable<bool> FailingAfter(std::chrono::seconds silence, const rx::Observable<bool>& results);
+    void CheckDownloadSuccess();
+
+    IAssetDownloadController& downloads_;
+    Vantrel::DownloadOnCellularToggle& cellular_;
+    Vantrel::AskDownloadAssetsToggle& ask_;
+    host::INetwork& network_;
+    rx::IScheduler& scheduler_;
+    rx::ReactiveProperty<float> progress_;
+    rx::Subject<Question> questions_;
+    int loadedItemsCount_ = 0;
+    bool allDownloadSuccess_ = true;
+    bool necessaryDownloadSuccess_ = true;
+    rx::Lifetime life_;
+};
+
+} // namespace Zorbel

@@ -1,0 +1,13 @@
+import Zorbel.Core
+
+ChoicePopup {
+    objectName: "TermsPopup"
+    picture: "qrc:/core/theme/art/mascot.svg"
+    titleTextId: "startup/terms_title"
+    textId: "startup/terms"
+    primaryTextId: "startup/agree"
+    primaryPicture: "check"
+    secondaryTextId: "startup/disagree"
+
+    LegalLinks { width: parent.width }
+}
