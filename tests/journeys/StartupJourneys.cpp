@@ -1,0 +1,121 @@
+#include "backend/session/IAccountConnectionService.h"
+#include "backend/session/IAccountFacade.h"
+#include "foundation/preferences/Toggles.h"
+#include "support/TestPlayer.h"
+#include "support/roads/Startup.h"
+
+namespace Zorbel::Testing {
+namespace {
+
+using Service::Fault;
+using testing::Contains;
+using testing::IsEmpty;
+
+const QString kGlobalFlavour = "AppFlavour=Zorbel";
+
+/// A first start on which the bundle of that name cannot be fetched, once.
+void StartWithFailingDownload(Player& player, const std::string& bundle, Fault::Kind kind) {
+    player.Close();
+    QDir(player.DataFolder() + "/bundles").removeRecursively();
+    player.Backend().FailNext({.target = "/bundles/" + bundle, .kind = kind});
+    player.Open();
+}
+
+TEST(Startup, AFirstStartLeadsThroughTermsWarningAndDownloadToTheOnboarding) {
+    TestPlayer player;
+    player.Tap("PrivacyPolicy");
+    EXPECT_THAT(player.App().Host().launcher.Opened(), Contains("https://zorbel.example/en/china/privacy"));
+    EXPECT_FALSE(player.Look().Controls().contains("WarningOk")) << "the terms are modal";
+    PassStartup(player);
+    EXPECT_EQ(player.Scene(), "Onboarding");
+    EXPECT_FALSE(player.Backend().Requests("GET", "/bundles/").empty());
+
+    player.Backend().ClearRequests();
+    player.Restart();
+    PassStartup(player);
+    EXPECT_THAT(player.Backend().Requests("GET", "/bundles/"), IsEmpty());
+}
+
+TEST(Startup, RefusingTheTermsQuits) {
+    TestPlayer player;
+    player.Tap("PopupSecondary");
+    EXPECT_TRUE(player.App().Host().application.HasQuit());
+}
+
+TEST(Startup, AStoredLoginLeadsHomeEvenWithTheServiceDown) {
+    TestPlayer player;
+    StartLoggedIn(player);
+    player.Backend().Stop();
+    player.Restart();
+    EXPECT_FALSE(player.Sees("TermsPopup"));
+    PassStartup(player);
+    EXPECT_EQ(player.Scene(), "Home");
+}
+
+TEST(Startup, AFailedNecessaryDownloadIsRetriedWithoutTheWarning) {
+    for (const auto kind : {Fault::Kind::Reply, Fault::Kind::CutBeforeStoring, Fault::Kind::Stall}) {
+        TestPlayer player({.preferences = {kGlobalFlavour}});
+        StartWithFailingDownload(player, "world-jungle", kind);
+        player.WaitToSee("NecessaryDownloadFailedPopup", 130);
+        player.Tap("PopupPrimary");
+        player.WaitFor("Onboarding");
+    }
+}
+
+TEST(Startup, TheGameGoesOnWithoutAnOptionalDownload) {
+    TestPlayer player({.preferences = {kGlobalFlavour}});
+    StartWithFailingDownload(player, "world-shop", Fault::Kind::Reply);
+    player.WaitToSee("DownloadFailedPopup");
+    player.Tap("PopupSecondary");
+    PassStartup(player);
+}
+
+TEST(Startup, NothingIsDownloadedOverCellularDataWithoutLeave) {
+    TestPlayer player({.preferences = {kGlobalFlavour}, .device = {"network=cellular"}});
+    player.WaitToSee("DownloadRequiredPopup");
+    player.Tap("PopupSecondary");
+    player.WaitToSee("NecessaryDownloadFailedPopup");
+    EXPECT_THAT(player.Backend().Requests("GET", "/bundles/"), IsEmpty());
+
+    player.Tap("PopupPrimary");
+    player.WaitToSee("DownloadRequiredPopup");
+    player.Tap("PopupPrimary");
+    player.WaitFor("Onboarding");
+}
+
+TEST(Startup, TheDateChoosesTheSeason) {
+    TestPlayer player({.device = {"date=2026-10-30T19:00"}});
+    EXPECT_TRUE(player.Resolve<Vantrel::AppSeasonToggle>().IsHalloweenSeason());
+    player.SetDevice("date", "2026-12-01T19:00");
+    player.Restart();
+    EXPECT_TRUE(player.Resolve<Vantrel::AppSeasonToggle>().IsNormalSeason());
+}
+
+TEST(SceneChanges, ALogoutLeadsToTheOnboardingAtAnyMomentOfTheClouds) {
+    for (const double seconds : {0.0, 0.3, 0.58, 0.62, 0.9, 2.0}) {
+        TestPlayer player;
+        StartLoggedIn(player);
+        PassStartup(player);
+        player.Resolve<ZorbelNavigationStateMachine>().ForceEvent(ZorbelNavigationEvents::GoToWorldMap);
+        if (seconds > 0)
+            player.Wait(seconds);
+        player.Resolve<Vantrel::IAccountConnectionService>().CurrentAccount().Value()->Logout();
+        player.WaitFor("Onboarding");
+        player.Wait(2);
+        EXPECT_EQ(player.Resolve<engine::Scenes>().Loaded().size(), 1u) << seconds;
+    }
+}
+
+TEST(SceneChanges, ARefusedCameraOpensAPopupAndChangesNothing) {
+    TestPlayer player({.device = {"camera=denied"}});
+    StartLoggedIn(player);
+    PassStartup(player);
+    EXPECT_FALSE(player.Resolve<ZorbelNavigationStateMachine>().ForceEvent(ZorbelNavigationEvents::GoToTutorial));
+    player.WaitToSee("CameraPermissionPopup");
+    player.Tap("PopupOk");
+    EXPECT_EQ(player.Scene(), "Home");
+    EXPECT_THAT(player.TakeLog().join('\n').toStdString(), testing::HasSubstr("BC_CloseCameraDeniedPopUp"));
+}
+
+} // namespace
+} // namespace Zorbel::Testing
