@@ -5,6 +5,7 @@
 #include "core/assets/ContentInstallers.h"
 #include "core/credentials/Credentials.h"
 #include "core/diagnostics/DebugInstaller.h"
+#include "core/legal/TermsOfUse.h"
 #include "core/locale/LocalizationInstaller.h"
 #include "core/notifications/GameNotifications.h"
 #include "core/progress/ProgressInstallers.h"
@@ -62,6 +63,7 @@ void AppInstaller(di::Container& container) {
     Vantrel::AccountConnectionServiceInstaller(container);
     GameProgressInstaller(container);
     NotificationsInstaller(container);
+    TermsOfUseInstaller(container);
     container.BindValue(EverySceneInstaller(InstallInEveryScene));
     SceneNavigationInstaller(container, Scenes());
 }

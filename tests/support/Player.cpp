@@ -132,12 +132,9 @@ QString Player::Scene() {
 }
 
 QString Player::Screen() {
-    auto& scenes = Resolve<engine::Scenes>();
-    for (const auto& scene : scenes.Loaded()) {
-        if (const auto* screens = scenes.RootOf(scene)->Find<NavigationRoot>())
-            return screens->screen();
-    }
-    return {};
+    engine::Node* scene = Resolve<engine::Scenes>().Lowest();
+    const auto* screens = scene ? scene->Find<NavigationRoot>() : nullptr;
+    return screens ? screens->screen() : QString();
 }
 
 Sight Player::Look() {
@@ -256,6 +253,11 @@ engine::Node& Player::Show(const engine::Blueprint& blueprint, di::Installer bin
     Wait(0.5);
     engine::Node* root = scenes.RootOf(blueprint);
     return root ? *root : throw PlayerError("Cannot show the blueprint. " + Describe());
+}
+
+di::Container& Player::SceneScope() {
+    engine::Node* scene = Resolve<engine::Scenes>().Lowest();
+    return scene ? scene->Scope() : throw PlayerError("No scene is loaded");
 }
 
 Game& Player::App() {

@@ -94,6 +94,8 @@ public:
     T& Resolve(std::string_view id = {}) {
         return App().Container().Resolve<T>(id);
     }
+    /// The container of the present scene.
+    di::Container& SceneScope();
     Game& App();
     Service::LocalService& Backend();
     engine::Clock& Clock() { return *clock_; }

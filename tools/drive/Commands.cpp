@@ -2,6 +2,7 @@
 
 #include "platform/data/Json.h"
 #include "support/Player.h"
+#include "support/roads/Startup.h"
 
 namespace Zorbel::Testing {
 namespace {
@@ -75,6 +76,7 @@ void Carry(Player& player, const Arguments& arguments, data::Json& answer) {
         {"vision", [&] { arguments.ForEachSetting([&](auto& key, auto& value) { player.SetVision(key, value); }); }},
         {"outbox", [&] { Outbox(player, answer); }},
         {"restart", [&] { player.Restart(); }},
+        {"login", [&] { StartLoggedIn(player); }},
         {"jump", [&] { Jump(player, arguments.Word(0)); }},
         {"show", [&] { player.Show(arguments.Word(0)); }},
     };

@@ -18,6 +18,7 @@ constexpr auto kHelp = R"(Plays the game from standard input: a command a line, 
   vision KEY=VALUE...        the simulated child: face, brush, zone, speed, border
   outbox                     the codes and links that the service has sent
   restart                    drops the app without a goodbye and starts it on the same data
+  login                      at the start: logs in to a new account without the onboarding
   jump SCENE | show BLUEPRINT)";
 
 Zorbel::Testing::PlayerOptions ReadOptions(const QCoreApplication& application) {

@@ -31,11 +31,8 @@ engine::Node& PopupFactory::Open(const engine::Blueprint& blueprint, engine::Nod
 }
 
 engine::Node& PopupFactory::PresentScene() const {
-    for (const auto& scene : scenes_.Loaded()) {
-        if (engine::Node* root = scenes_.RootOf(scene); root->z() < kPopupZ)
-            return *root;
-    }
-    throw std::logic_error("There is no scene to open a popup in");
+    engine::Node* scene = scenes_.Lowest();
+    return scene ? *scene : throw std::logic_error("There is no scene to open a popup in");
 }
 
 } // namespace Zorbel

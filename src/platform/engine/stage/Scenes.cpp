@@ -22,8 +22,6 @@ void Scenes::Load(const Blueprint& scene, Mode mode, di::Installer bindings, std
                 Blueprints::DestroyNow(old.root);
         }
         const bool made = Make(scene, bindings);
-        if (made)
-            sceneLoaded_.OnNext(scene);
         if (done)
             done(made);
     }));
@@ -59,6 +57,15 @@ Node* Scenes::RootOf(const Blueprint& blueprint) const {
             return scene.root;
     }
     return nullptr;
+}
+
+Node* Scenes::Lowest() const {
+    Node* lowest = nullptr;
+    for (const Blueprint& scene : Loaded()) {
+        if (Node* root = RootOf(scene); !lowest || root->z() < lowest->z())
+            lowest = root;
+    }
+    return lowest;
 }
 
 bool Scenes::Make(const Blueprint& scene, const di::Installer& bindings) {

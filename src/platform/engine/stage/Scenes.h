@@ -2,7 +2,7 @@
 
 #include "platform/di/Container.h"
 #include "platform/engine/nodes/Blueprint.h"
-#include "platform/rx/Subject.h"
+#include "platform/rx/Lifetime.h"
 
 #include <QPointer>
 
@@ -36,7 +36,8 @@ public:
     /// Oldest first.
     std::vector<Blueprint> Loaded() const;
     Node* RootOf(const Blueprint& scene) const;
-    rx::Observable<Blueprint> SceneLoaded() const { return sceneLoaded_; }
+    /// The root of the scene that lies beneath the others, if any is loaded.
+    Node* Lowest() const;
 
 private:
     struct Scene {
@@ -50,7 +51,6 @@ private:
     Stage& stage_;
     di::Container& container_;
     std::vector<Scene> scenes_;
-    rx::Subject<Blueprint> sceneLoaded_;
     rx::Lifetime loads_;
 };
 
