@@ -26,6 +26,8 @@ function(zorbel_use_qt target header)
     target_link_libraries(${target} PUBLIC qt)
     target_precompile_headers(${target} REUSE_FROM ${header})
     set_target_properties(${target} PROPERTIES AUTOMOC ON AUTOGEN_ORIGIN_DEPENDS OFF DEFINE_SYMBOL "")
+    # CMake does not run moc again merely because a glob has found a new file.
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
 endfunction()
 
 # Compiles the blueprints, tables and art among `files` into `target`: root/a/b.svg becomes :/a/b.svg. With a `uri`,
