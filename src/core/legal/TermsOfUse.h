@@ -17,7 +17,8 @@ namespace Zorbel {
 class TermsOfUseAndPrivacyPolicyLinkProvider {
 public:
     TermsOfUseAndPrivacyPolicyLinkProvider(Vantrel::ICurrentLanguageProvider& language,
-                                           Vantrel::AppFlavourToggle& flavour, Vantrel::SystemLocaleInfoProvider& locale)
+                                           Vantrel::AppFlavourToggle& flavour,
+                                           Vantrel::SystemLocaleInfoProvider& locale)
         : language_(language), flavour_(flavour), locale_(locale) {}
 
     QString TermsOfUseLink() const;

@@ -25,13 +25,13 @@ std::unique_ptr<SceneNavigationConditions> MakeConditions(di::Container& contain
     auto& firstBrushing = container.Resolve<Vantrel::FirstBrushingToggle>();
     auto& newTutorial = container.Resolve<Vantrel::NewTutorialToggle>();
     auto& permissions = container.Resolve<PermissionHandler>();
-    return std::make_unique<SceneNavigationConditions>(SceneNavigationConditions{
-        .HasAccount = [&] { return connection.CurrentAccount().Value() != nullptr; },
-        .FirstBrushing = [&] { return !progress.Fetch().HasAlreadyPlayedAGame(); },
-        .FirstBrushingEnabled = [&] { return firstBrushing.Enabled(); },
-        .NewTutorialEnabled = [&] { return newTutorial.Enabled(); },
-        .HasCameraPermission = [&] { return permissions.HasCameraPermission(); },
-        .HasGalleryPermission = [&] { return permissions.HasGalleryPermission(); }});
+    return std::make_unique<SceneNavigationConditions>(
+        SceneNavigationConditions{.HasAccount = [&] { return connection.CurrentAccount().Value() != nullptr; },
+                                  .FirstBrushing = [&] { return !progress.Fetch().HasAlreadyPlayedAGame(); },
+                                  .FirstBrushingEnabled = [&] { return firstBrushing.Enabled(); },
+                                  .NewTutorialEnabled = [&] { return newTutorial.Enabled(); },
+                                  .HasCameraPermission = [&] { return permissions.HasCameraPermission(); },
+                                  .HasGalleryPermission = [&] { return permissions.HasGalleryPermission(); }});
 }
 
 /// Leads to the onboarding after a logout, wherever it happens. The start-up finds its own way there once the

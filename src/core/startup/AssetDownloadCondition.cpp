@@ -48,9 +48,8 @@ void AssetDownloadCondition::Measure(const rx::Observable<qint64>& sizes, std::f
 }
 
 void AssetDownloadCondition::InitializeDownload() {
-    FailingAfter(kNecessaryDownloadTimeout, downloads_.NecessaryDownloadSuccess()).Subscribe(life_, [this](bool fetched) {
-        necessaryDownloadSuccess_ &= fetched;
-    });
+    FailingAfter(kNecessaryDownloadTimeout, downloads_.NecessaryDownloadSuccess())
+        .Subscribe(life_, [this](bool fetched) { necessaryDownloadSuccess_ &= fetched; });
     downloads_.AllDownloadSuccess().Subscribe(life_, [this] {
         progress_.Set(static_cast<float>(++loadedItemsCount_) / static_cast<float>(downloads_.TotalAssetNumber()));
     });

@@ -24,7 +24,8 @@ class AssetDownloadPresenter : public engine::Node {
         switch (question) {
         case Question::DownloadRequired:
             return open("core/startup/DownloadRequiredPopup.qml")
-                .Setup([this] { download_->AcceptCellularDownload(); }, [this] { download_->DeclineCellularDownload(); });
+                .Setup([this] { download_->AcceptCellularDownload(); },
+                       [this] { download_->DeclineCellularDownload(); });
         case Question::DownloadFailed:
             return open("core/startup/DownloadFailedPopup.qml")
                 .Setup([this] { Retry(); }, [this] { download_->ContinueWithoutOptionalAssets(); });
@@ -35,8 +36,9 @@ class AssetDownloadPresenter : public engine::Node {
     }
 
     void Retry() {
-        scenes_->ForceEvent(ZorbelNavigationEvents::Reload,
-                            [](di::Container& scene) { scene.BindValue(true).WithId(Startup::InjectionID::ReloadStatus); });
+        scenes_->ForceEvent(ZorbelNavigationEvents::Reload, [](di::Container& scene) {
+            scene.BindValue(true).WithId(Startup::InjectionID::ReloadStatus);
+        });
     }
 
     engine::Injected<AssetDownloadCondition> download_{this};

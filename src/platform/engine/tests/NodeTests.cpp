@@ -33,7 +33,8 @@ namespace {
 struct Nodes : testing::Test {
     Node& Make(const char* blueprint) {
         auto& container = engine.Container();
-        return container.Resolve<Blueprints>().Instantiate(blueprint, container.Resolve<Stage>().SceneLayer(), container);
+        return container.Resolve<Blueprints>().Instantiate(blueprint, container.Resolve<Stage>().SceneLayer(),
+                                                           container);
     }
     Node& MakeFamily() {
         engine.Container().BindInstance(journal);
