@@ -3,6 +3,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/host/DesktopHost.h"
 #include "platform/rx/Errors.h"
+#include "platform/rx/Subject.h"
 
 #include <QStringList>
 
