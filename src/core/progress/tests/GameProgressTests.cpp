@@ -1,0 +1,106 @@
+#include "core/progress/FavoriteColor.h"
+#include "core/progress/ReactiveGameProgress.h"
+#include "platform/data/Json.h"
+
+#include <gtest/gtest.h>
+
+namespace Zorbel {
+namespace {
+
+GameProgress Read(const QString& text) {
+    return ExternalAppData::FromJson(text).ToGameProgress();
+}
+
+TEST(GameProgress, ANewDocumentHasEveryMemberInOrderWithItsNulls) {
+    EXPECT_EQ(ExternalAppData{GameProgress{}}.ToJson().toStdString(),
+              R"({"externalAppData":{"Diamonds":0,"FavoriteColor":null,"LastConnectionTime":0,"ConnectionStreak":0,)"
+              R"("LongestConnectionStreak":0,"EquippedJawId":null,"EquippedBeamId":null,"EquippedMaskId":null,)"
+              R"("BrushCount":0,"UnlockedMasks":[],"ShopUnlockedMasks":[],"ShopUnlockedJaws":[],)"
+              R"("ShopUnlockedBeams":[],"UnlockedBackgrounds":[],"ShopUnlockedBackgrounds":[],"PicturedMasks":[],)"
+              R"("SeenCompletedMissions":[],"PurchasedItems":{},"NumberOfGamesPlayedByWorld":{},"Progression":{},)"
+              R"("Starfishes":{},"UnseenMasks":{},"CompletedMissions":{}}})");
+}
+
+TEST(GameProgress, AFullDocumentPassesThroughTheMirrorUnchanged) {
+    const std::string text =
+        R"({"externalAppData":{"Diamonds":1,"FavoriteColor":"red","LastConnectionTime":5000000000,)"
+        R"("ConnectionStreak":2,"LongestConnectionStreak":3,"EquippedJawId":"j","EquippedBeamId":"b",)"
+        R"("EquippedMaskId":"","BrushCount":4,"UnlockedMasks":["z","a"],"ShopUnlockedMasks":["m"],)"
+        R"("ShopUnlockedJaws":["j"],"ShopUnlockedBeams":["b"],"UnlockedBackgrounds":[],"ShopUnlockedBackgrounds":[],)"
+        R"("PicturedMasks":["p"],"SeenCompletedMissions":["s"],"PurchasedItems":{"m":40,"j":7},)"
+        R"("NumberOfGamesPlayedByWorld":{"Ice":9},"Progression":{"Jungle":{"Levels":[{"Stars":3},{"Stars":0}]},)"
+        R"("Ice":{"Levels":[]}},"Starfishes":{"Jungle":5},)"
+        R"("UnseenMasks":{"z":{"UnseenInShop":true,"UnseenInWorldmap":false}},"CompletedMissions":{)"
+        R"("s":{"Reward":50,"TimeStamp":"2026-03-02T10:15:42.25-03:30"},)"
+        R"("r":{"Reward":0,"TimeStamp":"0001-01-01T00:00:00+00:00"}}}})";
+    const ReactiveGameProgress mirror(Read(QString::fromStdString(text)));
+    EXPECT_EQ(ExternalAppData{mirror.ToGameProgress()}.ToJson().toStdString(), text);
+}
+
+TEST(GameProgress, WhatIsMissingOrNullReadsAsEmpty) {
+    for (const char* text : {"{}", R"({"externalAppData":null})", R"({"externalAppData":{"Other":1}})"})
+        EXPECT_EQ(Read(text), GameProgress{}) << text;
+    EXPECT_EQ(Read(R"({"externalAppData":{"UnlockedMasks":null,"PurchasedItems":null,"BrushCount":2,
+                       "Progression":{"Ice":{"Levels":null},"Farm":null}}})"),
+              (GameProgress{.brushCount = 2, .progression = {{"Ice", {}}, {"Farm", {}}}}));
+    EXPECT_THROW(Read(R"({"externalAppData":{"UnlockedMasks":7}})"), data::JsonError);
+}
+
+TEST(GameProgress, ReadsATimeStampWithSevenDecimals) {
+    const auto progress =
+        Read(R"({"externalAppData":{"CompletedMissions":{"a":{"TimeStamp":"2026-03-02T10:15:42.1230001+08:00"}}}})");
+    EXPECT_EQ(progress.completedMissions.at(0).second.timeStamp, QDateTime({2026, 3, 2}, {2, 15, 42, 123}, Qt::UTC));
+}
+
+TEST(FavoriteColor, KnowsTheOldWordsAndShowsUnknownOnesAsYellow) {
+    using enum ZorbelFavoriteColor;
+    const std::pair<std::optional<QString>, ZorbelFavoriteColor> cases[] = {
+        {std::nullopt, Yellow}, {"", Yellow},        {"Green", Yellow}, {"green", Green},
+        {"orange", Orange},     {"lightBlue", Cyan}, {"turtoise", Cyan}};
+    for (const auto& [word, color] : cases)
+        EXPECT_EQ(ColorFromWord(word), color) << word.value_or("none").toStdString();
+}
+
+class Mirror : public testing::Test {
+protected:
+    Mirror() {
+        progress.Changes().Subscribe(lifetime, [this](const GameProgress& snapshot) { snapshots.push_back(snapshot); });
+    }
+
+    ReactiveGameProgress progress{{.unlockedMasks = {"a", "b", "c"}, .purchasedItems = {{"x", 1}, {"y", 2}}}};
+    std::vector<GameProgress> snapshots;
+    rx::Lifetime lifetime;
+};
+
+TEST_F(Mirror, GivesOneSnapshotForEachChange) {
+    progress.diamonds.Set(5);
+    progress.diamonds.Set(5);
+    progress.unlockedMasks.Remove("b");
+    progress.purchasedItems.Set("x", 9);
+    ASSERT_EQ(snapshots.size(), 3u);
+    EXPECT_EQ(snapshots.back(),
+              (GameProgress{.diamonds = 5, .unlockedMasks = {"a", "c"}, .purchasedItems = {{"x", 9}, {"y", 2}}}));
+}
+
+TEST_F(Mirror, AnUpdateTellsViewsOfTheDifferencesAndSavesNothing) {
+    QStringList events;
+    progress.purchasedItems.ObserveAdd().Subscribe(lifetime, [&](const auto& event) { events << "+" + event.key; });
+    progress.purchasedItems.ObserveReplace().Subscribe(lifetime, [&](const auto& event) { events << "=" + event.key; });
+    progress.purchasedItems.ObserveRemove().Subscribe(lifetime, [&](const auto& event) { events << "-" + event.key; });
+
+    progress.UpdateFrom({.diamonds = 3, .unlockedMasks = {"c", "d", "a"}, .purchasedItems = {{"y", 5}, {"z", 3}}});
+
+    EXPECT_EQ(events, QStringList({"+z", "=y", "-x"}));
+    EXPECT_EQ(progress.ToGameProgress(),
+              (GameProgress{.diamonds = 3, .unlockedMasks = {"a", "c", "d"}, .purchasedItems = {{"y", 5}, {"z", 3}}}));
+    EXPECT_TRUE(snapshots.empty());
+}
+
+TEST_F(Mirror, AChangeMadeInAnswerToAnUpdateIsSavedOnceTheUpdateIsWhole) {
+    progress.brushCount.Skip(1).Subscribe(lifetime, [this] { progress.diamonds.Set(10); });
+    progress.UpdateFrom({.brushCount = 1, .picturedMasks = {"p"}});
+    EXPECT_EQ(snapshots, std::vector({GameProgress{.diamonds = 10, .brushCount = 1, .picturedMasks = {"p"}}}));
+}
+
+} // namespace
+} // namespace Zorbel

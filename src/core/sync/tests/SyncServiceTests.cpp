@@ -1,0 +1,68 @@
+#include "backend/transport/http/BackendExceptions.h"
+#include "core/progress/tests/ProgressFixture.h"
+#include "playerdata/brushings/IBrushingFacade.h"
+
+namespace Zorbel {
+namespace {
+
+class Sync : public ProgressFixture {
+protected:
+    Sync() {
+        Device tablet(*this);
+        tablet.LogIn(account.id);
+        const Vantrel::ProcessedBrushing brushing{.duration = 90, .goalDuration = 120, .timestamp = clock.Now()};
+        AwaitAll(tablet.Get<Vantrel::IBrushingFacade>().SendBrushing(brushing, tablet.Get<Vantrel::IProfile>(),
+                                                                     AsFlag(Vantrel::VantrelGames::Zorbel)));
+    }
+
+    void FailTheAccountDownload(int errorId) {
+        service.FailNext({.target = "/v3/accounts/", .status = 400, .body = Service::ErrorBody(400, errorId)});
+    }
+    bool IsLoggedIn() { return device.Connection().CurrentAccount().Value() != nullptr; }
+
+    Service::SeededAccount account = device.SeedAndLogIn(WithProgress({.diamonds = 40}));
+};
+
+TEST_F(Sync, FetchesTheAccountThenProgressAndThirtyDaysOfBrushings) {
+    EXPECT_EQ(SyncAll(device), 2u);
+    EXPECT_EQ(ProgressOn(device).diamonds.Value(), 40);
+    EXPECT_EQ(service.Requests("GET", "2026-01-31").size(), 1u);
+    EXPECT_TRUE(device.LogText().contains("account downloaded with parental consent given: True"));
+}
+
+TEST_F(Sync, ARefusedLoginLogsOutAndTransfersNothing) {
+    for (const int errorId : {4, 5, 24}) {
+        service.ClearRequests();
+        FailTheAccountDownload(errorId);
+        EXPECT_EQ(SyncAll(device), 0u) << errorId;
+        EXPECT_FALSE(IsLoggedIn());
+        EXPECT_EQ(service.Requests().size(), 1u);
+        device.LogIn(account.id);
+    }
+}
+
+TEST_F(Sync, OtherBackendErrorsAndAFailedTransferDoNotStopTheRest) {
+    FailTheAccountDownload(153);
+    service.FailNext({.target = "/brushings/"});
+    EXPECT_EQ(SyncAll(device), 1u);
+    EXPECT_TRUE(IsLoggedIn());
+    EXPECT_EQ(service.Requests("GET", "/brushings/").at(0).status, 500);
+    EXPECT_EQ(ProgressOn(device).diamonds.Value(), 40);
+}
+
+TEST_F(Sync, FailsOfflineAndKeepsTheLogin) {
+    device.SetOnline(false);
+    EXPECT_THROW(SyncAll(device), Vantrel::NetworkUnreachableException);
+    EXPECT_TRUE(IsLoggedIn());
+}
+
+TEST_F(Sync, TheSyncAfterALoginIgnoresNoFailure) {
+    auto& sync = device.Get<ISyncService>();
+    service.FailNext({.target = "/client_game_progress/"});
+    EXPECT_THROW(AwaitAll(sync.SyncProgressAndBrushings()), Vantrel::HttpException);
+    EXPECT_EQ(AwaitAll(sync.SyncProgressAndBrushings()).size(), 1u);
+    EXPECT_EQ(ProgressOn(device).diamonds.Value(), 40);
+}
+
+} // namespace
+} // namespace Zorbel
