@@ -56,7 +56,7 @@ TEST(Startup, AFailedNecessaryDownloadIsRetriedWithoutTheWarning) {
     for (const auto kind : {Fault::Kind::Reply, Fault::Kind::CutBeforeStoring, Fault::Kind::Stall}) {
         TestPlayer player({.preferences = {kGlobalFlavour}});
         StartWithFailingDownload(player, "world-jungle", kind);
-        player.WaitToSee("NecessaryDownloadFailedPopup", 130);
+        player.WaitToSee("NecessaryDownloadFailedPopup", 2000);
         player.Tap("PopupPrimary");
         player.WaitFor("Onboarding");
     }

@@ -36,7 +36,13 @@ QtObject {
     readonly property int slow: 550
 
     // The darker edge, and the lighter sheen, of a fill.
-    function edge(fill: color): color { return Qt.darker(Qt.tint(fill, "#14123A63"), fill.hslLightness > 0.9 ? 1.22 : 1.38) }
+    function edge(fill: color): color {
+        if (fill.hslLightness > 0.9)
+            return "#9DC3DB"
+        // Darkened yellow turns olive, so it leans towards orange.
+        const yellow = fill.hslHue > 0.1 && fill.hslHue < 0.18
+        return Qt.hsla(fill.hslHue - (yellow ? 0.025 : 0), fill.hslSaturation * 0.85, fill.hslLightness * 0.7, 1)
+    }
     function sheen(fill: color): color { return Qt.tint(fill, "#59FFFFFF") }
     // Text that can be read on a fill.
     function ink(fill: color): color { return 0.3 * fill.r + 0.59 * fill.g + 0.11 * fill.b > 0.5 ? deepSea : white }
