@@ -1,0 +1,13 @@
+#include "ui/forms/Fields.h"
+
+namespace Zorbel {
+
+ZORBEL_QML_TYPE_AS(FormField, "FormFieldBase");
+ZORBEL_QML_TYPE_AS(Checkbox, "CheckboxBase");
+ZORBEL_QML_TYPE_AS(RadioButton, "RadioButtonBase");
+
+RadioButton::RadioButton() {
+    On(&RadioButton::checkedChanged, [this] { state_.Set(checked()); });
+}
+
+} // namespace Zorbel

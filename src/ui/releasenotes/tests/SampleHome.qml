@@ -1,0 +1,9 @@
+import QtQuick
+import Zorbel.Ui
+
+Node {
+    anchors.fill: parent
+
+    LagoonBackdrop { anchors.fill: parent }
+    ReleaseNotePresenter {}
+}

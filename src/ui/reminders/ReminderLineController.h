@@ -1,0 +1,87 @@
+#pragma once
+
+#include "backend/transport/account/NotificationType.h"
+#include "core/analytics/AnalyticsEventLogger.h"
+#include "platform/host/Device.h"
+
+#include <QDateTime>
+
+namespace Vantrel {
+class ICurrentLanguageProvider;
+class INotificationScheduler;
+class IRemindersFacade;
+} // namespace Vantrel
+
+namespace Zorbel {
+
+class GlobalFlavourProvider;
+
+/// What the rows of a `ReminderList` report to.
+class IReminderLineController {
+public:
+    virtual ~IReminderLineController() = default;
+
+    virtual void EditNotificationTime(Vantrel::NotificationType type, bool isActive, const QDateTime& time) = 0;
+    virtual void ChangeNotificationState(Vantrel::NotificationType type, bool isActive, const QDateTime& time) = 0;
+    /// Follows each of the two above, and the setting up of each row.
+    virtual void Save(const QDateTime& time, Vantrel::NotificationType type, bool active) = 0;
+};
+
+/// Keeps the device's daily notifications and the account's stored reminders as the rows show them.
+class ReminderLineController : public IReminderLineController {
+public:
+    ReminderLineController(Vantrel::INotificationScheduler& scheduler, Vantrel::IRemindersFacade& remindersFacade,
+                           const Vantrel::ICurrentLanguageProvider& languages, const GlobalFlavourProvider& flavours);
+
+    void EditNotificationTime(Vantrel::NotificationType type, bool isActive, const QDateTime& time) override;
+    void ChangeNotificationState(Vantrel::NotificationType type, bool isActive, const QDateTime& time) override;
+    void Save(const QDateTime& time, Vantrel::NotificationType type, bool active) override;
+
+private:
+    Vantrel::INotificationScheduler& scheduler_;
+    Vantrel::IRemindersFacade& remindersFacade_;
+    QString applicationName_;
+    QString notificationBody_;
+};
+
+/// Logs each change under the name of a feature's event, lengthened by the reminder and its time:
+///
+///     container.Decorate<IReminderLineController, ReminderLineAnalyticsDecorator<MyEvent>>(MyEvent::EditReminder);
+template <class Event>
+class ReminderLineAnalyticsDecorator : public IReminderLineController {
+public:
+    ReminderLineAnalyticsDecorator(IReminderLineController& controller, Event editEventType,
+                                   IAnalyticsEventLogger<Event>& logger, const host::IDevice& device)
+        : controller_(controller), editEventType_(editEventType), logger_(logger), device_(device) {}
+
+    void EditNotificationTime(Vantrel::NotificationType type, bool isActive, const QDateTime& time) override {
+        if (isActive)
+            Log(type, isActive, time);
+        controller_.EditNotificationTime(type, isActive, time);
+    }
+    void ChangeNotificationState(Vantrel::NotificationType type, bool isActive, const QDateTime& time) override {
+        Log(type, isActive, time);
+        controller_.ChangeNotificationState(type, isActive, time);
+    }
+    void Save(const QDateTime& time, Vantrel::NotificationType type, bool active) override {
+        controller_.Save(time, type, active);
+    }
+
+private:
+    void Log(Vantrel::NotificationType type, bool isActive, const QDateTime& time) {
+        auto record = logger_.GetEvent(editEventType_);
+        if (record) {
+            record->eventName += "_" + data::EnumName(type) + "_" +
+                                 device_.Locale().toString(time, QLocale::ShortFormat) +
+                                 (isActive ? "_ACTIVATE" : "_DEACTIVATE");
+        }
+        logger_.LogEvent(record);
+    }
+
+    IReminderLineController& controller_;
+    Event editEventType_;
+    IAnalyticsEventLogger<Event>& logger_;
+    const host::IDevice& device_;
+};
+
+} // namespace Zorbel

@@ -1,0 +1,79 @@
+#include "ui/reminders/ReminderList.h"
+
+#include "core/locale/LocaleDateTimeFormatter.h"
+#include "core/popups/PopupFactory.h"
+#include "platform/engine/time/Clock.h"
+#include "ui/forms/Fields.h"
+#include "ui/reminders/ReminderDefinitions.h"
+#include "ui/reminders/ReminderLineController.h"
+#include "ui/reminders/RemindersPopup.h"
+
+namespace Zorbel {
+
+/// One reminder: a switch, and a time that a tap on the row lets the parent change.
+class ReminderLinePresenter : public engine::Node {
+    Q_OBJECT
+    ZORBEL_PROPERTY(Zorbel::RadioButton*, radioButton)
+    /// The name of the `NotificationType`.
+    ZORBEL_PROPERTY(QString, kind)
+    ZORBEL_PROPERTY(QString, labelId)
+    ZORBEL_PROPERTY(QString, time)
+
+public:
+    void Setup(const Vantrel::DailyReminder& reminder, const ReminderDefinition& definition) {
+        reminder_ = reminder;
+        kind.Set(data::EnumName(reminder.type));
+        labelId.Set(definition.localizationId);
+        radioButton()->SetValue(reminder.active);
+        ShowAndSave();
+
+        On(&ReminderLinePresenter::clicked, [this, definition] { OpenPopup(definition); });
+        radioButton()->State().Skip(1).Subscribe(Life(), [this](bool active) {
+            reminder_.active = active;
+            controller_->ChangeNotificationState(reminder_.type, active, reminder_.time);
+            ShowAndSave();
+        });
+    }
+
+Q_SIGNALS:
+    void clicked();
+
+private:
+    void OpenPopup(const ReminderDefinition& definition) {
+        auto& popup = popups_->Create<RemindersPopup>(RemindersPopup::kBlueprint, this);
+        popup.SetId(definition.localizationId);
+        popup.SetFormsValue(reminder_.time, {QVariant::fromValue(definition)});
+        popup.SetPrimary([this](const QDateTime& chosen) {
+            reminder_.time = chosen;
+            controller_->EditNotificationTime(reminder_.type, reminder_.active, chosen);
+            ShowAndSave();
+        });
+    }
+
+    void ShowAndSave() {
+        time.Set(formatter_->GetShortTime(reminder_.time));
+        controller_->Save(reminder_.time, reminder_.type, reminder_.active);
+    }
+
+    Vantrel::DailyReminder reminder_;
+    engine::Injected<IReminderLineController> controller_{this};
+    engine::Injected<IPopupFactory> popups_{this};
+    engine::Injected<ILocaleDateTimeFormatter> formatter_{this};
+};
+ZORBEL_QML_TYPE(ReminderLinePresenter);
+ZORBEL_QML_TYPE_AS(ReminderList, "ReminderListBase");
+
+void ReminderList::Fill(const std::vector<Vantrel::DailyReminder>& known, bool activeByDefault) {
+    const QDate today = Scope().Resolve<engine::Clock>().Now().date();
+    for (const auto& [type, definition] : DailyReminders()) {
+        const auto found = std::ranges::find(known, type, &Vantrel::DailyReminder::type);
+        const Vantrel::DailyReminder fresh{type, QDateTime(today, definition.defaultTime), activeByDefault};
+        Instantiate("ui/reminders/ReminderLine.qml", remindersGroup())
+            .Find<ReminderLinePresenter>()
+            ->Setup(found != known.end() ? *found : fresh, definition);
+    }
+}
+
+} // namespace Zorbel
+
+#include "ReminderList.moc"
