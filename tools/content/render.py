@@ -16,8 +16,8 @@ import midi
 SOUND_FONT = "/usr/share/sounds/sf2/TimGM6mb.sf2"
 RATE = 32000  # the game mixes at this rate, in mono
 SPEAKERS = {"en": "en-us+f3", "fr": "fr-fr+f3", "es": "es+f3", "zh": "cmn-latn-pinyin+f3", "ru": "ru+f3"}
-# Mean level of each role in dB below full scale: music sits under the voice.
-LEVELS = {"voice": -18, "effect": -22, "music": -29}
+# Mean level of each role in dB below full scale: music and loops sit under the voice.
+LEVELS = {"voice": -18, "effect": -22, "loop": -31, "music": -29}
 PEAK_LIMIT = -3
 # A change to the renderer makes every cached clip stale.
 RENDERER = Path(__file__).read_bytes() + Path(midi.__file__).read_bytes()

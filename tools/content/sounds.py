@@ -23,6 +23,8 @@ class Sound:
 
 
 def role_of(path):
+    if path.stem.endswith("-loop"):
+        return "loop"
     score = path.with_suffix(".abc")
     if score.exists():
         return "effect" if re.search(rb"^R: *jingle", score.read_bytes(), re.MULTILINE) else "music"

@@ -2,6 +2,7 @@
 
 #include "foundation/camera/MouthZone.h"
 #include "foundation/tables/ScriptableDictionary.h"
+#include "platform/data/Fields.h"
 #include "platform/rx/Observable.h"
 
 #include <QPointF>
@@ -24,6 +25,7 @@ struct JawAnimationParameters {
     /// Turns by `offset.x()` and opens by `offset.y()`, as far as the jaw goes.
     JawAnimationParameters operator+(QPointF offset) const;
     bool operator==(const JawAnimationParameters&) const = default;
+    DATA_FIELDS(orientation, opening, tilt)
 };
 
 using JawAnimationMap = Vantrel::ScriptableDictionary<Vantrel::MouthZone16, JawAnimationParameters>;

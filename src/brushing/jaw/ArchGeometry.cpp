@@ -1,0 +1,64 @@
+#include "brushing/jaw/ArchGeometry.h"
+
+#include "brushing/jaw/model/Mesh.h"
+#include "platform/engine/nodes/QmlType.h"
+
+namespace Zorbel::Brushing {
+namespace {
+
+/// A prime, so that the samples spiral around each shape.
+constexpr std::size_t kSampleStride = 13;
+/// No part of any jaw is further from the hinge.
+constexpr QVector3D kReach{3, 3, 3};
+
+float PlaqueOf(Cleanliness cleanliness) {
+    return cleanliness == Cleanliness::Dirty ? 1 : cleanliness == Cleanliness::Medium ? 0.45f : 0;
+}
+
+template <class T>
+QByteArray Bytes(const std::vector<T>& values) {
+    return {reinterpret_cast<const char*>(values.data()), static_cast<qsizetype>(values.size() * sizeof(T))};
+}
+
+} // namespace
+
+ZORBEL_QML_TYPE(ArchGeometry);
+
+void ArchGeometry::SetMesh(const Mesh& mesh) {
+    using Vertex = Mesh::Vertex;
+    clear();
+    setStride(sizeof(Vertex));
+    addAttribute(Attribute::PositionSemantic, offsetof(Vertex, position), Attribute::F32Type);
+    addAttribute(Attribute::NormalSemantic, offsetof(Vertex, normal), Attribute::F32Type);
+    addAttribute(Attribute::ColorSemantic, offsetof(Vertex, color), Attribute::F32Type);
+    addAttribute(Attribute::TexCoordSemantic, offsetof(Vertex, zone), Attribute::F32Type);
+    addAttribute(Attribute::IndexSemantic, 0, Attribute::U32Type);
+    setVertexData(Bytes(mesh.Vertices()));
+    setIndexData(Bytes(mesh.Indices()));
+    setBounds(-kReach, kReach);
+    update();
+
+    samples_.clear();
+    for (std::size_t index = 0; index < mesh.Vertices().size(); index += kSampleStride)
+        samples_.push_back(mesh.Vertices()[index].position);
+}
+
+void ArchGeometry::AddOutlineTo(std::vector<QVector3D>& points) const {
+    const QMatrix4x4 turn(rotation().toRotationMatrix());
+    for (const QVector3D& sample : samples_)
+        points.push_back(turn.mapVector(sample));
+}
+
+void ArchGeometry::Fade(float step) {
+    QMatrix4x4 faded = paint();
+    const auto approach = [step](float& value, float target) {
+        value = std::clamp(target, value - step, value + step);
+    };
+    for (int slot = 0; slot < kZonesPerArch; ++slot) {
+        approach(faded.data()[slot], PlaqueOf(cleanliness_[slot]));
+        approach(faded.data()[kZonesPerArch + slot], cleanliness_[slot] == Cleanliness::Prescribed ? 1 : 0);
+    }
+    paint.Set(faded);
+}
+
+} // namespace Zorbel::Brushing

@@ -1,0 +1,38 @@
+import QtQuick
+import QtQuick3D
+import Zorbel.Brushing
+
+// The 3D jaw, in the largest square that fits. It is drawn again only when its pose or paint changes, so keep any
+// idle motion in 2D: move or scale this item.
+JawPresenter {
+    id: jaw
+
+    objectName: "jaw"
+    implicitWidth: 760
+    implicitHeight: 760
+    upper: upperShape
+    lower: lowerShape
+
+    View3D {
+        // As many pixels as the screen shows, not as many as the design has.
+        readonly property real density: stage.pixelScale / Screen.devicePixelRatio
+        readonly property real side: Math.min(jaw.width, jaw.height)
+
+        anchors.centerIn: parent
+        anchors.alignWhenCentered: false
+        width: Math.max(1, Math.round(side * density))
+        height: width
+        scale: side / width
+        visible: jaw.dressed
+        camera: camera
+        environment: SceneEnvironment {
+            backgroundMode: SceneEnvironment.Transparent
+            antialiasingMode: SceneEnvironment.MSAA
+            antialiasingQuality: SceneEnvironment.High
+        }
+
+        CustomCamera { id: camera; position: jaw.cameraPosition; projection: jaw.cameraProjection }
+        JawArch { shape: ArchGeometry { id: upperShape } }
+        JawArch { shape: ArchGeometry { id: lowerShape } }
+    }
+}
