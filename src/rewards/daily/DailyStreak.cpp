@@ -1,0 +1,31 @@
+#include "rewards/daily/DailyStreak.h"
+
+#include "core/progress/ReactiveGameProgress.h"
+#include "core/scenes/ZorbelNavigation.h"
+
+namespace Zorbel::Rewards {
+
+DailyStreak DailyRewardComputer::ComputeRewardStreak(ReactiveGameProgress& progress,
+                                                     const QDateTime& latestConnection) {
+    const QDateTime previous = QDateTime::fromSecsSinceEpoch(progress.lastConnectionTime.Value());
+    progress.lastConnectionTime.Set(latestConnection.toSecsSinceEpoch());
+
+    const qint64 daysPassed = previous.date().daysTo(latestConnection.toLocalTime().date());
+    if (daysPassed <= 0)
+        return {0, progress.longestConnectionStreak.Value()};
+
+    const int streak = daysPassed == 1 ? progress.connectionStreak.Value() + 1 : 1;
+    progress.connectionStreak.Set(streak);
+    if (streak > progress.longestConnectionStreak.Value())
+        progress.longestConnectionStreak.Set(streak);
+    return {streak, progress.longestConnectionStreak.Value()};
+}
+
+di::Installer DailyRewardPayload(DailyStreak streak, bool firstDailyReward) {
+    return [=](di::Container& container) {
+        container.BindValue(streak);
+        container.BindValue(firstDailyReward).WithId(Navigation::InjectionID::FirstDailyReward);
+    };
+}
+
+} // namespace Zorbel::Rewards

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/di/Container.h"
+
+class QDateTime;
+
+namespace Zorbel {
+class ReactiveGameProgress;
+}
+
+namespace Zorbel::Rewards {
+
+/// The calendar days in a row on which a child has come to play.
+struct DailyStreak {
+    int streak = 0; ///< 0 when no reward is due.
+    int highScore = 0;
+
+    bool operator==(const DailyStreak&) const = default;
+};
+
+namespace DailyRewardComputer {
+/// Records the connection in the progress, and moves the streak on if it falls on a later day than the last one.
+DailyStreak ComputeRewardStreak(ReactiveGameProgress& progress, const QDateTime& latestConnection);
+} // namespace DailyRewardComputer
+
+/// The extra bindings of `GoToDailyReward`, for a streak of at least 1.
+di::Installer DailyRewardPayload(DailyStreak streak, bool firstDailyReward);
+
+} // namespace Zorbel::Rewards
