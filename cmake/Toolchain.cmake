@@ -27,7 +27,7 @@ if(CCACHE)
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
 
-find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Network Qml Quick Quick3D Multimedia OpenGL Svg)
+find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Network Qml Quick Quick3D Multimedia OpenGL Svg Test)
 find_package(nlohmann_json REQUIRED)
 find_package(SQLite3 REQUIRED)
 find_package(OpenSSL REQUIRED)

@@ -14,6 +14,7 @@
 #include "core/variants/Flavours.h"
 #include "foundation/camera/CameraInstallers.h"
 #include "foundation/preferences/Toggles.h"
+#include "ui/characters/FavoriteColorPictures.h"
 
 namespace Zorbel {
 namespace {
@@ -62,6 +63,7 @@ void AppInstaller(di::Container& container) {
     CredentialInstaller(container);
     Vantrel::AccountConnectionServiceInstaller(container);
     GameProgressInstaller(container);
+    FavoriteColorLoadingInstaller(container);
     NotificationsInstaller(container);
     TermsOfUseInstaller(container);
     container.BindValue(EverySceneInstaller(InstallInEveryScene));

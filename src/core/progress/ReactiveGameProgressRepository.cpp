@@ -30,6 +30,13 @@ ReactiveGameProgress& ReactiveGameProgressRepository::Fetch() {
     return Required(FindCurrent());
 }
 
+rx::Observable<ReactiveGameProgress*> ReactiveGameProgressRepository::Observe(const Vantrel::IProfile& profile) {
+    const qint64 id = profile.ID();
+    return arrived_.Where([id](qint64 arrival) { return arrival == id; }).StartWith(id).Select([this, id] {
+        return Find(id);
+    });
+}
+
 ReactiveGameProgress* ReactiveGameProgressRepository::FindCurrent() {
     const auto profiles = connectionService_.Profiles().Value();
     const Vantrel::ProfilePtr current = profiles ? profiles->CurrentProfile().Value() : nullptr;
@@ -65,6 +72,7 @@ void ReactiveGameProgressRepository::Add(const Vantrel::ProfilePtr& profile, con
         std::make_unique<ReactiveGameProgress>(Read(document).value_or(GameProgress{}));
     mirror->Changes().Subscribe(followingFacade_,
                                 [this, profile](const GameProgress& snapshot) { Save(*profile, snapshot); });
+    arrived_.OnNext(profile->ID());
 }
 
 void ReactiveGameProgressRepository::Update(qint64 profileId, const QString& document) {

@@ -24,6 +24,8 @@ public:
     virtual ReactiveGameProgress& Fetch(const Vantrel::IProfile& profile) = 0;
     /// The current profile's. Throws `std::out_of_range` if there is none.
     virtual ReactiveGameProgress& Fetch() = 0;
+    /// The profile's progress at once, or null while it has not arrived, and then each one that arrives.
+    virtual rx::Observable<ReactiveGameProgress*> Observe(const Vantrel::IProfile& profile) = 0;
 };
 
 /// Mirrors the account's stored documents, and stores what changes in the mirrors.
@@ -33,6 +35,7 @@ public:
 
     ReactiveGameProgress& Fetch(const Vantrel::IProfile& profile) override;
     ReactiveGameProgress& Fetch() override;
+    rx::Observable<ReactiveGameProgress*> Observe(const Vantrel::IProfile& profile) override;
     /// The current profile's, or null.
     ReactiveGameProgress* FindCurrent();
 
@@ -51,6 +54,7 @@ private:
     std::map<qint64, std::unique_ptr<ReactiveGameProgress>> mirrors_;
     std::vector<std::unique_ptr<ReactiveGameProgress>> retired_; ///< Screens may still hold them.
     std::optional<std::pair<qint64, QString>> beingSaved_;
+    rx::Subject<qint64> arrived_;
     rx::Lifetime followingFacade_;
     rx::Subscription followingAccount_;
 };

@@ -10,12 +10,19 @@ Item {
     property url source: Theme.icon("diamond")
     property real size: 110
     property real duration: 0.7
-    property int launched: 0
+    property int newest
 
     signal landed()
 
-    // When all are in the air, the oldest lands early to fly again.
-    function launch() { flyers.itemAt(launched++ % flyers.count).Play(from, to) }
+    // When all pictures are in the air, the newest carries one reward more.
+    function launch() {
+        const next = flyers.itemAt((newest + 1) % flyers.count)
+        if (next.cargo === 0) {
+            newest = next.index
+            next.Play(from, to)
+        }
+        ++flyers.itemAt(newest).cargo
+    }
 
     Repeater {
         id: flyers
@@ -23,6 +30,7 @@ Item {
 
         LinearAnimation {
             required property int index
+            property int cargo
 
             width: flight.size
             height: flight.size
@@ -31,7 +39,7 @@ Item {
             movementCurve.type: Easing.InQuad
             scaleCurve: [0.3, 1.35, 1.2, 1, 0.75]
             arc: 260 * Math.sin(index * 2.4 + 1)
-            onArrived: flight.landed()
+            onArrived: { for (; cargo > 0; --cargo) flight.landed() }
 
             Art { anchors.fill: parent; source: flight.source; rotation: parent.arc / 12; detail: 1.35 }
         }

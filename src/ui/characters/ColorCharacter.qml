@@ -9,17 +9,11 @@ Art {
     property string favoriteColor: "Yellow"
     property bool breathes: true
 
-    source: "art/" + favoriteColor.toLowerCase() + ".svg"
+    source: "qrc:/ui/characters/art/" + favoriteColor.toLowerCase() + ".svg"
     transform: Scale {
         origin { x: character.width / 2; y: character.height * 0.93 }
         xScale: 2 - yScale
 
-        SequentialAnimation on yScale {
-            running: character.breathes && character.visible
-            loops: Animation.Infinite
-
-            NumberAnimation { to: 1.025; duration: 1100; easing.type: Easing.InOutSine }
-            NumberAnimation { to: 0.985; duration: 1100; easing.type: Easing.InOutSine }
-        }
+        Sway on yScale { from: 0.985; to: 1.025; running: character.breathes && character.visible }
     }
 }

@@ -7,7 +7,7 @@ Item {
 
     property int count
     property string text: count
-    // One of the theme's icons, or else any drawing.
+    // One of the theme's icons, or else any drawing, by its full address.
     property string icon: "diamond"
     property url source: Theme.icon(icon)
     property color color: Theme.white
@@ -32,7 +32,7 @@ Item {
         anchors { fill: parent; leftMargin: pill.height; rightMargin: pill.height * 0.22; topMargin: pill.height * 0.05 }
         text: pill.text
         color: Theme.ink(pill.color)
-        font.pixelSize: pill.height * 0.46
+        font.pixelSize: Math.max(pill.height * 0.46, 28)
         wrapMode: Text.NoWrap
     }
 

@@ -11,7 +11,7 @@ Rectangle {
     height: width
     radius: width / 2
     color: Theme.white
-    border { width: Math.max(5, width * 0.022); color: Theme.edge(color) }
+    border { width: Math.max(5, width * 0.022); color: "#8FCBE6" }
     antialiasing: true
 
     RoundPicture { id: face; anchors { fill: parent; margins: avatar.width * 0.06 } }

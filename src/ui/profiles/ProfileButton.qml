@@ -7,17 +7,5 @@ ProfilePresenter {
 
     default property alias content: face.data
 
-    Accessible.name: name
-    Accessible.role: Accessible.Button
-
-    MouseArea {
-        id: face
-        anchors.fill: parent
-        scale: pressed ? 0.95 : 1
-        onClicked: card.clicked()
-
-        Behavior on scale { NumberAnimation { duration: Theme.quick } }
-    }
-
-    ButtonSoundPlayer { button: card; buttonSound: "click" }
+    Tappable { id: face; anchors.fill: parent; text: card.name; onClicked: card.clicked() }
 }

@@ -8,16 +8,7 @@ ProfileButton {
     width: 600
     height: 740
 
-    Rectangle { anchors { fill: plate; topMargin: 20; bottomMargin: -20 } radius: plate.radius; color: "#33123A63" }
-
-    Rectangle {
-        id: plate
-        anchors { fill: parent; topMargin: 250; bottomMargin: 20 }
-        radius: 80
-        color: Theme.white
-        border { width: Theme.outline; color: Theme.edge(color) }
-    }
-
+    Panel { anchors { fill: parent; topMargin: 250; bottomMargin: 20 } radius: 80; color: Theme.white }
     ProfileAvatar { anchors.horizontalCenter: parent.horizontalCenter; width: 460; picture: card.picture }
     GameText { x: 40; y: 468; width: parent.width - 80; height: 104; text: card.name; font.pixelSize: Theme.titleText }
 

@@ -53,9 +53,13 @@ void ProfilePresenter::PresentStatus() {
 }
 
 void ProfilePresenter::PresentProgress() {
-    const ReactiveGameProgress& progress = progressRepository_->Fetch(*profile_);
-    progress.diamonds.Subscribe(presenting_, [this](int count) { diamonds.Set(count); });
-    TotalStars(progress, *progressComputer_).Subscribe(presenting_, [this](int count) { stars.Set(count); });
+    // A new profile is announced before its progress is.
+    progressRepository_->Observe(*profile_).Subscribe(presenting_, [this](const ReactiveGameProgress* progress) {
+        if (!progress)
+            return;
+        progress->diamonds.Subscribe(presenting_, [this](int count) { diamonds.Set(count); });
+        TotalStars(*progress, *progressComputer_).Subscribe(presenting_, [this](int count) { stars.Set(count); });
+    });
 }
 
 } // namespace Zorbel

@@ -19,10 +19,10 @@ ProfileButton {
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 278
-            spacing: 4
+            spacing: 0
 
-            CounterPill { width: 112; height: 48; icon: "diamond"; count: card.diamonds; color: Theme.foam }
-            CounterPill { width: 106; height: 48; icon: "star"; count: card.stars; color: Theme.foam }
+            CounterPill { width: 126; height: 50; icon: "diamond"; count: card.diamonds; color: Theme.foam }
+            CounterPill { width: 100; height: 50; icon: "star"; count: card.stars; color: Theme.foam }
         }
     }
 }

@@ -11,7 +11,6 @@ TabPresenter {
 
     implicitWidth: 330
     implicitHeight: 200
-    Accessible.name: label.text
 
     Rectangle {
         anchors { fill: parent; margins: 12 }
@@ -29,7 +28,7 @@ TabPresenter {
         height: 96
         source: Theme.icon(tab.icon)
         opacity: tab.selected ? 1 : 0.65
-        scale: touch.pressed ? 0.75 : tab.selected ? 1 : 0.88
+        scale: touch.down ? 0.75 : tab.selected ? 1 : 0.88
 
         Behavior on scale { NumberAnimation { duration: Theme.normal; easing.type: Easing.OutBack } }
     }
@@ -42,6 +41,5 @@ TabPresenter {
         color: tab.selected ? Theme.deepSea : Theme.slate
     }
 
-    MouseArea { id: touch; anchors.fill: parent; enabled: !tab.selected; onClicked: tab.clicked() }
-    ButtonSoundPlayer { button: tab; buttonSound: "click" }
+    Tappable { id: touch; anchors.fill: parent; text: label.text; enabled: !tab.selected; onClicked: tab.clicked() }
 }

@@ -48,7 +48,7 @@ TooltipPresenter {
         Rectangle {
             id: bubble
 
-            readonly property real wanted: popup.above ? tooltip.spot.top - height - 130 : tooltip.spot.bottom + 130
+            readonly property real wanted: popup.above ? tooltip.spot.top - height - 190 : tooltip.spot.bottom + 190
 
             x: Math.max(Theme.gap, Math.min(popup.middle - width / 2, popup.width - width - Theme.gap))
             y: Math.max(Theme.gap, Math.min(wanted, popup.height - height - Theme.gap))
