@@ -4,7 +4,7 @@ import Zorbel.Ui
 // A wheel that snaps to one option. It turns by dragging, tapping, the mouse wheel and the arrow keys.
 // An option is named after the wheel and its key: "month_2".
 ListView {
-    id: wheel
+    id: slider
 
     // {name, keys, texts}
     required property var column
@@ -39,20 +39,20 @@ ListView {
 
         required property int index
         required property string modelData
-        readonly property real away: Math.min(3, Math.abs(y - wheel.contentY - wheel.preferredHighlightBegin) / wheel.rowHeight)
+        readonly property real away: Math.min(3, Math.abs(y - slider.contentY - slider.preferredHighlightBegin) / slider.rowHeight)
 
-        objectName: wheel.column.name + "_" + wheel.column.keys[index]
-        width: wheel.width
-        height: wheel.rowHeight
+        objectName: slider.column.name + "_" + slider.column.keys[index]
+        width: slider.width
+        height: slider.rowHeight
         Accessible.name: modelData
-        onClicked: wheel.currentIndex = index
-        onWheel: event => event.angleDelta.y > 0 ? wheel.decrementCurrentIndex() : event.angleDelta.y < 0 && wheel.incrementCurrentIndex()
+        onClicked: slider.currentIndex = index
+        onWheel: event => event.angleDelta.y > 0 ? slider.decrementCurrentIndex() : event.angleDelta.y < 0 && slider.incrementCurrentIndex()
 
         GameText {
             anchors { fill: parent; margins: 8 }
             text: option.modelData
             maximumLineCount: 1
-            font { pixelSize: Theme.buttonText; underline: wheel.activeFocus && option.index === wheel.currentIndex }
+            font { pixelSize: Theme.buttonText; underline: slider.activeFocus && option.index === slider.currentIndex }
             scale: 1 - 0.13 * option.away
             opacity: 1 - 0.32 * option.away
         }

@@ -38,7 +38,9 @@ TEST_F(Form, IsFilledInByKeyboardAlone) {
     EXPECT_TRUE(player.Reads("Again"));
 }
 
-TEST_F(Form, TabScrollsToAControlOutOfView) {
+TEST(ParentPage, TabScrollsToAControlOutOfView) {
+    Testing::TestPlayer player({.windowSize = {432, 768}});
+    engine::Node& form = player.Show("ui/forms/tests/SampleForm.qml");
     ASSERT_FALSE(player.Sees("Last"));
     player.Tap("Name");
     for (int presses = 0; presses < 20 && !form.findChild<QQuickItem*>("Last")->hasActiveFocus(); ++presses)
