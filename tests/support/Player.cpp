@@ -202,6 +202,7 @@ void Player::Drag(const QString& name, QPointF distance, double seconds) {
 void Player::Wheel(const QString& name, int notches) {
     const QPointF point = Reach(name);
     QWheelEvent event(point, point, {}, {0, 120 * notches}, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    event.setTimestamp(std::chrono::floor<std::chrono::milliseconds>(clock_->Monotonic()).count());
     QCoreApplication::sendEvent(&Resolve<engine::Stage>().Window(), &event);
     Wait(0.05);
 }

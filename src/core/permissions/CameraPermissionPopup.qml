@@ -1,6 +1,6 @@
 import Zorbel.Core
 
-MessagePopup {
+PermissionPopup {
     objectName: "CameraPermissionPopup"
     picture: Theme.icon("camera")
     titleTextId: "permission/camera_denied_title"

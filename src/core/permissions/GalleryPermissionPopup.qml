@@ -1,6 +1,6 @@
 import Zorbel.Core
 
-MessagePopup {
+PermissionPopup {
     objectName: "GalleryPermissionPopup"
     picture: Theme.icon("gallery")
     titleTextId: "permission/gallery_denied_title"

@@ -1,6 +1,6 @@
 import Zorbel.Core
 
-MessagePopup {
+PermissionPopup {
     objectName: "NotificationPermissionPopup"
     picture: Theme.icon("bell")
     titleTextId: "permission/notification_denied_title"

@@ -16,6 +16,11 @@ FocusScope {
 
     anchors.fill: parent
     Component.onCompleted: forceActiveFocus()
+    Keys.onTabPressed: firstStop.nextItemInFocusChain().forceActiveFocus(Qt.TabFocusReason)
+    Keys.onBacktabPressed: lastStop.nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
+
+    // The two stops turn Tab round, so that it never reaches the screen behind.
+    Item { id: firstStop; activeFocusOnTab: true; onActiveFocusChanged: if (activeFocus) lastStop.nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason) }
 
     Rectangle {
         anchors.fill: parent
@@ -57,4 +62,6 @@ FocusScope {
             LocalizedTextItem { id: title; visible: textId !== ""; width: parent.width; font.pixelSize: 64 }
         }
     }
+
+    Item { id: lastStop; activeFocusOnTab: true; onActiveFocusChanged: if (activeFocus) firstStop.nextItemInFocusChain().forceActiveFocus(Qt.TabFocusReason) }
 }

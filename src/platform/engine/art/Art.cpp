@@ -4,6 +4,7 @@
 #include "platform/engine/nodes/QmlType.h"
 #include "platform/engine/stage/Stage.h"
 
+#include <QQmlContext>
 #include <QQuickWindow>
 #include <QSGSimpleTextureNode>
 
@@ -15,6 +16,12 @@ constexpr QSize kLargestTexture{4096, 4096};
 struct ArtNode : QSGSimpleTextureNode {
     std::shared_ptr<QSGTexture> shared;
 };
+
+/// QML resolves a relative path that is written out, but not one that a binding puts together.
+QUrl Address(const Art& art) {
+    const QQmlContext* context = qmlContext(&art);
+    return context ? context->resolvedUrl(art.source()) : art.source();
+}
 
 } // namespace
 
@@ -46,7 +53,7 @@ void Art::geometryChange(const QRectF& now, const QRectF& before) {
 void Art::Measure() {
     if (!isComponentComplete())
         return;
-    drawingSize_ = source().isEmpty() ? QSizeF(0, 0) : Stage::Of(*this).Drawings().SizeOf(source());
+    drawingSize_ = source().isEmpty() ? QSizeF(0, 0) : Stage::Of(*this).Drawings().SizeOf(Address(*this));
     FitImplicitSize();
 }
 
@@ -75,7 +82,7 @@ QSGNode* Art::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     const QRectF bounds = QTransform::fromScale(pixels.width() / shown.width(), pixels.height() / shown.height())
                               .mapRect(whole.translated(-shown.topLeft()));
 
-    auto texture = stage.Drawings().TextureOf({source(), pixels, bounds, tint(), mirror()}, *window());
+    auto texture = stage.Drawings().TextureOf({Address(*this), pixels, bounds, tint(), mirror()}, *window());
     if (!node)
         node = std::make_unique<ArtNode>();
     node->setTexture(texture.get());

@@ -38,5 +38,14 @@ TEST_F(ErrorPopups, EachOfTwoButtonsHasItsOwnEventAndAction) {
     }
 }
 
+TEST_F(ErrorPopups, APermissionPopupNamesTheApplication) {
+    for (const QString permission : {"Camera", "Gallery", "Notification"}) {
+        player.Resolve<IPopupFactory>().Create("core/permissions/" + permission + "PermissionPopup.qml");
+        player.Wait(0.5);
+        EXPECT_TRUE(player.Reads("Zorbel"));
+        player.Tap("PopupOk");
+    }
+}
+
 } // namespace
 } // namespace Zorbel

@@ -38,7 +38,7 @@ TEST_F(Form, IsFilledInByKeyboardAlone) {
     EXPECT_TRUE(player.Reads("Again"));
 }
 
-TEST(ParentPage, TabScrollsToAControlOutOfView) {
+TEST(ParentPage, ScrollsByTabAndByWheel) {
     Testing::TestPlayer player({.windowSize = {432, 768}});
     engine::Node& form = player.Show("ui/forms/tests/SampleForm.qml");
     ASSERT_FALSE(player.Sees("Last"));
@@ -46,6 +46,10 @@ TEST(ParentPage, TabScrollsToAControlOutOfView) {
     for (int presses = 0; presses < 20 && !form.findChild<QQuickItem*>("Last")->hasActiveFocus(); ++presses)
         player.Press(Qt::Key_Tab);
     EXPECT_THAT(player.Look().Controls(), testing::Contains("Last"));
+
+    player.Wheel("Last", 10);
+    player.Wait(2);
+    EXPECT_FALSE(player.Sees("Last"));
 }
 
 TEST_F(Form, AShakeSwingsBothWaysAndEndsAtRestEvenWhenRestarted) {

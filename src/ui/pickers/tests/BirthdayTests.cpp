@@ -72,7 +72,9 @@ TEST_F(Birthday, WheelsTurnByDraggingAndByKeys) {
     BirthdayField& field = Open(QDate(2018, 5, 10));
     player.Drag("year", {0, -270}, 4);
     player.Wait(1);
-    player.Press(Qt::Key_Tab);
+    // Once round the three wheels and two buttons, and not out of the popup.
+    for (int presses = 0; presses < 6; ++presses)
+        player.Press(Qt::Key_Tab);
     player.Press(Qt::Key_Down);
     player.Tap("PopupPrimary");
     EXPECT_EQ(field.Birthday()->date(), QDate(2020, 6, 10));

@@ -14,7 +14,7 @@ protected:
                                        [this](di::Container& c) { c.BindInstance<ITipListScreenController>(*this); });
 };
 
-// A missing text or drawing is a QML warning, which fails the test.
+// A missing text is a QML warning, which fails the test.
 TEST_F(Tips, EachOpensItsDetail) {
     for (const TipList& list : {TroubleshootTipList(), HowToPlayTipList()}) {
         screen.setProperty("tips", list.tips);
