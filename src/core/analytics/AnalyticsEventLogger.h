@@ -27,6 +27,13 @@ public:
             record->parameters = std::move(parameters);
         LogEvent(record);
     }
+    /// `suffix`, with its separator, is added to the record's name.
+    void LogEventWithSuffix(Event event, const QString& suffix) {
+        auto record = GetEvent(event);
+        if (record)
+            record->eventName += suffix;
+        LogEvent(record);
+    }
 };
 
 /// Looks events up in the feature's map.

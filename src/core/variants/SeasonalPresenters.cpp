@@ -11,8 +11,11 @@ class SeasonalElementsPresenter : public engine::Node {
     Q_OBJECT
     ZORBEL_PROPERTY(QQuickItem*, normal)
     ZORBEL_PROPERTY(QQuickItem*, halloween)
+    /// To read, for what differs in more than being shown.
+    ZORBEL_PROPERTY(bool, isHalloween)
 
     void Created() override {
+        isHalloween.Set(season_->IsHalloweenSeason());
         if (normal())
             normal()->setVisible(!season_->IsHalloweenSeason());
         if (halloween())
