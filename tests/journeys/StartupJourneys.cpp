@@ -53,13 +53,21 @@ TEST(Startup, AStoredLoginLeadsHomeEvenWithTheServiceDown) {
 }
 
 TEST(Startup, AFailedNecessaryDownloadIsRetriedWithoutTheWarning) {
-    for (const auto kind : {Fault::Kind::Reply, Fault::Kind::CutBeforeStoring, Fault::Kind::Stall}) {
+    for (const auto kind : {Fault::Kind::Reply, Fault::Kind::CutBeforeStoring}) {
         TestPlayer player({.preferences = {kGlobalFlavour}});
         StartWithFailingDownload(player, "world-jungle", kind);
-        player.WaitToSee("NecessaryDownloadFailedPopup", 2000);
+        player.WaitToSee("NecessaryDownloadFailedPopup");
         player.Tap("PopupPrimary");
         player.WaitFor("Onboarding");
     }
+}
+
+TEST(Startup, ADownloadThatStallsTimesOut) {
+    TestPlayer player({.preferences = {kGlobalFlavour}});
+    StartWithFailingDownload(player, "world-jungle", Fault::Kind::Stall);
+    player.WaitToSee("NecessaryDownloadFailedPopup", 2000); // Game time races while the other downloads finish.
+    player.Tap("PopupSecondary");
+    EXPECT_TRUE(player.App().Host().application.HasQuit());
 }
 
 TEST(Startup, TheGameGoesOnWithoutAnOptionalDownload) {

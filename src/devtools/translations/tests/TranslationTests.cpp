@@ -1,0 +1,57 @@
+#include "devtools/translations/POEditorAPI.h"
+#include "platform/engine/time/Clock.h"
+#include "platform/engine/time/FrameLoop.h"
+#include "platform/engine/web/WebRequests.h"
+#include "platform/host/Settings.h"
+#include "support/CannedServer.h"
+
+#include <gmock/gmock.h>
+
+namespace POEditor {
+namespace {
+
+using testing::HasSubstr;
+
+struct TranslationClient : testing::Test {
+    /// The terms that came, as "key=content", or the error's text.
+    std::string FetchTerms(int status, const QByteArray& body) {
+        CannedServer server("HTTP/1.1 " + QByteArray::number(status) + " X\r\n\r\n" + body);
+        const host::Settings settings(
+            {{"translations.url", server.Url().toString(QUrl::RemoveQuery)}, {"translations.token", "to&ken"}});
+        std::string outcome;
+        const auto fetching = POEditorAPI(settings, web).FetchTranslations(42, "fr").Subscribe(
+            [&](const std::vector<Term>& terms) {
+                for (const Term& term : terms)
+                    outcome += (term.key + '=' + term.translation.content).toStdString();
+            },
+            [&](const rx::Error& error) { outcome = "error: " + rx::Describe(error); });
+        loop.StepUntil([&] { return !fetching.IsActive(); });
+        request = server.received.toStdString();
+        return outcome;
+    }
+
+    engine::Clock clock{QDateTime::fromSecsSinceEpoch(0)};
+    engine::FrameLoop loop{clock};
+    engine::WebRequests web{loop};
+    std::string request;
+};
+
+TEST_F(TranslationClient, PostsAFormAndReadsTheTerms) {
+    EXPECT_EQ(FetchTerms(200, R"({"response": {"code": "200"},
+                                  "result": {"terms": [{"term": "ok", "translation": {"content": "Oui"}}]}})"),
+              "ok=Oui");
+    EXPECT_THAT(request, testing::StartsWith("POST /v2/terms/list HTTP"));
+    EXPECT_THAT(request, testing::EndsWith("\r\nid=42&language=fr&api_token=to%26ken"));
+}
+
+TEST_F(TranslationClient, EveryKindOfFailureIsAnError) {
+    EXPECT_EQ(FetchTerms(200, R"({"response": {"code": 4011, "message": "Invalid API Token"}})"),
+              "error: Invalid API Token");
+    EXPECT_EQ(FetchTerms(503, ""), "error: HTTP 503");
+    for (const char* body : {"<html>", "{}", R"({"response": {"code": 200}, "result": 3})"})
+        EXPECT_THAT(FetchTerms(200, body), HasSubstr("error: ")) << body;
+    EXPECT_THROW(POEditorAPI(host::Settings(), web), std::invalid_argument);
+}
+
+} // namespace
+} // namespace POEditor

@@ -1,0 +1,9 @@
+import QtQuick
+import Zorbel.Onboarding
+
+InteractiveTutorialScenePresenter {
+    anchors.fill: parent
+
+    LagoonBackdrop { anchors.fill: parent }
+    NavigationRoot { anchors.fill: parent }
+}
