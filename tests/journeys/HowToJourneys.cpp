@@ -39,9 +39,9 @@ TEST(HowTo, LeadsHomeWhenTheFirstBrushingIsOnButTheCameraRefused) {
     TestPlayer player({.preferences = {"FirstBrushingEnabled=1"}, .device = {"camera=denied"}});
     EnterAfterSignUp(player);
     WatchTheHowTo(player);
-    EXPECT_EQ(player.Scene(), "Home");
     player.WaitToSee("CameraPermissionPopup");
     player.Tap("PopupOk");
+    player.WaitFor("Home");
 }
 
 } // namespace

@@ -26,7 +26,8 @@ bool PermissionHandler::Check(bool granted, const QString& subject) {
     const auto event = [&](const QString& verb) {
         return AnalyticsEvent{.eventName = verb + subject + "DeniedPopUp", .action = "BC"};
     };
-    popups_.Create(QString("core/permissions/" + subject + "PermissionPopup.qml"), nullptr, event("Close"));
+    popups_.Create(QString("core/permissions/" + subject + "PermissionPopup.qml"), nullptr, event("Close"))
+        .Setup([this] { popupClosed_.OnNext({}); });
     analytics_.LogEvent(event("GoTo"));
     return false;
 }

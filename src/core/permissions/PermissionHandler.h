@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/rx/Subject.h"
+
 #include <QString>
 
 namespace host {
@@ -26,6 +28,8 @@ public:
     bool HasGalleryPermission();
     bool HasNotificationPermission();
 
+    rx::Observable<> DeniedPopupClosed() const { return popupClosed_; }
+
 private:
     bool Check(bool granted, const QString& subject);
 
@@ -34,6 +38,7 @@ private:
     Vantrel::INotificationScheduler& scheduler_;
     IPopupFactory& popups_;
     IAnalyticsService& analytics_;
+    rx::Subject<> popupClosed_;
 };
 
 } // namespace Zorbel

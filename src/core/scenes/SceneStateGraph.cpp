@@ -39,7 +39,8 @@ SceneStateGraph::SceneStateGraph(const SceneNavigationConditions& conditions)
         .When(GoToHome).GoTo(Home).Then();
     loggedIn(InteractiveTutorial)
         .When(Next, conditions.FirstBrushingEnabled).GoTo(Brushing)
-        .When(Next).GoTo(Home).Then(); // Also when the camera is refused.
+        .When(Next, Not(conditions.FirstBrushingEnabled)).GoTo(Home)
+        .When(GoToHome).GoTo(Home).Then();
     loggedIn(WorldMap)
         .When(GoToBrushingRandomizer).GoTo(BrushingRandomizer)
         .When(GoToDetailedWorldmap).GoTo(DetailedWorldmap)

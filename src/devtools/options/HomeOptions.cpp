@@ -127,7 +127,8 @@ public:
         if (!worlds)
             return;
         auto& progress = repository.Fetch();
-        if (const auto next = levels.NextLevelPosition(progress, *worlds); MaskGiftComputer::CanEarnMask(*worlds, next)) {
+        if (const auto next = levels.NextLevelPosition(progress, *worlds);
+            MaskGiftComputer::CanEarnMask(*worlds, next)) {
             if (const auto& mask = MaskGiftComputer::SelectMaskGift(*worlds, next); !masks.IsUnlocked(progress, mask))
                 masks.UnlockMask(progress, mask);
         }

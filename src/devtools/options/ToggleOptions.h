@@ -8,7 +8,8 @@ namespace Zorbel::DevTools {
 /// Forces a switch round the cycle default, on, off.
 class FeatureToggleOption : public IValueListOption {
 public:
-    FeatureToggleOption(QString title, Vantrel::FeatureToggleOnOff& toggle) : title_(std::move(title)), toggle_(toggle) {}
+    FeatureToggleOption(QString title, Vantrel::FeatureToggleOnOff& toggle)
+        : title_(std::move(title)), toggle_(toggle) {}
 
     QString Title() const override { return title_; }
     void Next() override { Step(1); }

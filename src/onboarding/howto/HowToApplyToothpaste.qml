@@ -24,5 +24,5 @@ HowToScreen {
     }
 
     Art { x: 50; y: 60; width: 260; scale: screen.during(2.4, 2.8); source: "art/pea.svg" }
-    HowToTick { y: 790; scale: screen.during(2.8, 3.2) }
+    HowToTick { y: 480; scale: screen.during(2.8, 3.2) }
 }

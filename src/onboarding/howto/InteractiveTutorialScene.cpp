@@ -1,6 +1,7 @@
 #include "core/analytics/AnalyticsBindings.h"
 #include "core/analytics/NavigationAnalytics.h"
 #include "core/navigation/ScreenNavigation.h"
+#include "core/permissions/PermissionHandler.h"
 #include "onboarding/howto/InteractiveTutorialNavigation.h"
 
 namespace Zorbel::Onboarding {
@@ -34,13 +35,23 @@ struct InteractiveTutorialStateGraph : ScreenStateGraph<Screen, Event> {
 
 class InteractiveTutorialNavigationExitHandler final : public AbstractSceneExitHandler<Screen, Event> {
 public:
-    using AbstractSceneExitHandler::AbstractSceneExitHandler;
+    InteractiveTutorialNavigationExitHandler(ZorbelNavigationStateMachine& scenes,
+                                             ScreenNavigationStateMachine<Screen, Event>& screens,
+                                             PermissionHandler& permissions)
+        : AbstractSceneExitHandler(scenes, screens), permissions_(permissions) {}
 
 private:
     void HandleExit(Screen) override {
-        Leave(ZorbelNavigationEvents::Next,
-              [](di::Container& scene) { scene.BindValue(true).WithId(Navigation::InjectionID::FirstBrushing); });
+        const bool left = Leave(ZorbelNavigationEvents::Next, [](di::Container& scene) {
+            scene.BindValue(true).WithId(Navigation::InjectionID::FirstBrushing);
+        });
+        // A refused camera bars the first brushing.
+        if (!left)
+            refusal_ = permissions_.DeniedPopupClosed().Subscribe([this] { Leave(ZorbelNavigationEvents::GoToHome); });
     }
+
+    PermissionHandler& permissions_;
+    rx::Subscription refusal_;
 };
 
 } // namespace

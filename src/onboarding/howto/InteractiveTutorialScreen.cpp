@@ -25,7 +25,8 @@ const std::map<InteractiveTutorialScreens, ButtonEvents> kButtonEvents{
      {ScreenEngagement_GoToReadyToBrush, ScreenEngagement_ReplayToothpasteApplication,
       ScreenEngagement_GoBackToBrushHold}},
     {InteractiveTutorialScreens::ReadyToBrush,
-     {ScreenEngagement_ExitToHome, ScreenEngagement_ReplayReadyToBrush, ScreenEngagement_GoBackToToothpasteApplication}},
+     {ScreenEngagement_ExitToHome, ScreenEngagement_ReplayReadyToBrush,
+      ScreenEngagement_GoBackToToothpasteApplication}},
 };
 
 /// Serves the screen that the machine is on when it is made: logs each action, then carries it out.

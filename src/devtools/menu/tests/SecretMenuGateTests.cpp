@@ -11,8 +11,9 @@ using Vantrel::AppFlavour;
 
 TEST(SecretMenuGate, LetsInOnlyTheTestersOfTheFlavour) {
     const host::Settings nobody(std::map<QString, QString>{{"testers.domains", ","}, {"testers.emails", ""}});
-    const host::Settings testers(
-        {{"testers.domains", "lab, qa"}, {"testers.emails", "ann@example.org"}, {"testers.phoneDigits", "13800138000"}});
+    const host::Settings testers({{"testers.domains", "lab, qa"},
+                                  {"testers.emails", "ann@example.org"},
+                                  {"testers.phoneDigits", "13800138000"}});
     const struct {
         const host::Settings& settings;
         AppFlavour flavour;

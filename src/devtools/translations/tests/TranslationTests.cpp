@@ -19,12 +19,14 @@ struct TranslationClient : testing::Test {
         const host::Settings settings(
             {{"translations.url", server.Url().toString(QUrl::RemoveQuery)}, {"translations.token", "to&ken"}});
         std::string outcome;
-        const auto fetching = POEditorAPI(settings, web).FetchTranslations(42, "fr").Subscribe(
-            [&](const std::vector<Term>& terms) {
-                for (const Term& term : terms)
-                    outcome += (term.key + '=' + term.translation.content).toStdString();
-            },
-            [&](const rx::Error& error) { outcome = "error: " + rx::Describe(error); });
+        const auto fetching = POEditorAPI(settings, web)
+                                  .FetchTranslations(42, "fr")
+                                  .Subscribe(
+                                      [&](const std::vector<Term>& terms) {
+                                          for (const Term& term : terms)
+                                              outcome += (term.key + '=' + term.translation.content).toStdString();
+                                      },
+                                      [&](const rx::Error& error) { outcome = "error: " + rx::Describe(error); });
         loop.StepUntil([&] { return !fetching.IsActive(); });
         request = server.received.toStdString();
         return outcome;
