@@ -132,6 +132,10 @@ void BrushingManager::SavePendingBrushing(const ProcessedBrushing& brushing, con
     store_.SavePendingBrushing(brushing, profile.ID());
 }
 
+void BrushingManager::CompletePendingBrushing(const IProfile& profile) {
+    store_.CompletePendingBrushing(profile.ID());
+}
+
 void BrushingManager::DeletePendingBrushing(const IProfile& profile) {
     store_.DeletePendingBrushing(profile.ID());
 }

@@ -32,6 +32,7 @@ public:
     rx::Observable<int> CurrentStreakForProfile(const IProfile& profile) override;
     rx::Observable<int> LongestStreakForProfile(const IProfile& profile) override;
     void SavePendingBrushing(const ProcessedBrushing& brushing, const IProfile& profile) override;
+    void CompletePendingBrushing(const IProfile& profile) override;
     void DeletePendingBrushing(const IProfile& profile) override;
 
 private:

@@ -36,6 +36,8 @@ public:
     /// Keeps an interrupted brushing, one per profile. Unless deleted, it goes up with the next unsent brushings,
     /// under the code in its `game`.
     virtual void SavePendingBrushing(const ProcessedBrushing& brushing, const IProfile& profile) = 0;
+    /// Makes the pending brushing, if there is one, an ordinary unsent one.
+    virtual void CompletePendingBrushing(const IProfile& profile) = 0;
     virtual void DeletePendingBrushing(const IProfile& profile) = 0;
 };
 

@@ -1,0 +1,57 @@
+import QtQuick
+import Zorbel.Brushing
+
+BrushingSceneInstaller {
+    anchors.fill: parent
+    feedbackOutputImage: camera
+
+    BrushingSceneBinder { id: scenery }
+
+    Rectangle { anchors.fill: parent; color: Theme.lagoon; visible: !scenery.background.folder }
+    WorldBackdrop { anchors.fill: parent; look: scenery.background }
+
+    Item {
+        anchors.fill: parent
+        visible: opacity > 0
+        opacity: screens.screen === "ToothpasteApplication" ? 0 : 1
+
+        Behavior on opacity { NumberAnimation { duration: Theme.normal } }
+
+        MirrorArea {
+            id: mirror
+
+            CameraFeedback { id: camera; anchors.fill: parent }
+            MaskViewer { anchors.fill: parent; clip: false }
+        }
+
+        // Thick enough to hide the picture's square corners.
+        Rectangle {
+            id: rim
+
+            readonly property color paint: scenery.background.palette?.primary ?? Theme.sun
+
+            anchors { fill: mirror; margins: -26 }
+            radius: 84
+            color: "transparent"
+            border { width: 40; color: Theme.edge(paint) }
+            antialiasing: true
+
+            Rectangle {
+                anchors { fill: parent; margins: Theme.outline }
+                radius: rim.radius - Theme.outline
+                color: "transparent"
+                border { width: 40 - 2 * Theme.outline; color: Theme.sheen(rim.paint) }
+                antialiasing: true
+            }
+        }
+    }
+
+    Art { y: mirror.y - 130; width: parent.width; height: 300; source: scenery.hudBackground; visible: camera.visible }
+
+    NavigationRoot { id: screens; anchors.fill: parent; slides: false }
+
+    BrushingDebugDisplayer {
+        DebugLevelPresenter { id: level }
+        DebugLabel { x: 80; y: 400; text: level.text }
+    }
+}
