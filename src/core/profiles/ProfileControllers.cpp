@@ -25,7 +25,7 @@ bool ProfileCreationController::CheckName(const QString& fieldText) const {
 }
 
 bool ProfileCreationController::CheckBirthday(std::optional<QDate> birthday) const {
-    return birthday || !appFlavourToggle_.IsChinaBuild();
+    return birthday ? *birthday <= clock_.Now().date() : !appFlavourToggle_.IsChinaBuild();
 }
 
 bool ProfileCreationController::CheckConsentRequired(std::optional<QDate> birthday) const {

@@ -21,7 +21,7 @@ public:
     virtual ~IProfileCreationController() = default;
 
     virtual bool CheckName(const QString& fieldText) const = 0;
-    /// In China a birthday is required.
+    /// A birthday may not lie in the future, and in China one is required.
     virtual bool CheckBirthday(std::optional<QDate> birthday) const = 0;
     /// In China a child of up to fourteen, or of unknown age, needs a parent's consent.
     virtual bool CheckConsentRequired(std::optional<QDate> birthday) const = 0;

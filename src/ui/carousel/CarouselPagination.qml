@@ -22,7 +22,7 @@ Item {
             required property int index
 
             x: (index + 0.5) * pagination.step - width / 2
-            anchors.verticalCenter: parent.verticalCenter
+            y: (pagination.height - height) / 2
             width: pagination.height * 0.65
             height: width
             radius: width / 2

@@ -15,6 +15,12 @@ public:
 
     /// A shake under way starts again from rest.
     void PlayError();
+    /// Shakes unless `valid`, which it hands back.
+    bool Require(bool valid) {
+        if (!valid)
+            PlayError();
+        return valid;
+    }
 
 private:
     class Shift;

@@ -96,7 +96,7 @@ Rectangle {
         height: 300
 
         Art { anchors.fill: parent; source: "art/header.svg"; fillMode: Art.Stretch }
-        IconButton { objectName: "Back"; x: 40; y: 54; width: 144; visible: page.hasBack; color: Theme.white; picture: "back"; textId: "common/back"; onClicked: page.back() }
+        IconButton { objectName: "Back"; x: 40; y: 54; width: 144; visible: page.hasBack; enabled: !page.busy; opacity: view.opacity; color: Theme.white; picture: "back"; textId: "common/back"; onClicked: page.back() }
         LocalizedTextItem { id: title; x: 204; y: 50; width: parent.width - 2 * x; height: 156; font.pixelSize: 62 }
         Row { id: corner; anchors { right: parent.right; rightMargin: 40; verticalCenter: title.verticalCenter } }
     }

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "backend/transport/http/BackendExceptions.h"
+#include "onboarding/flow/OnboardingAnalytics.h"
+#include "onboarding/flow/OnboardingNavigation.h"
+
+namespace engine {
+class Node;
+}
+namespace Zorbel {
+class IPopupFactory;
+}
+
+namespace Zorbel::Onboarding {
+
+/// Tells the parent why a request has failed. Every failure gets a popup, which goes with the screen that owns it.
+class ErrorPopupHandler {
+public:
+    using Action = std::function<void()>;
+    using Event = std::optional<OnboardingAnalyticsEvent>;
+
+    ErrorPopupHandler(engine::Node* owner, IPopupFactory& popups, OnboardingAnalytics& analytics,
+                      OnboardingStateMachine& screens)
+        : owner_(owner), popups_(popups), analytics_(analytics), screens_(screens) {}
+
+    /// The popup for an error of any kind. Its button runs `action`, and logs `event` unless the network was at fault.
+    void ShowFailure(const rx::Error& error, Action action = {}, Event event = {});
+    /// The same, but where the account exists already it offers to log in.
+    void ShowSignUpFailure(const rx::Error& error);
+    /// The same, but where there is no such account it offers to sign up.
+    void ShowLoginFailure(const rx::Error& error);
+    void ShowNetworkUnreachablePopup(Action action = {});
+
+private:
+    void ShowErrorPopup(const char* blueprint, Action action, Event primaryEvent = {}, Event secondaryEvent = {});
+
+    engine::Node* owner_;
+    IPopupFactory& popups_;
+    OnboardingAnalytics& analytics_;
+    OnboardingStateMachine& screens_;
+};
+
+} // namespace Zorbel::Onboarding

@@ -1,0 +1,10 @@
+import QtQuick
+import Zorbel.Onboarding
+
+OnboardingNavigationInstaller {
+    anchors.fill: parent
+
+    LagoonBackdrop { anchors.fill: parent }
+    NavigationRoot { anchors.fill: parent }
+    SoundLoopPlayer { sound: "menu" }
+}

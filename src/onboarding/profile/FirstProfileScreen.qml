@@ -1,0 +1,28 @@
+import QtQuick
+import Zorbel.Onboarding
+
+FirstProfilePresenter {
+    id: screen
+
+    anchors.fill: parent
+    nameField: name
+    birthdayField: birthday
+    colorInput: colors
+
+    ParentPage {
+        titleTextId: "onboarding/profile/title"
+        picture: "art/children.svg"
+        onBack: screen.backClicked()
+
+        Card {
+            FormField { id: name; objectName: "Name"; labelTextId: "onboarding/profile/name"; hintTextId: "onboarding/profile/nameHint"; picture: "person"; mandatory: true; onAccepted: screen.createClicked() }
+            BirthdayField { id: birthday }
+            FieldLabel { textId: "onboarding/profile/color" }
+            OnboardingFavoriteColorInput { id: colors }
+        }
+
+        footer: GameButton { objectName: "Next"; width: parent.width; enabled: screen.canCreate; textId: "common/next"; picture: "next"; onClicked: screen.createClicked() }
+    }
+
+    LocalizedAudioItem { textId: "onboarding/profile/voice" }
+}

@@ -1,0 +1,12 @@
+import QtQuick
+import Zorbel.Onboarding
+
+ChoicePopup {
+    objectName: "GuardianConsentPopup"
+    picture: Qt.resolvedUrl("art/guardian.svg")
+    titleTextId: "onboarding/guardian/title"
+    textId: "onboarding/guardian/text"
+    primaryTextId: "onboarding/guardian/agree"
+
+    LegalLinks { width: parent.width }
+}

@@ -1,0 +1,20 @@
+import QtQuick
+import Zorbel.Onboarding
+
+FirstRemindersPresenter {
+    id: screen
+
+    anchors.fill: parent
+    list: reminders
+
+    ParentPage {
+        titleTextId: "onboarding/reminders/title"
+        picture: "art/alarm.svg"
+        introTextId: "onboarding/reminders/text"
+        onBack: screen.backClicked()
+
+        ReminderList { id: reminders }
+
+        footer: GameButton { objectName: "Next"; width: parent.width; textId: "common/save"; picture: "check"; onClicked: screen.nextClicked() }
+    }
+}

@@ -1,0 +1,18 @@
+import QtQuick
+import Zorbel.Onboarding
+
+SMSAccountCreationScreenPresenter {
+    id: screen
+
+    anchors.fill: parent
+    form: fields
+
+    SignUpPage {
+        presenter: screen
+        picture: "art/sign-up.svg"
+        introTextId: "onboarding/signUp/text"
+
+        SMSCodeFields { id: fields; onAccepted: screen.createClicked() }
+        LegalNotice {}
+    }
+}

@@ -1,0 +1,18 @@
+import QtQuick
+import Zorbel.Onboarding
+
+SMSLoginScreenPresenter {
+    id: screen
+
+    anchors.fill: parent
+    form: fields
+
+    LoginPage {
+        presenter: screen
+        picture: "art/login.svg"
+        introTextId: "onboarding/sms/loginText"
+
+        SMSCodeFields { id: fields; onAccepted: screen.loginClicked() }
+        LegalNotice {}
+    }
+}

@@ -1,0 +1,177 @@
+#include "backend/session/IAccountConnectionService.h"
+#include "core/progress/ReactiveGameProgress.h"
+#include "core/sync/SyncService.h"
+#include "support/TestPlayer.h"
+#include "support/roads/Onboarding.h"
+
+namespace Zorbel::Testing {
+namespace {
+
+using Service::Fault;
+
+const QString kGlobalFlavour = "AppFlavour=Zorbel";
+constexpr char kProgress[] = "client_game_progress";
+
+bool IsLoggedIn(Player& player) {
+    return player.Resolve<Vantrel::IAccountConnectionService>().CurrentAccount().Value() != nullptr;
+}
+
+void Dismiss(Player& player, const QString& popup) {
+    player.WaitToSee(popup);
+    player.Tap("PopupOk");
+}
+
+/// Leaves something on the backend for another device to find.
+void EarnDiamondsAndClose(Player& player) {
+    player.Resolve<ReactiveGameProgress>().diamonds.Set(77);
+    bool synced = false;
+    const auto sync = player.Resolve<ISyncService>().SyncProgressAndBrushings().Subscribe([&] { synced = true; });
+    player.WaitUntil("the upload", [&] { return synced; });
+    player.Close();
+}
+
+void ExpectSameChild(Player& player) {
+    EXPECT_EQ(player.Scene(), "Home");
+    EXPECT_EQ(player.Resolve<ReactiveGameProgress>().diamonds.Value(), 77);
+    EXPECT_EQ(player.Resolve<ReactiveGameProgress>().favoriteColor.Value(), Family().color);
+}
+
+TEST(Login, BySmsBringsTheProgressToASecondDevice) {
+    TestPlayer phone;
+    SignUpBySms(phone);
+    EarnDiamondsAndClose(phone);
+
+    TestPlayer tablet({.beside = &phone});
+    LogInBySms(tablet);
+    ExpectSameChild(tablet);
+}
+
+TEST(Login, ByLinkOrPasswordBringsTheProgressToASecondDevice) {
+    TestPlayer phone({.preferences = {kGlobalFlavour}});
+    SignUpByEmail(phone, {.birthday = {}});
+    EarnDiamondsAndClose(phone);
+
+    for (const auto logIn : {LogInByMagicLink, LogInByTemporaryPassword}) {
+        TestPlayer tablet({.beside = &phone, .preferences = {kGlobalFlavour}});
+        logIn(tablet, Family().email);
+        ExpectSameChild(tablet);
+    }
+}
+
+TEST(Login, BySmsIsUndoneWhenTheSyncFailsAndCanBeRepeated) {
+    TestPlayer player;
+    player.Backend().Seed({.phoneNumber = "123"});
+    ReachWelcome(player);
+    player.Tap("GoToLogin");
+    EnterSmsCode(player, "123");
+    player.Backend().FailNext({.target = kProgress});
+    player.Tap("Login");
+    Dismiss(player, "NetworkErrorPopup");
+    EXPECT_FALSE(IsLoggedIn(player));
+
+    player.Wait(60);
+    EnterSmsCode(player, "123");
+    player.Tap("Login");
+    player.WaitFor("Home");
+}
+
+TEST(Login, AnUnknownAddressIsOfferedTheSignUp) {
+    TestPlayer player({.preferences = {kGlobalFlavour}});
+    ReachWelcome(player);
+    player.Tap("GoToLogin");
+    player.Type("Email", "nobody@example.org");
+    player.Backend().FailNext({});
+    player.Tap("Login");
+    Dismiss(player, "ErrorPopup");
+    player.Tap("Login");
+    player.WaitToSee("AccountNotFoundPopup");
+    player.Tap("PopupPrimary");
+    player.WaitFor("Onboarding/Welcome");
+}
+
+/// A parent with an account, who has just asked for the e-mail.
+class Inbox : public testing::Test {
+protected:
+    Inbox() {
+        player.Backend().Seed();
+        mail = ReachInbox(player);
+    }
+
+    void OpenLink(const std::string& link) { player.SetDevice("link", QString::fromStdString(link)); }
+    void SubmitPassword(const std::string& password) {
+        player.Type("Code", QString::fromStdString(password));
+        player.Tap("Login");
+    }
+
+    TestPlayer player{{.preferences = {kGlobalFlavour}}};
+    Service::Message mail;
+};
+
+TEST_F(Inbox, KeepsWaitingForTheLinkAfterEveryFailure) {
+    OpenLink("https://zorbel.example/?nothing=here");
+    Dismiss(player, "ErrorPopup");
+    OpenLink("zorbel://login/unknown");
+    Dismiss(player, "InvalidLinkPopup");
+
+    const std::pair<Fault, const char*> cases[] = {
+        {{.status = 500}, "ErrorPopup"},
+        {{.status = 400, .body = Service::ErrorBody(400, 327)}, "ExpiredLinkPopup"},
+        {{.kind = Fault::Kind::CutBeforeStoring}, "TimeoutErrorPopup"},
+    };
+    for (const auto& [fault, popup] : cases) {
+        player.Backend().FailNext(fault);
+        OpenLink(mail.link);
+        Dismiss(player, popup);
+    }
+    SubmitPassword(mail.code == "000000" ? "111111" : "000000");
+    Dismiss(player, "WrongCodePopup");
+
+    OpenLink(mail.link);
+    player.WaitFor("Home");
+}
+
+TEST_F(Inbox, SendsOnlySixDigitsAsAPassword) {
+    SubmitPassword("12345");
+    SubmitPassword("12345a");
+    player.Wait(1);
+    EXPECT_TRUE(player.Backend().Requests("POST", "request_token").empty());
+}
+
+TEST_F(Inbox, RetriesAFailedSyncWithoutAnotherLogin) {
+    player.Backend().FailNext({.target = kProgress, .times = 2});
+    OpenLink(mail.link);
+    Dismiss(player, "ErrorPopup");
+    player.Wait(1);
+    Dismiss(player, "ErrorPopup");
+    player.Wait(1);
+    EXPECT_TRUE(player.Look().Controls().contains("Back")) << "a lasting failure leaves a way out";
+
+    player.Tap("Login");
+    player.WaitFor("Home");
+}
+
+TEST_F(Inbox, GoingBackAfterAFailedSyncLogsOut) {
+    player.Backend().FailNext({.target = kProgress});
+    SubmitPassword(mail.code);
+    Dismiss(player, "ErrorPopup");
+    EXPECT_TRUE(IsLoggedIn(player));
+    player.Tap("Back");
+    player.WaitFor("Onboarding/Login");
+    EXPECT_FALSE(IsLoggedIn(player));
+}
+
+TEST_F(Inbox, SendsAgainAfterAFailureButThenNotForThirtySeconds) {
+    player.Backend().FailNext({});
+    player.Tap("SendAgain");
+    Dismiss(player, "ErrorPopup");
+    player.Tap("SendAgain");
+    player.Wait(29);
+    EXPECT_EQ(player.Backend().Outbox().size(), 2);
+    EXPECT_TRUE(player.Reads("E-mail sent"));
+    EXPECT_FALSE(player.Sees("SendAgain"));
+    player.Wait(2);
+    EXPECT_TRUE(player.Sees("SendAgain"));
+}
+
+} // namespace
+} // namespace Zorbel::Testing

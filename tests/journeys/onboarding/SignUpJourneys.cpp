@@ -1,0 +1,244 @@
+#include "backend/session/IRemindersFacade.h"
+#include "core/progress/ReactiveGameProgress.h"
+#include "foundation/preferences/KeyValueStorage.h"
+#include "playerdata/profiles/IProfile.h"
+#include "support/TestPlayer.h"
+#include "support/roads/Gate.h"
+#include "support/roads/Onboarding.h"
+#include "support/roads/Startup.h"
+
+namespace Zorbel::Testing {
+namespace {
+
+using Service::Fault;
+using testing::Contains;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+using Vantrel::NotificationType;
+
+const QString kGlobalFlavour = "AppFlavour=Zorbel";
+
+QString Preference(Player& player, const QString& key) {
+    return player.Resolve<Vantrel::IPersistentKeyValueStorage>().GetString(key, {});
+}
+
+std::string LastBody(Player& player, const std::string& target) {
+    const auto requests = player.Backend().Requests({}, target);
+    return requests.empty() ? std::string() : requests.back().body;
+}
+
+TEST(SignUp, BySmsGivesTheAccountAllThatWasEntered) {
+    TestPlayer player;
+    SignUpBySms(player, {.name = "Lea ", .color = "green", .toothbrush = "Zorbel_Pro_ETB_Yellow"});
+    EXPECT_EQ(player.Scene(), "InteractiveTutorial");
+
+    EXPECT_EQ(player.Resolve<Vantrel::IProfile>().Name().Value(), "Lea");
+    EXPECT_EQ(player.Resolve<ReactiveGameProgress>().favoriteColor.Value(), "green");
+    EXPECT_THAT(LastBody(player, "account_with_phone_number"), HasSubstr("2020-03-05"));
+    EXPECT_THAT(LastBody(player, "/toothbrushes/"), HasSubstr("zorbel_pro_etb_yellow"));
+    EXPECT_EQ(Preference(player, "LastAccountIdentifier"), Family().phoneNumber);
+    EXPECT_EQ(Preference(player, "LocalBirthdate"), "");
+    EXPECT_THAT(player.TakeLog().filter("ConfirmToothbrush_zorbel_pro_etb_yellow"), testing::SizeIs(1));
+}
+
+TEST(SignUp, ByEmailKeepsTheBirthdayOnTheDeviceUntilConsent) {
+    TestPlayer player({.preferences = {kGlobalFlavour}});
+    SignUpByEmail(player);
+    EXPECT_EQ(player.Scene(), "InteractiveTutorial");
+    EXPECT_THAT(LastBody(player, "account_no_password"), Not(HasSubstr("2020")));
+    EXPECT_EQ(Preference(player, "LocalBirthdate"), "2020-03-05");
+}
+
+TEST(SignUp, WithoutOneOfOurToothbrushesLeadsStraightHome) {
+    TestPlayer player({.preferences = {"AppFlavour=PipsoKids"}});
+    SignUpByEmail(player, {.birthday = {}, .toothbrush = "None"});
+    EXPECT_EQ(player.Scene(), "Home");
+    EXPECT_EQ(Preference(player, "LocalBirthdate"), "");
+}
+
+TEST(SignUp, RefusedPermissionsAreExplainedOnceAndSkipTheReminders) {
+    TestPlayer player({.device = {"camera=denied", "gallery=denied", "notifications=denied"}});
+    PassStartup(player);
+    for (const char* notice : {"CameraAccess", "GalleryAccess", "NotificationAccess"}) {
+        player.WaitFor(QString("Onboarding/") + notice);
+        player.Tap("Next");
+    }
+    ReachSignUp(player);
+    player.Tap("Back");
+    player.WaitFor("Onboarding/ToothbrushSelection");
+    EXPECT_THAT(player.TakeLog().filter("Onboarding_Reminders"), IsEmpty());
+}
+
+TEST(SignUp, TheGateAndTheProfileFormHoldUntilAllIsRight) {
+    TestPlayer player;
+    ReachWelcome(player);
+    player.Drag("WelcomeCarousel", {-700, 0});
+    player.Wait(1);
+    EXPECT_TRUE(player.Reads("Explore the islands"));
+    player.Tap("GetStarted");
+    player.WaitFor("Onboarding/CalculationCheck");
+    FailGate(player);
+    EXPECT_EQ(player.Screen(), "CalculationCheck");
+    SolveGate(player);
+
+    const auto isRefused = [&] {
+        player.Tap("Next");
+        return !player.Sees("GuardianConsentPopup") && player.Screen() == "ProfileCreation";
+    };
+    player.Type("Name", "Mia");
+    EXPECT_TRUE(isRefused()) << "no birthday";
+    PickBirthday(player, Family().birthday);
+    player.Type("Name", "M");
+    EXPECT_TRUE(isRefused()) << "too short a name";
+    player.Type("Name", "Mia");
+    player.SetDevice("date", "2019-01-01");
+    EXPECT_TRUE(isRefused()) << "a birthday in the future";
+    player.SetDevice("date", "2026-01-01");
+
+    EXPECT_FALSE(isRefused());
+    player.Tap("PopupSecondary");
+    player.Tap("Next");
+    player.Tap("PopupPrimary");
+    player.WaitToSee("None");
+    player.Wait(1);
+    EXPECT_FALSE(player.Look().Controls().contains("Next")) << "no toothbrush is chosen yet";
+}
+
+TEST(SignUp, RemindersSurviveGoingBackAndOnlyActiveOnesAreScheduled) {
+    TestPlayer player;
+    ReachSignUp(player);
+    player.Tap("Back");
+    player.Tap("NoonSwitch");
+    player.Tap("Next");
+    player.WaitToSee("PhoneNumber");
+    player.Tap("Back");
+    player.Tap("Next");
+    const auto dailyIds = [&] {
+        std::vector<int> ids;
+        for (const auto& notification : player.App().Host().notifications.Scheduled()) {
+            if (notification.repeatsDaily)
+                ids.push_back(notification.id);
+        }
+        return ids;
+    };
+    EXPECT_THAT(dailyIds(), IsEmpty());
+
+    EnterSmsCode(player, "123");
+    player.Tap("CreateAccount");
+    player.WaitFor("InteractiveTutorial");
+    EXPECT_THAT(dailyIds(),
+                testing::UnorderedElementsAre(int(NotificationType::Morning), int(NotificationType::Evening)));
+    EXPECT_EQ(player.Resolve<Vantrel::IRemindersFacade>().Reminders().size(), 3);
+}
+
+TEST(SignUp, EveryFailureIsShownAndLeavesTheFormUsable) {
+    TestPlayer player;
+    ReachSignUp(player);
+    EnterSmsCode(player, "123");
+
+    const std::pair<Fault, const char*> cases[] = {
+        {{.status = 502, .body = "<html>Bad gateway</html>"}, "ErrorPopup"},
+        {{.status = 200, .body = "{\"id\": "}, "ErrorPopup"},
+        {{.status = 403, .body = Service::ErrorBody(403, 510)}, "ErrorPopup"},
+        {{.status = 400, .body = Service::ErrorBody(400, 0)}, "WrongCodePopup"},
+        {{.kind = Fault::Kind::CutBeforeStoring}, "TimeoutErrorPopup"},
+    };
+    for (const auto& [fault, popup] : cases) {
+        player.Backend().FailNext(fault);
+        player.Tap("CreateAccount");
+        player.WaitToSee(popup);
+        player.Tap("PopupOk");
+    }
+
+    player.Backend().FailNext({.kind = Fault::Kind::Stall});
+    player.Tap("CreateAccount");
+    player.Wait(1);
+    EXPECT_THAT(player.Look().Controls(), IsEmpty()) << "not even Back, during a request";
+    player.WaitToSee("TimeoutErrorPopup", 200);
+    player.Tap("PopupOk");
+
+    player.SetDevice("network", "none");
+    player.Tap("CreateAccount");
+    player.WaitToSee("NetworkErrorPopup");
+    player.Tap("PopupOk");
+    player.SetDevice("network", "wifi");
+    player.Tap("CreateAccount");
+    player.WaitFor("InteractiveTutorial");
+}
+
+TEST(SignUp, AKnownNumberIsHandedToTheLoginWithItsCodeAndCountDown) {
+    TestPlayer player;
+    player.Backend().Seed({.phoneNumber = "123"});
+    ReachSignUp(player);
+    EnterSmsCode(player, "123");
+    player.Wait(20);
+    player.Tap("CreateAccount");
+    player.WaitToSee("AccountExistsPopup");
+    player.Tap("PopupPrimary");
+    player.WaitToSee("GoToSignUp");
+    player.Wait(1);
+    EXPECT_TRUE(player.Reads("Again in 3"));
+    player.Tap("Login");
+    player.WaitFor("Home");
+}
+
+TEST(SignUp, TheCountDownEndsWithTimeOrANewNumberAndIsThenNotHandedOver) {
+    TestPlayer player;
+    ReachSignUp(player);
+    EnterSmsCode(player, "123");
+    EXPECT_THAT(player.Look().Controls(), Not(Contains("SendCode")));
+    EnterSmsCode(player, "456");
+    player.Wait(61);
+    EXPECT_THAT(player.Look().Controls(), Contains("SendCode"));
+
+    player.Tap("GoToLogin");
+    player.WaitToSee("GoToSignUp");
+    player.Wait(1);
+    EXPECT_THAT(player.Look().Controls(), Contains("SendCode"));
+}
+
+TEST(SignUp, TheNewEmailFormWantsTheAddressTwiceAndOffersToLogInAKnownOne) {
+    TestPlayer player({.preferences = {kGlobalFlavour}});
+    player.Backend().Seed();
+    ReachSignUp(player, {.birthday = {}});
+    player.Type("Email", "parent@example.org");
+    EXPECT_THAT(player.Look().Controls(), Not(Contains("CreateAccount")));
+    player.Type("EmailConfirmation", "Parent@example.org");
+    player.Tap("CreateAccount");
+    EXPECT_TRUE(player.Reads("not the same"));
+
+    player.Type("EmailConfirmation", "parent@example.org");
+    EXPECT_FALSE(player.Reads("not the same"));
+    player.Tap("CreateAccount");
+    player.WaitToSee("AccountExistsPopup");
+    player.Tap("PopupPrimary");
+    player.Tap("Login");
+    player.WaitFor("Onboarding/CheckInbox");
+    EXPECT_EQ(player.Backend().Outbox().back().to, "parent@example.org");
+}
+
+TEST(SignUp, TheOldEmailFormWantsBothBoxesTicked) {
+    TestPlayer player({.preferences = {kGlobalFlavour, "NewSignUpEnabled=0"}});
+    ReachSignUp(player, {.birthday = {}});
+    player.Type("Email", "a@b.cd");
+    for (const char* box : {"AcceptNews", "AcceptTerms"}) {
+        player.Tap(box);
+        player.Tap("CreateAccount");
+    }
+    player.Tap("AcceptPolicy");
+    player.Type("Email", "a@b.c");
+    player.Tap("CreateAccount");
+    player.Wait(1);
+    EXPECT_THAT(player.Backend().Requests("POST"), IsEmpty());
+
+    player.Type("Email", "a@b.cd");
+    player.Tap("CreateAccount");
+    player.WaitFor("Onboarding/ConsentNeeded");
+    player.Wait(1);
+    EXPECT_TRUE(player.Reads("written to a@b.cd"));
+    EXPECT_THAT(LastBody(player, "account_no_password"), HasSubstr("\"commercial_subscription\":true"));
+}
+
+} // namespace
+} // namespace Zorbel::Testing
