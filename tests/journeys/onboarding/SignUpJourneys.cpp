@@ -116,9 +116,9 @@ TEST(SignUp, RemindersSurviveGoingBackAndOnlyActiveOnesAreScheduled) {
     player.Tap("Next");
     const auto dailyIds = [&] {
         std::vector<int> ids;
-        for (const auto& notification : player.App().Host().notifications.Scheduled()) {
+        for (const auto& [id, notification] : player.App().Host().notifications.Scheduled()) {
             if (notification.repeatsDaily)
-                ids.push_back(notification.id);
+                ids.push_back(id);
         }
         return ids;
     };
