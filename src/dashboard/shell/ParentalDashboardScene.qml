@@ -1,0 +1,9 @@
+import QtQuick
+import Zorbel.Dashboard
+
+ParentalDashboardNavigationPresenter {
+    anchors.fill: parent
+
+    Rectangle { anchors.fill: parent; color: Theme.foam }
+    NavigationRoot { anchors.fill: parent }
+}
