@@ -28,12 +28,8 @@ class ToothbrushBeamPresenter : public engine::Node {
         const QPointF head =
             NormalizedRectToViewportConverter(feedbackOutputImage()).Convert(controller_->BrushHeadPosition());
         beam()->from.Set(ViewportToWorldSpaceConverter(beam()).Convert(head));
-        beam()->to.Set(jaw()->ConvertMouthZoneToUIPosition(controller_->CurrentZone().Value(), *beam()) -
-                       QPointF(0, kBelly * jaw()->height()));
+        beam()->to.Set(jaw()->Perch(controller_->CurrentZone().Value()).mapToItem(beam(), {}));
     }
-
-    /// How far above its zone a monster is best hit, as a share of the jaw's height.
-    static constexpr qreal kBelly = 0.07;
 
     engine::Injected<ToothbrushBeamController> controller_{this};
 };

@@ -6,8 +6,6 @@
 namespace Zorbel::Brushing {
 namespace {
 
-/// A prime, so that the samples spiral around each shape.
-constexpr std::size_t kSampleStride = 13;
 /// No part of any jaw is further from the hinge.
 constexpr QVector3D kReach{3, 3, 3};
 
@@ -37,16 +35,13 @@ void ArchGeometry::SetMesh(const Mesh& mesh) {
     setIndexData(Bytes(mesh.Indices()));
     setBounds(-kReach, kReach);
     update();
-
-    samples_.clear();
-    for (std::size_t index = 0; index < mesh.Vertices().size(); index += kSampleStride)
-        samples_.push_back(mesh.Vertices()[index].position);
+    extremes_ = mesh.Extremes();
 }
 
 void ArchGeometry::AddOutlineTo(std::vector<QVector3D>& points) const {
     const QMatrix4x4 turn(rotation().toRotationMatrix());
-    for (const QVector3D& sample : samples_)
-        points.push_back(turn.mapVector(sample));
+    for (const QVector3D& extreme : extremes_)
+        points.push_back(turn.mapVector(extreme));
 }
 
 void ArchGeometry::Fade(float step) {

@@ -29,7 +29,7 @@ public:
     void Fade(float step);
 
 private:
-    std::vector<QVector3D> samples_;
+    std::vector<QVector3D> extremes_;
     std::array<Cleanliness, kZonesPerArch> cleanliness_{};
 };
 

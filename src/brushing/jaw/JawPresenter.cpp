@@ -21,10 +21,12 @@ ZORBEL_QML_TYPE(JawPresenter);
 
 JawPresenter::JawPresenter() {
     for (const MouthZone16 zone : data::EnumValues<MouthZone16>()) {
-        auto* item = new QQuickItem(this);
-        item->setZ(1);
-        spawnPoints_.push_back({zone, SpotOf(zone).position, item});
+        const ZoneSpot spot = SpotOf(zone);
+        perches_.push_back({zone, spot.perch, new QQuickItem(this)});
+        spawnPoints_.push_back({zone, spot.position, new QQuickItem(this)});
     }
+    for (QQuickItem* point : childItems())
+        point->setZ(1);
 }
 
 JawPresenter::~JawPresenter() = default;
@@ -39,6 +41,10 @@ Cleanliness JawPresenter::CleanlinessOf(MouthZone16 zone) const {
 
 QQuickItem& JawPresenter::SpawnPoint(MouthZone16 zone) const {
     return *spawnPoints_.at(static_cast<std::size_t>(zone)).item;
+}
+
+QQuickItem& JawPresenter::Perch(MouthZone16 zone) const {
+    return *perches_.at(static_cast<std::size_t>(zone)).item;
 }
 
 QPointF JawPresenter::ConvertMouthZoneToUIPosition(MouthZone16 zone, const QQuickItem& item) const {
@@ -106,8 +112,10 @@ void JawPresenter::Arrange() {
 
     const qreal side = std::min(width(), height());
     const QPointF corner((width() - side) / 2, (height() - side) / 2);
-    for (const auto& [zone, position, item] : spawnPoints_)
-        item->setPosition(corner + side * camera.Project(GeometryOf(zone).rotation() * position));
+    for (const auto* points : {&spawnPoints_, &perches_}) {
+        for (const auto& [zone, position, item] : *points)
+            item->setPosition(corner + side * camera.Project(GeometryOf(zone).rotation() * position));
+    }
 }
 
 } // namespace Zorbel::Brushing

@@ -37,6 +37,8 @@ public:
 
     /// An item without size that stays on the zone as the jaw moves: the parent for whatever sits there.
     QQuickItem& SpawnPoint(Vantrel::MouthZone16 zone) const;
+    /// The same right beside the zone, for the middle of something large that must not hide it.
+    QQuickItem& Perch(Vantrel::MouthZone16 zone) const;
     /// Where the zone is now, in the pixels of `item`.
     QPointF ConvertMouthZoneToUIPosition(Vantrel::MouthZone16 zone, const QQuickItem& item) const;
 
@@ -56,6 +58,7 @@ private:
     void Arrange();
 
     std::vector<JawSpawnPoint> spawnPoints_;
+    std::vector<JawSpawnPoint> perches_;
     std::unique_ptr<HighlightedTeethPresenter> teeth_;
     /// What the arches, the camera and the spawn points were last arranged for.
     std::optional<std::pair<JawAnimationParameters, QSizeF>> arranged_;

@@ -28,7 +28,7 @@ void MAIN()
     float light = dot(normal, kLight);
     vec3 shade = color * mix(color, vec3(1.0), 0.5) * vec3(0.84, 0.85, 0.94);
     color = mix(shade, color, 0.55 * smoothstep(0.2, 0.34, light) + 0.45 * smoothstep(-0.3, 0.95, light));
-    color += metal * 0.22 * smoothstep(0.2, 0.1, abs(normal.y + 0.3 * normal.x - 0.1));
+    color += metal * 0.16 * smoothstep(0.3, 0.05, abs(normal.y + 0.3 * normal.x - 0.1));
 
     float shine = dot(normal, kShine);
     float gloss = min(finish, 1.0) * (0.55 * smoothstep(0.972, 0.982, shine) + 0.16 * smoothstep(0.75, 1.0, shine));

@@ -4,7 +4,7 @@ VARYING vec3 facing;
 VARYING vec3 place;
 VARYING vec2 plaqueAndFinish;
 
-const vec3 kStained = vec3(1.0, 0.86, 0.42);
+const vec3 kStained = vec3(1.0, 0.89, 0.5);
 const vec3 kHighlight = vec3(0.1, 0.78, 1.0);
 
 void MAIN()

@@ -17,9 +17,6 @@ class MonsterBehaviourPresenter : public engine::Node {
     /// A monster's side, as a share of the jaw's.
     ZORBEL_PROPERTY(qreal, monsterSize, 0.29)
 
-    /// How much of a monster is above the middle of its zone: it stands on the teeth and leaves them in view.
-    static constexpr qreal kFooting = 0.88;
-
     void Start() override {
         LoadMonsters().Subscribe(Life(), [this](const BrushingSceneMonsters* loaded) {
             if (HasMonsters(loaded))
@@ -48,10 +45,10 @@ class MonsterBehaviourPresenter : public engine::Node {
     }
 
     void SpawnMonster(MouthZone16 zone) {
-        Monster& monster = Monster::Create(*this, random_->Pick(monsters_->monsters), &jaw()->SpawnPoint(zone));
+        Monster& monster = Monster::Create(*this, random_->Pick(monsters_->monsters), &jaw()->Perch(zone));
         const qreal side = monsterSize() * std::min(jaw()->width(), jaw()->height());
         monster.setSize({side, side});
-        monster.setPosition({-side / 2, -side * kFooting});
+        monster.setPosition({-side / 2, -side / 2});
         sounds_->Play("monster-appear");
 
         behaviour_->DisplayedMonsterState().Subscribe(following_,

@@ -39,6 +39,20 @@ float AngleAt(float distance) {
     return angle;
 }
 
+/// On top of an outer zone; for the others, beside it on the tongue or the palate.
+QVector3D PerchOffset(MouthZone16 zone) {
+    using enum MouthZone16;
+    const float towardsGum = ArchOf(zone) == Arch::Upper ? 1 : -1;
+    switch (static_cast<MouthZone16>(SlotOf(zone))) {
+    case UpMolLeInt: return {0.85f, 0.15f * towardsGum, 0};
+    case UpMolRiInt: return {-0.85f, 0.15f * towardsGum, 0};
+    case UpMolLeOcc: return {0.72f, 0, 0};
+    case UpMolRiOcc: return {-0.72f, 0, 0};
+    case UpIncInt: return {0, 0, -0.5f};
+    default: return {0, 0.52f, 0.1f};
+    }
+}
+
 } // namespace
 
 const std::vector<Tooth>& Teeth() {
@@ -93,7 +107,8 @@ ZoneSpot SpotOf(MouthZone16 zone) {
         if (tooth.kind == ToothKind::Molar)
             count(MolarSurface::Occlusal, {0, tooth.height, 0}, {0, 1, 0});
     }
-    return {sum.position / static_cast<float>(faces), sum.normal.normalized()};
+    const QVector3D middle = sum.position / static_cast<float>(faces);
+    return {middle, sum.normal.normalized(), middle + PerchOffset(zone)};
 }
 
 } // namespace Zorbel::Brushing

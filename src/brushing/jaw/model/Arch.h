@@ -43,10 +43,11 @@ int SlotOf(Vantrel::MouthZone16 zone);
 /// The number within its arch of the zone that a face of `tooth` belongs to. Front teeth have no occlusal one.
 int SlotOf(const Tooth& tooth, Vantrel::MolarSurface surface);
 
-/// The middle of a zone and the way it faces, in the shut jaw.
+/// The middle of a zone, the way it faces, and where a monster can sit by it without hiding it, in the shut jaw.
 struct ZoneSpot {
     QVector3D position;
     QVector3D normal;
+    QVector3D perch;
 };
 ZoneSpot SpotOf(Vantrel::MouthZone16 zone);
 

@@ -23,8 +23,8 @@ struct Ring {
     float radius;
     float height;
 };
-constexpr Ring kCrown[]{{0.8f, -0.3f},  {0.9f, 0.05f},  {0.98f, 0.3f},  {1, 0.55f},     {0.98f, 0.74f}, {0.95f, 0.83f},
-                        {0.88f, 0.93f}, {0.74f, 1.01f}, {0.52f, 1.04f}, {0.28f, 1.02f}, {0.12f, 1.01f}, {0, 1.01f}};
+constexpr Ring kCrown[]{{0.86f, -0.12f}, {0.98f, 0.28f}, {1, 0.62f},     {0.96f, 0.82f},
+                        {0.88f, 0.93f},  {0.7f, 1.02f},  {0.36f, 1.03f}, {0, 1.01f}};
 constexpr int kCrownRings = std::size(kCrown) - 1;
 /// A molar's chewing surface starts above this.
 constexpr float kShoulder = 0.9f;
@@ -74,7 +74,7 @@ SurfacePoint OnMolar(const Tooth& tooth, float angle, Ring ring) {
 
 void AddTooth(Mesh& mesh, const Tooth& tooth, const Carving& carving) {
     const bool molar = tooth.kind == ToothKind::Molar;
-    mesh.Add({.color = Qt::white, .outline = 0.6f}, AlongArch(tooth.distance), molar ? 24 : 16, kCrownRings,
+    mesh.Add({.color = Qt::white, .outline = 0.6f}, AlongArch(tooth.distance), molar ? 16 : 12, kCrownRings,
              [&](float angle, float along) {
                  const Ring ring = kCrown[std::lround(along * kCrownRings)];
                  return molar ? OnMolar(tooth, angle, ring) : OnFrontTooth(tooth, carving, angle, ring);
@@ -91,17 +91,20 @@ float UnderTooth(float distance) {
 }
 
 void AddGum(Mesh& mesh, const Coating& coating) {
-    constexpr int kSides = 16, kRings = 112;
-    constexpr float kCap = 0.32f;
-    const float reach = Teeth().back().distance + 0.2f + kCap;
+    constexpr int kSides = 14, kRings = 76;
+    // The share of each half of the rings that rounds its end off.
+    constexpr float kCapShare = 5.0f / (kRings / 2);
+    const float length = Teeth().back().distance + 0.14f;
 
     QMatrix4x4 ringPlacement;
     mesh.Add(coating, {}, kSides, kRings, [&](float angle, float along) {
-        const float distance = reach * (2 * along - 1);
+        const float outwards = std::abs(2 * along - 1);
+        const float cap = kPi / 2 * std::max(0.0f, (outwards - 1) / kCapShare + 1);
+        const float distance =
+            std::copysign(length * std::min(1.0f, outwards / (1 - kCapShare)) + 0.36f * std::sin(cap), along - 0.5f);
         if (angle == 0)
             ringPlacement = AlongArch(distance);
-        const float cap = std::clamp((std::abs(distance) - reach) / kCap + 1, 0.0f, 1.0f);
-        const QVector2D around = Squircle(angle, 2.4f) * std::sqrt(1 - cap * cap);
+        const QVector2D around = Squircle(angle, 2.2f) * std::cos(cap);
         // It swells over each root and climbs between the teeth.
         const float nearTeeth = std::max(0.0f, around.y());
         const float root = UnderTooth(distance);
@@ -114,25 +117,25 @@ void AddGum(Mesh& mesh, const Coating& coating) {
 
 /// Fills the arch: a dish inside the mouth, which is the palate or lies under the tongue, and a dome outside.
 void AddPlate(Mesh& mesh, const Coating& coating, Arch arch) {
-    mesh.Add(coating, {}, 32, 28, [&](float angle, float along) {
+    mesh.Add(coating, {}, 24, 16, [&](float angle, float along) {
         const float radius = std::sin(kPi * along), facing = std::cos(kPi * along);
         const QVector2D around = Squircle(angle, std::sin(angle) > 0 ? 2 : 3.5f) * radius;
         const float x = around.x() * (kArchHalfWidth + 0.12f);
         const float z = around.y() * (around.y() > 0 ? kArchDepth + 0.1f : 0.62f);
         if (facing < 0)
-            return SurfacePoint{{x, -0.27f + (arch == Arch::Upper ? 0.5f : 0.34f) * facing, z}};
-        const float ridges = arch == Arch::Upper && z > 0 ? std::max(0.0f, std::sin(22 * along * kPi)) : 0;
+            return SurfacePoint{{x, -0.27f + (arch == Arch::Upper ? 0.56f : 0.36f) * facing, z}};
+        const float ridges = arch == Arch::Upper && z > 0 ? std::max(0.0f, std::cos(16 * along * kPi)) : 0;
         return SurfacePoint{{x, -0.27f + 0.3f * facing * (1 - facing) + 0.02f * ridges, z},
                             0.55f - 0.14f * ridges + 0.45f * Bell(z + 0.5f, 0.7f)};
     });
 }
 
 void AddTongue(Mesh& mesh, const QColor& color) {
-    mesh.Add({.color = color, .outline = 0.7f}, At({0, -0.08f, 0.3f}), 32, 16, [](float angle, float along) {
+    mesh.Add({.color = color, .outline = 0.7f}, At({0, -0.08f, 0.3f}), 20, 10, [](float angle, float along) {
         const float length = std::cos(kPi * along);
         const float ring = std::pow(std::abs(std::sin(kPi * along)), 0.7f);
         const float x = ring * std::cos(angle) * (0.54f - 0.06f * length), y = ring * std::sin(angle);
-        const float groove = y > 0 ? Bell(x, 0.07f) * Bell(length + 0.1f, 0.7f) : 0;
+        const float groove = y > 0 ? Bell(x, 0.09f) * Bell(length + 0.1f, 0.7f) : 0;
         return SurfacePoint{{x, 0.17f * y - 0.05f * groove, 0.72f * length},
                             0.9f * groove + 0.7f * Bell(length + 1, 0.5f)};
     });
@@ -141,14 +144,14 @@ void AddTongue(Mesh& mesh, const QColor& color) {
 /// Closes the back of the mouth however far it opens.
 void AddThroat(Mesh& mesh, const Coating& gums) {
     const Coating throat{.color = QColor("#A32B55"), .finish = Finish::Matte};
-    mesh.Add(throat, At(kHinge - QVector3D(0, 0, 0.12f)), 20, 12, [](float angle, float along) {
+    mesh.Add(throat, At(kHinge - QVector3D(0, 0, 0.12f)), 12, 10, [](float angle, float along) {
         const QVector2D profile = Squircle(kPi * along, 4);
         return SurfacePoint{
             {1.1f * profile.x(), 0.74f * profile.y() * std::sin(angle), 0.2f * profile.y() * std::cos(angle)},
             0.9f * Bell(profile.x(), 0.7f) * Bell(std::sin(angle), 0.8f)};
     });
     for (const float side : {-1.0f, 1.0f})
-        mesh.AddBall(gums, At(kHinge + QVector3D(side * 1.06f, 0, -0.1f)), {0.25f, 0.68f, 0.27f}, 20);
+        mesh.AddBall(gums, At(kHinge + QVector3D(side * 1.06f, 0, -0.1f)), {0.25f, 0.68f, 0.27f}, 14);
 }
 
 } // namespace

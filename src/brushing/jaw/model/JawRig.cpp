@@ -9,7 +9,7 @@ constexpr float kWidestOpening = 100;
 constexpr float kFurthestTurn = 75;
 constexpr float kFurthestTilt = 75;
 constexpr float kCameraDistance = 9;
-constexpr float kMargin = 1.08f;
+constexpr float kMargin = 1.09f;
 
 } // namespace
 

@@ -57,6 +57,19 @@ void Mesh::Transform(const QMatrix4x4& transform) {
         std::ranges::reverse(indices_);
 }
 
+std::vector<QVector3D> Mesh::Extremes() const {
+    constexpr int kDirections = 80;
+    constexpr float kGoldenAngle = 2.39996f;
+    std::vector<QVector3D> extremes;
+    for (int index = 0; index < kDirections && !vertices_.empty(); ++index) {
+        const float y = 1 - (2 * index + 1.0f) / kDirections, ring = std::sqrt(1 - y * y);
+        const QVector3D direction(ring * std::cos(kGoldenAngle * index), y, ring * std::sin(kGoldenAngle * index));
+        const auto reach = [&](const Vertex& vertex) { return QVector3D::dotProduct(vertex.position, direction); };
+        extremes.push_back(std::ranges::max_element(vertices_, {}, reach)->position);
+    }
+    return extremes;
+}
+
 void Mesh::Stitch(quint32 first, int sides, int rings) {
     const auto index = [&](int ring, int side) { return first + ring * sides + side % sides; };
     const QVector3D inside = (vertices_[first].position + vertices_[index(rings, sides / 2)].position) / 2;

@@ -49,6 +49,8 @@ public:
     void AddSpike(const Coating& coating, const QMatrix4x4& placement, float radius, float height, float bend = 0);
     void Transform(const QMatrix4x4& transform);
 
+    /// The points that stand out furthest, in directions all round: however it turns, they span its picture.
+    std::vector<QVector3D> Extremes() const;
     const std::vector<Vertex>& Vertices() const { return vertices_; }
     /// Three for each triangle, anticlockwise as seen from outside.
     const std::vector<quint32>& Indices() const { return indices_; }

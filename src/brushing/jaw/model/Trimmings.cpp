@@ -48,10 +48,10 @@ void AddGems(Mesh& mesh, const std::vector<QColor>& gems) {
 
 void AddCrown(Mesh& mesh, const QColor& color) {
     constexpr int kPoints = 6;
-    constexpr float kRadius = 0.4f, kFlare = 0.12f, kHeight = 0.62f;
+    constexpr float kRadius = 0.4f, kFlare = 0.12f, kHeight = 0.72f;
     const Coating gold{.color = color, .finish = Finish::Metal, .outline = 0.7f};
-    const QMatrix4x4 placement = OnHead() * At({0, 0.72f, 0.35f});
-    mesh.Add(gold, placement, 8 * kPoints, 8, [](float angle, float along) {
+    const QMatrix4x4 placement = OnHead() * At({0, 0.82f, 0.72f}, 16, {1, 0, 0});
+    mesh.Add(gold, placement, 4 * kPoints, 8, [](float angle, float along) {
         const float rise = std::sin(kPi * along);
         const float notch = std::abs(std::remainder(angle * kPoints / kPi - 1, 2.0f));
         const float height = rise * kHeight * (1 - 0.42f * notch);
@@ -71,20 +71,21 @@ void AddHeadgear(Mesh& mesh, const JawSkin& skin) {
     case Headgear::Crown: return AddCrown(mesh, skin.headgearColor);
     case Headgear::Ears:
         for (const float side : {-1.0f, 1.0f}) {
-            const QMatrix4x4 ear = OnHead(side) * At({0.55f, 0.6f, 0.45f}, -22) * At({0, 0.42f, 0});
+            const QMatrix4x4 ear =
+                OnHead(side) * At({0.56f, 0.62f, 0.85f}, -24) * At({}, 15, {1, 0, 0}) * At({0, 0.42f, 0});
             mesh.AddBall(coating, ear, {0.24f, 0.58f, 0.12f}, 20);
             mesh.AddBall({.color = skin.gums, .outline = 0}, ear * At({0, 0, 0.07f}), {0.13f, 0.42f, 0.08f}, 16);
         }
         return;
     case Headgear::Horns:
         for (const float side : {-1.0f, 1.0f})
-            mesh.AddSpike(coating, OnHead(side) * At({0.76f, 0.46f, 0.6f}, -38), 0.23f, 0.66f, -0.26f);
+            mesh.AddSpike(coating, OnHead(side) * At({0.72f, 0.46f, 0.8f}, -38), 0.23f, 0.66f, -0.26f);
         return;
     case Headgear::Crest:
-        for (const float z : {0.7f, 0.25f, -0.2f}) {
-            mesh.AddSpike(coating, OnHead() * At({0, 0.66f, z}), 0.23f, 0.58f);
+        for (const float z : {0.85f, 0.4f, -0.05f}) {
+            mesh.AddSpike(coating, OnHead() * At({0, 0.66f, z}), 0.25f, 0.5f + 0.35f * z);
             for (const float side : {-1.0f, 1.0f})
-                mesh.AddSpike(coating, OnHead(side) * At({0.86f - 0.1f * z, 0.48f, z}, -32), 0.16f, 0.38f);
+                mesh.AddSpike(coating, OnHead(side) * At({0.86f - 0.1f * z, 0.48f, z}, -32), 0.19f, 0.48f);
         }
         return;
     }
@@ -101,7 +102,7 @@ void AddTrimmings(Mesh& mesh, Arch arch, const JawSkin& skin) {
         return;
     for (const float side : {-1.0f, 1.0f})
         mesh.AddBall({.color = Qt::white, .finish = Finish::Eye}, OnHead(side) * At({0.3f, 0.7f, 1.2f}),
-                     {0.29f, 0.31f, 0.29f}, 24);
+                     {0.29f, 0.31f, 0.29f}, 18);
     AddHeadgear(mesh, skin);
 }
 

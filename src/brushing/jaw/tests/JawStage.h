@@ -83,7 +83,7 @@ protected:
     }
 
     Monster* MonsterOn(Vantrel::MouthZone16 where) const {
-        const auto items = jaw->SpawnPoint(where).childItems();
+        const auto items = jaw->Perch(where).childItems();
         return items.empty() ? nullptr : qobject_cast<Monster*>(items.first());
     }
 
