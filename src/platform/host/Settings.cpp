@@ -11,6 +11,7 @@ Settings::Settings(std::map<QString, QString> values) : values_(std::move(values
         {"backend.url", "http://127.0.0.1:9222"},
         {"assets.url", "http://127.0.0.1:9222/bundles/"},
         {"links.support", "https://support.vantrel.example"},
+        {"links.maker", "https://www.vantrel.example"},
         {"links.shop", "https://shop.halvenco.example"},
         {"links.store", "https://store.example/apps/zorbel"},
         {"links.store.china", "https://store.example/apps/zorbel-china"},

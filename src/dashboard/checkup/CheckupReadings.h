@@ -1,0 +1,20 @@
+#pragma once
+
+#include "core/brushing/BrushingReward.h"
+
+#include <QDateTime>
+
+// How a checkup's figures read to a parent.
+namespace Zorbel::Dashboard {
+
+enum class TimeOfDay { Morning, Evening };
+
+/// By the hour in the time's own offset.
+TimeOfDay TimeOfDayOf(const QDateTime& time);
+/// "1:15". Hours and fractions of a second are left out.
+QString MinutesAndSeconds(float seconds);
+/// "85%", rounded down.
+QString CoverageText(float coverage);
+Cleanliness GetCleanlinessForCoverage(float coverage);
+
+} // namespace Zorbel::Dashboard

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QLocale>
+#include <vector>
+
+namespace Vantrel {
+class ICurrentLanguageProvider;
+}
+
+namespace Zorbel::Dashboard {
+
+struct CountryDefinition {
+    QString code; ///< Two letters.
+    QString name;
+};
+
+QString CountryName(const QString& code, const Vantrel::ICurrentLanguageProvider& languages);
+
+/// The countries of the platform's locales, named in the current language and sorted as `culture` sorts.
+std::vector<CountryDefinition> ListCountries(const Vantrel::ICurrentLanguageProvider& languages, const QLocale& culture,
+                                             bool isChinaBuild);
+
+} // namespace Zorbel::Dashboard
