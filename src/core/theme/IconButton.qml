@@ -9,6 +9,8 @@ Tappable {
     property alias textId: caption.textId
     property string picture
     property url pictureSource: Theme.icon(picture)
+    // How much of the width the picture takes.
+    property real pictureShare: 0.58
     property color color: Theme.lagoon
 
     implicitWidth: 156
@@ -19,7 +21,7 @@ Tappable {
 
     Art {
         anchors { centerIn: parent; verticalCenterOffset: -5 }
-        width: parent.width * 0.58
+        width: parent.width * button.pictureShare
         height: width
         source: button.pictureSource
     }

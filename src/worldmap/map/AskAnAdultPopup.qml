@@ -1,0 +1,15 @@
+import QtQuick
+import Zorbel.WorldMap
+
+ChoicePopup {
+    id: popup
+
+    objectName: "AskAnAdultPopup"
+    picture: Theme.icon("parents")
+    titleTextId: "map/askAdult/title"
+    textId: "map/askAdult/text"
+    primaryTextId: "map/askAdult/proceed"
+    primaryPicture: "next"
+
+    LocalizedAudioItem { textId: popup.titleTextId }
+}

@@ -1,0 +1,72 @@
+#include "worldmap/map/LevelSelector.h"
+
+#include "core/brushing/BrushingPayloads.h"
+#include "core/scenes/ZorbelNavigation.h"
+#include "core/worlds/WorldProgressComputer.h"
+#include "foundation/camera/Camera.h"
+#include "worldmap/map/WorldMapAnalyticsEvent.h"
+
+namespace Zorbel::WorldMap {
+namespace {
+
+using enum WorldMapAnalyticsEvent;
+
+class LevelSelector final : public ILevelSelector {
+public:
+    LevelSelector(ZorbelNavigationStateMachine& scenes, const ReactiveGameProgress& progress,
+                  const IWorldProgressComputer& worldRules)
+        : scenes_(scenes), progress_(progress), worldRules_(worldRules) {}
+
+    void LoadLevel(const IWorldDescriptor& world, int level) override {
+        scenes_.HandleEvent(ZorbelNavigationEvents::GoToBrushing, BrushingPayload({.world = world, .level = level}));
+    }
+    void LoadNextLevel(const IWorldDescriptor& world) override {
+        LoadLevel(world, worldRules_.ComputeNextLevel(progress_, world));
+    }
+    void LoadWorld(const IWorldDescriptor& world) override {
+        scenes_.HandleEvent(ZorbelNavigationEvents::GoToDetailedWorldmap,
+                            [&world](di::Container& container) { container.BindInstance(world); });
+    }
+
+private:
+    ZorbelNavigationStateMachine& scenes_;
+    const ReactiveGameProgress& progress_;
+    const IWorldProgressComputer& worldRules_;
+};
+
+/// Without the camera no level starts, so none is logged.
+class LevelSelectorAnalyticsDecorator final : public ILevelSelector {
+public:
+    LevelSelectorAnalyticsDecorator(ILevelSelector& selector, Vantrel::ICameraPermission& cameraPermission,
+                                    WorldMapEventLogger& logger)
+        : selector_(selector), cameraPermission_(cameraPermission), logger_(logger) {}
+
+    void LoadLevel(const IWorldDescriptor& world, int level) override {
+        if (cameraPermission_.IsCameraPermissionGranted())
+            logger_.LogEventWithSuffix(ScreenEngagement_GoToBrushing, QString("_%1_%2").arg(world.Id()).arg(level));
+        selector_.LoadLevel(world, level);
+    }
+    void LoadNextLevel(const IWorldDescriptor& world) override {
+        if (cameraPermission_.IsCameraPermissionGranted())
+            logger_.LogEventWithSuffix(ScreenEngagement_GoToBrushing, '_' + world.Id());
+        selector_.LoadNextLevel(world);
+    }
+    void LoadWorld(const IWorldDescriptor& world) override {
+        logger_.LogEventWithSuffix(ScreenEngagement_GoToDetailedMap, '_' + world.Id());
+        selector_.LoadWorld(world);
+    }
+
+private:
+    ILevelSelector& selector_;
+    Vantrel::ICameraPermission& cameraPermission_;
+    WorldMapEventLogger& logger_;
+};
+
+} // namespace
+
+void LevelSelectorInstaller(di::Container& container) {
+    container.Bind<LevelSelector>().As<ILevelSelector>();
+    container.Decorate<ILevelSelector, LevelSelectorAnalyticsDecorator>();
+}
+
+} // namespace Zorbel::WorldMap

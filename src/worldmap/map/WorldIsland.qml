@@ -1,0 +1,31 @@
+import QtQuick
+import Zorbel.WorldMap
+
+WorldPresenter {
+    id: world
+
+    width: 700
+    height: 760
+
+    IslandFigure {
+        island: world
+        name: "Island_" + world.worldId
+        textId: world.worldId ? "WorldName_" + world.worldId : ""
+        inviting: world.isCurrent
+
+        Row {
+            visible: world.lock !== "BrushNeeded"
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 12
+
+            Art { visible: world.lock === "Locked"; width: 64; source: Theme.icon("lock") }
+            Art { width: 64; source: Theme.icon("star") }
+
+            GameText {
+                height: 68
+                font.pixelSize: Theme.bodyText
+                text: world.lock === "Locked" ? world.starsToUnlock : world.earnedStars + "/" + world.totalStars
+            }
+        }
+    }
+}

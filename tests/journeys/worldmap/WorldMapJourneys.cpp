@@ -1,0 +1,117 @@
+#include "core/assets/GameContent.h"
+#include "core/progress/ReactiveGameProgress.h"
+#include "core/worlds/WorldListLoader.h"
+#include "core/worlds/WorldProgressComputer.h"
+#include "playerdata/profiles/IProfileFacade.h"
+#include "support/TestPlayer.h"
+#include "support/roads/WorldMap.h"
+
+namespace Zorbel::Testing {
+namespace {
+
+using testing::HasSubstr;
+
+const PlayerOptions kNoDailyReward{.preferences = {"DailyRewardEnabled=0"}};
+
+bool IsUnlocked(Player& player, const QString& world) {
+    return player.Resolve<ReactiveGameProgress>().progression.Find(world);
+}
+
+void VisitTheMapAgain(Player& player) {
+    player.Tap("Home");
+    player.WaitFor("Home");
+    PlayToTheMap(player);
+}
+
+TEST(WorldMap, AWorldOpensOnceWhenItsStarsAreReached) {
+    TestPlayer player(kNoDailyReward);
+    WorldProgress nineteenStars = Levels(6, 3);
+    nineteenStars.levels.push_back({1});
+    StartAtHome(player, {.profiles = {ChildWith({.progression = {{"Bathroom", nineteenStars}}})}});
+    PlayToTheMap(player);
+    EXPECT_THAT(player.TextOf("Island_Bathroom").toStdString(), HasSubstr("19/45"));
+    TapIsland(player, "Jungle");
+    player.Wait(2);
+    EXPECT_EQ(player.Scene(), "WorldMap");
+    EXPECT_FALSE(IsUnlocked(player, "Jungle"));
+
+    player.Resolve<IWorldProgressComputer>().UpdateLevelStars(player.Resolve<ReactiveGameProgress>(),
+                                                              player.Resolve<GameContent>().FirstWorld(), 6, 2);
+    VisitTheMapAgain(player);
+    VisitTheMapAgain(player);
+    EXPECT_EQ(player.TakeLog().filter("UnlockWorld").filter("Jungle").size(), 1);
+    EXPECT_FALSE(IsUnlocked(player, "Space"));
+    EXPECT_TRUE(player.Look().Controls().contains("Island_Jungle")) << "the map opens on it";
+    OpenIsland(player, "Jungle");
+    player.Tap("Back");
+    player.WaitFor("WorldMap");
+}
+
+TEST(WorldMap, WithoutAToothbrushOnlyTheTimerIslandIsOpen) {
+    TestPlayer player(kNoDailyReward);
+    StartAtHome(player);
+    const auto choosing = player.Resolve<Vantrel::IProfileFacade>()
+                              .SetToothbrushModel(player.Resolve<Vantrel::IProfile>(), Vantrel::ToothbrushModel::None)
+                              .Subscribe();
+    PlayToTheMap(player);
+    EXPECT_FALSE(IsUnlocked(player, "Bathroom"));
+
+    TapIsland(player, "Bathroom");
+    player.WaitToSee("NoToothbrushPopup");
+    EXPECT_TRUE(player.Reads("Zorbel toothbrush"));
+    player.Tap("PopupPrimary");
+    player.WaitToSee("AskAnAdultPopup");
+    player.Tap("PopupSecondary");
+
+    TapIsland(player, "Timer");
+    player.WaitFor("TimedBrushing");
+}
+
+TEST(WorldMap, TheLastIslandIsUnveiledOnceAfterTheLastLevel) {
+    TestPlayer player(kNoDailyReward);
+    StartAtHome(player);
+    PlayToTheMap(player);
+    EXPECT_FALSE(player.Look().Named("Island_LastWorld", true));
+    player.Resolve<IWorldProgressComputer>().UnlockAll(
+        player.Resolve<ReactiveGameProgress>(),
+        *player.SceneScope().Resolve<IWorldListLoader>().LoadedWorldList().Value());
+
+    VisitTheMapAgain(player);
+    player.WaitToSee("LastIslandPopup");
+    player.Tap("PopupOk");
+    player.WaitToSee("LastIslandExplanationPopup");
+    player.Tap("PopupOk");
+    player.Tap("Tooltip");
+
+    VisitTheMapAgain(player);
+    EXPECT_EQ(player.Look().Popup(), "");
+    TapIsland(player, "LastWorld");
+    player.WaitFor("BrushingRandomizer");
+}
+
+TEST(WorldMap, AClaimableMissionIsCountedAndPointedAtEvenWithoutTheStreak) {
+    TestPlayer player(kNoDailyReward);
+    StartAtHome(player, {.profiles = {ChildWith({.brushCount = 1})}});
+    player.Backend().FailNext({.target = "/streaks/", .kind = Service::Fault::Kind::CutBeforeStoring, .times = 2});
+    player.Tap("Play");
+    player.WaitToSee("Tooltip");
+    EXPECT_EQ(player.TextOf("MissionsCount"), "1");
+    EXPECT_TRUE(player.Sees("UnseenMarker"));
+    player.Tap("TooltipSpot");
+    player.WaitFor("Missions");
+    EXPECT_LT(player.SceneScope().Resolve<int>("CommonUI.StreakCount"), 0);
+}
+
+TEST(WorldMap, NoTooltipPointsAtAHiddenButton) {
+    for (const QString hiding : {"MissionsEnabled=0", "WorldmapMenuEnabled=0"}) {
+        TestPlayer player({.preferences = {"DailyRewardEnabled=0", hiding}});
+        StartAtHome(player, {.profiles = {ChildWith({.brushCount = 1})}});
+        player.Tap("Play");
+        player.WaitFor("WorldMap");
+        player.Wait(2);
+        EXPECT_FALSE(player.Sees("Missions") || player.Sees("TooltipOverlay")) << hiding.toStdString();
+    }
+}
+
+} // namespace
+} // namespace Zorbel::Testing
