@@ -10,6 +10,8 @@ ParentPage {
     property bool canCreate: true
 
     titleTextId: "onboarding/signUp/title"
+    // On a short screen the picture gives way, so that the whole form is in view.
+    pictureHeight: Math.min(height - 1720, 420)
     busy: !presenter.canRequest
     onBack: presenter.backClicked()
 

@@ -12,6 +12,7 @@ CheckYourInboxPresenter {
 
         titleTextId: "onboarding/inbox/title"
         picture: "art/inbox.svg"
+        pictureHeight: height * 0.27
         introTextId: screen.loggedIn ? "onboarding/inbox/fetching" : "onboarding/inbox/text"
         introReplacements: [screen.email]
         busy: !screen.canRequest || screen.resend === CheckYourInboxPresenter.Sending

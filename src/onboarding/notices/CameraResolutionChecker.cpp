@@ -42,7 +42,8 @@ private:
 
 void CameraResolutionCheckerInstaller(di::Container& container) {
     container.Bind<Vantrel::CameraResolutionCheckerToggle>();
-    Vantrel::CameraInstaller(container);
+    if (!container.IsBound<Vantrel::ICameraController>())
+        Vantrel::CameraInstaller(container);
     container.Decorate<Vantrel::ICameraController, CameraResolutionReportingDecorator>();
 }
 

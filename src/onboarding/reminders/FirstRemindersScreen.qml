@@ -10,6 +10,7 @@ FirstRemindersPresenter {
     ParentPage {
         titleTextId: "onboarding/reminders/title"
         picture: "art/alarm.svg"
+        pictureHeight: Math.min(height - 1700, 420)
         introTextId: "onboarding/reminders/text"
         onBack: screen.backClicked()
 

@@ -10,6 +10,7 @@ SMSLoginScreenPresenter {
     LoginPage {
         presenter: screen
         picture: "art/login.svg"
+        pictureHeight: Math.min(height - 1700, 420)
         introTextId: "onboarding/sms/loginText"
 
         SMSCodeFields { id: fields; onAccepted: screen.loginClicked() }

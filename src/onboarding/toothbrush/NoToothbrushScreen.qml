@@ -6,7 +6,7 @@ NoToothbrushPresenter {
     anchors.fill: parent
 
     NoticePage {
-        picture: screen.timedBrushing ? "art/timer.svg" : "art/cup.svg"
+        picture: Qt.resolvedUrl(screen.timedBrushing ? "art/timer.svg" : "art/cup.svg")
         titleTextId: screen.timedBrushing ? "onboarding/timed/title" : "onboarding/noToothbrush/title"
         textId: screen.timedBrushing ? "onboarding/timed/text" : "onboarding/noToothbrush/text"
         replacements: [screen.applicationName]

@@ -15,8 +15,8 @@ Grid {
     component Key: Tappable {
         property alias color: candy.color
 
-        width: parent.keyWidth
-        height: parent.keyHeight
+        width: parent ? parent.keyWidth : 0
+        height: parent ? parent.keyHeight : 0
 
         Candy { id: candy; anchors.fill: parent; radius: 52; color: Theme.white }
     }

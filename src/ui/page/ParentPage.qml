@@ -20,6 +20,7 @@ Rectangle {
     property bool hasBack: true
     // A drawing, and a paragraph, above the content.
     property url picture
+    property real pictureHeight: Math.min(height * 0.18, 420)
     property alias introTextId: intro.textId
     property alias introReplacements: intro.replacements
     // Dims the content and keeps input from it, while a request runs.
@@ -80,7 +81,7 @@ Rectangle {
             Art {
                 visible: page.picture != ""
                 width: parent.width
-                height: Math.min(page.height * 0.18, 420)
+                height: page.pictureHeight
                 source: page.picture
                 PopIn on scale {}
             }

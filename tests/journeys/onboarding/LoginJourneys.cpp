@@ -10,7 +10,7 @@ namespace {
 using Service::Fault;
 
 const QString kGlobalFlavour = "AppFlavour=Zorbel";
-constexpr char kProgress[] = "client_game_progress";
+const Fault kSyncFails{.target = "/synchronize/", .times = 100};
 
 bool IsLoggedIn(Player& player) {
     return player.Resolve<Vantrel::IAccountConnectionService>().CurrentAccount().Value() != nullptr;
@@ -64,11 +64,12 @@ TEST(Login, BySmsIsUndoneWhenTheSyncFailsAndCanBeRepeated) {
     ReachWelcome(player);
     player.Tap("GoToLogin");
     EnterSmsCode(player, "123");
-    player.Backend().FailNext({.target = kProgress});
+    player.Backend().FailNext(kSyncFails);
     player.Tap("Login");
     Dismiss(player, "NetworkErrorPopup");
     EXPECT_FALSE(IsLoggedIn(player));
 
+    player.Backend().ClearFaults();
     player.Wait(60);
     EnterSmsCode(player, "123");
     player.Tap("Login");
@@ -138,7 +139,7 @@ TEST_F(Inbox, SendsOnlySixDigitsAsAPassword) {
 }
 
 TEST_F(Inbox, RetriesAFailedSyncWithoutAnotherLogin) {
-    player.Backend().FailNext({.target = kProgress, .times = 2});
+    player.Backend().FailNext(kSyncFails);
     OpenLink(mail.link);
     Dismiss(player, "ErrorPopup");
     player.Wait(1);
@@ -146,12 +147,13 @@ TEST_F(Inbox, RetriesAFailedSyncWithoutAnotherLogin) {
     player.Wait(1);
     EXPECT_TRUE(player.Look().Controls().contains("Back")) << "a lasting failure leaves a way out";
 
+    player.Backend().ClearFaults();
     player.Tap("Login");
     player.WaitFor("Home");
 }
 
 TEST_F(Inbox, GoingBackAfterAFailedSyncLogsOut) {
-    player.Backend().FailNext({.target = kProgress});
+    player.Backend().FailNext(kSyncFails);
     SubmitPassword(mail.code);
     Dismiss(player, "ErrorPopup");
     EXPECT_TRUE(IsLoggedIn(player));

@@ -1,5 +1,7 @@
 #include "backend/session/IRemindersFacade.h"
 #include "core/progress/ReactiveGameProgress.h"
+#include "foundation/camera/Camera.h"
+#include "foundation/logging/CrashLogger.h"
 #include "foundation/preferences/KeyValueStorage.h"
 #include "playerdata/profiles/IProfile.h"
 #include "support/TestPlayer.h"
@@ -36,7 +38,7 @@ TEST(SignUp, BySmsGivesTheAccountAllThatWasEntered) {
     EXPECT_EQ(player.Resolve<Vantrel::IProfile>().Name().Value(), "Lea");
     EXPECT_EQ(player.Resolve<ReactiveGameProgress>().favoriteColor.Value(), "green");
     EXPECT_THAT(LastBody(player, "account_with_phone_number"), HasSubstr("2020-03-05"));
-    EXPECT_THAT(LastBody(player, "/toothbrushes/"), HasSubstr("zorbel_pro_etb_yellow"));
+    EXPECT_THAT(LastBody(player, "/toothbrushes/"), HasSubstr("Zorbel_Pro_ETB_Yellow"));
     EXPECT_EQ(Preference(player, "LastAccountIdentifier"), Family().phoneNumber);
     EXPECT_EQ(Preference(player, "LocalBirthdate"), "");
     EXPECT_THAT(player.TakeLog().filter("ConfirmToothbrush_zorbel_pro_etb_yellow"), testing::SizeIs(1));
@@ -68,6 +70,36 @@ TEST(SignUp, RefusedPermissionsAreExplainedOnceAndSkipTheReminders) {
     player.Tap("Back");
     player.WaitFor("Onboarding/ToothbrushSelection");
     EXPECT_THAT(player.TakeLog().filter("Onboarding_Reminders"), IsEmpty());
+}
+
+TEST(SignUp, APoorCameraIsAlwaysReportedButMentionedOnlyIfTheCheckIsOn) {
+    struct PoorCamera : Vantrel::ICameraController {
+        rx::Observable<std::int64_t> LatestFrame() override { return {}; }
+        void StartFrontCamera() override {}
+        void StopCamera() override {}
+        void UpdateCameraPreview(std::uint8_t*) override {}
+        Vantrel::CameraTransform GetCameraTransform() override { return {}; }
+        Vantrel::CameraResolutionCompatibility IsCameraResolutionSupported() override {
+            return Vantrel::CameraResolutionCompatibility::NotSufficient;
+        }
+    };
+    struct CountingCrashLogger : Vantrel::EmptyCrashLogger {
+        void LogError(const std::exception&) override { ++reports; }
+        int reports = 0;
+    };
+
+    for (const bool checks : {false, true}) {
+        CountingCrashLogger crashes;
+        TestPlayer player({.preferences = {QString("CheckCameraResolutionEnabled=%1").arg(int(checks))},
+                           .device = {"camera=granted", "gallery=granted"}});
+        player.JumpTo(ZorbelNavigationScenes::Onboarding, [&](di::Container& scene) {
+            scene.Bind<PoorCamera>().As<Vantrel::ICameraController>();
+            scene.BindInstance<Vantrel::ICrashLogger>(crashes);
+        });
+        player.WaitFor(checks ? "Onboarding/CameraResolutionInsufficient" : "Onboarding/Welcome");
+        EXPECT_EQ(crashes.reports, 1);
+        ReachWelcome(player);
+    }
 }
 
 TEST(SignUp, TheGateAndTheProfileFormHoldUntilAllIsRight) {
@@ -237,7 +269,7 @@ TEST(SignUp, TheOldEmailFormWantsBothBoxesTicked) {
     player.WaitFor("Onboarding/ConsentNeeded");
     player.Wait(1);
     EXPECT_TRUE(player.Reads("written to a@b.cd"));
-    EXPECT_THAT(LastBody(player, "account_no_password"), HasSubstr("\"commercial_subscription\":true"));
+    EXPECT_THAT(LastBody(player, "account_no_password"), HasSubstr("\"commercial_opt_in\":true"));
 }
 
 } // namespace
