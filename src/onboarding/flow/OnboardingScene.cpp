@@ -22,6 +22,7 @@ ScreenToBlueprintMap<OnboardingScreens> OnboardingScreenToBlueprintMap() {
         {NotificationAccess, "onboarding/notices/NotificationAccessScreen.qml"},
         {CameraResolutionInsufficient, "onboarding/notices/CameraResolutionScreen.qml"},
         {Welcome, "onboarding/welcome/WelcomeScreen.qml"},
+        {SecretMenu, "onboarding/secretmenu/SecretMenuScreen.qml"},
         {CalculationCheck, "onboarding/gate/CalculationCheckScreen.qml"},
         {ProfileCreation, "onboarding/profile/FirstProfileScreen.qml"},
         {ToothbrushSelection, "onboarding/toothbrush/FirstToothbrushScreen.qml"},

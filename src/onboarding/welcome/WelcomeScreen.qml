@@ -6,6 +6,7 @@ WelcomeScreenPresenter {
     anchors.fill: parent
 
     FlavourLogo { id: logo; anchors.horizontalCenter: parent.horizontalCenter; y: screen.height * 0.16 - 230; width: 780; PopIn on scale { delay: 150 } }
+    OnboardingSecretMenuTrigger { anchors.fill: logo; SecretButton {} }
 
     CarouselPresenter {
         id: carousel

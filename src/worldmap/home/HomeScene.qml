@@ -27,6 +27,7 @@ HomeSceneInstaller {
             width: parent.width
 
             Sway on rotation { from: -1.5; to: 1.5; period: 4000 }
+            HomeSecretMenuTrigger { anchors.fill: parent; menuParent: scene; SecretButton {} }
         }
     }
 

@@ -1,0 +1,8 @@
+import QtQuick
+import Zorbel.Onboarding
+
+OnboardingSecretMenuInstaller {
+    anchors.fill: parent
+
+    SecretMenu {}
+}

@@ -1,0 +1,75 @@
+#include "platform/data/Json.h"
+#include "soak/Soak.h"
+#include "support/TestPlayer.h"
+#include "support/roads/SecretMenu.h"
+#include "support/roads/Startup.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QThread>
+
+namespace Zorbel::Testing {
+namespace {
+
+/// The game in a process of its own, on the data and service of a closed Player.
+class GameProcess {
+public:
+    explicit GameProcess(Player& owner) {
+        process_.start(QCoreApplication::applicationDirPath() + "/zorbel-drive",
+                       {"--data", owner.DataFolder(), "--service", QString::fromStdString(owner.Backend().Url()),
+                        "--device", "date=" + owner.Clock().Now().toString("yyyy-MM-ddTHH:mm")});
+    }
+    ~GameProcess() {
+        process_.kill();
+        process_.waitForFinished();
+    }
+
+    void Tell(const QByteArray& command) {
+        process_.write(command + '\n');
+        process_.waitForBytesWritten();
+    }
+
+    data::Json Ask(const QByteArray& command) {
+        Tell(command);
+        while (!process_.canReadLine() && process_.waitForReadyRead(120'000)) {
+        }
+        const data::Json answer = data::ParseJson(process_.readLine());
+        return answer["ok"] == true && !answer.contains("faults") ? answer : throw std::runtime_error(answer.dump());
+    }
+
+private:
+    QProcess process_;
+};
+
+int DiamondsShown(GameProcess& game) {
+    const auto texts = game.Ask("look")["texts"].get<std::vector<std::string>>();
+    return std::stoi(*std::next(std::ranges::find(texts, "Diamonds")));
+}
+
+TEST(AKilledGame, StartsAgainWithItsLoginAndProgress) {
+    engine::Random random(SoakSeed());
+    TestPlayer owner;
+    AuthorizeTesters(owner);
+    StartLoggedIn(owner, {.phoneNumber = kTesterPhoneNumber});
+    owner.Close();
+
+    int saved = 0;
+    for (int kill = SoakLength(3, 200); kill >= 0; --kill) {
+        owner.Clock().Advance(std::chrono::minutes(20));
+        GameProcess game(owner);
+        for (const char* command : {"tap WarningOk", "until Home", "tap SecretButton", "tap DiamondsNext"})
+            game.Ask(command);
+        const int shown = DiamondsShown(game);
+        ASSERT_GT(shown, saved);
+        saved = shown;
+
+        // Held down, the button saves thirty times a game second.
+        game.Ask("wait 1");
+        game.Tell("hold DiamondsNext 600");
+        QThread::msleep(random.Range(150, 500));
+    }
+    std::cout << "saves " << saved / 100 << '\n';
+}
+
+} // namespace
+} // namespace Zorbel::Testing

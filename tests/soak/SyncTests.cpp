@@ -1,0 +1,180 @@
+#include "backend/session/IAccountFacade.h"
+#include "core/progress/tests/ProgressFixture.h"
+#include "platform/data/Json.h"
+#include "platform/engine/web/WebRequests.h"
+#include "playerdata/brushings/IBrushingFacade.h"
+#include "playerdata/profiles/IProfileFacade.h"
+#include "playerdata/recording/RecordBuilders.h"
+#include "soak/Soak.h"
+
+#include <csignal>
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+namespace Zorbel::Testing {
+namespace {
+
+using namespace std::chrono_literals;
+using Vantrel::IBrushingFacade;
+
+/// Spoils some of the replies on their way in.
+class MutatingWeb final : public engine::IWebRequests {
+public:
+    MutatingWeb(IWebRequests& web, engine::Random* random) : web_(web), random_(*random) {}
+
+    rx::Observable<engine::WebResponse> Send(const engine::WebRequest& request) override {
+        return web_.Send(request).Select([this](engine::WebResponse reply) {
+            if (random_.Range(0, 3) == 0)
+                reply.body = Mutate(reply.body, random_);
+            return reply;
+        });
+    }
+
+private:
+    IWebRequests& web_;
+    engine::Random& random_;
+};
+
+class Sync : public ProgressFixture {
+protected:
+    static Vantrel::IProfile& ChildOn(Device& any) { return any.Get<Vantrel::IProfile>(); }
+
+    /// Like the game, it does not wait for the outcome.
+    void Begin(const rx::Observable<>& work) { work.CatchIgnore().Subscribe(working); }
+
+    void Brush(Device& any) {
+        clock.Advance(10min);
+        const auto brushing = Vantrel::ProcessedBrushingBuilder()
+                                  .WithPass(Vantrel::DetectionMouthZone16::UpIncExt, 5s)
+                                  .WithID(clock.Now().toSecsSinceEpoch())
+                                  .WithTimestamp(clock.Now());
+        Begin(any.Get<IBrushingFacade>().SendBrushing(brushing, ChildOn(any), QString("zb")));
+        ++brushings;
+    }
+
+    /// Earns something that no merge may drop.
+    void Earn(Device& any) {
+        ReactiveGameProgress& progress = ProgressOn(any);
+        const QString name = QString::number(earned.unlockedMasks.size());
+        const QString world = random.Pick(std::array{"Bathroom", "Jungle", "Space"});
+        progress.diamonds.Set(progress.diamonds.Value() + 10);
+        progress.unlockedMasks.Add(name);
+        progress.shopUnlockedJaws.Add(name);
+        earned.unlockedMasks.push_back(name);
+
+        WorldProgress stars = progress.progression.Find(world) ? *progress.progression.Find(world) : WorldProgress();
+        stars.levels.push_back({.stars = 3});
+        progress.progression.Set(world, stars);
+        mostStars[world] = std::max(mostStars[world], stars.Stars());
+    }
+
+    engine::Random random{SoakSeed()};
+    GameProgress earned;
+    std::map<QString, int> mostStars;
+    std::size_t brushings = 0;
+    rx::Lifetime working;
+};
+
+TEST_F(Sync, TwoDevicesLoseNothingThroughFailuresAndDrops) {
+    const auto account = device.SeedAndLogIn();
+    Device tablet(*this, GameProgressInstaller);
+    tablet.LogIn(account.id);
+    frames.SetStallProbe([this] { return service.StalledRequests() > 0; });
+    service.FailRandomly(0.25, SoakSeed());
+
+    for (int round = SoakLength(150, 8000); round > 0; --round) {
+        Device& any = random.Range(0, 2) ? device : tablet;
+        const int chance = random.Range(0, 20);
+        if (chance < 2) {
+            working.Clear();
+            ASSERT_TRUE(any.Restart());
+        } else if (chance < 3) {
+            service.FailNext({.kind = Service::Fault::Kind::Stall});
+        } else if (chance < 4) {
+            service.Stop();
+            Begin(any.Get<ISyncService>().SyncAll());
+            frames.Step(6s);
+            service.Start();
+        } else if (chance < 9) {
+            Brush(any);
+        } else if (chance < 14) {
+            Earn(any);
+        } else {
+            Begin(any.Get<ISyncService>().SyncAll());
+        }
+        frames.Step(random.Pick(std::array<rx::Duration, 4>{20ms, 50ms, 1s, 6s}));
+    }
+
+    service.ClearFaults();
+    frames.Step(30s);
+    for (Device* any : {&device, &tablet, &device, &tablet, &device}) {
+        SyncAll(*any);
+        frames.Step(10s);
+    }
+    EXPECT_EQ(data::Json::parse(service.AccountData(account.id))["profiles"][0]["brushings"].size(), brushings);
+    for (Device* any : {&device, &tablet}) {
+        const GameProgress progress = ProgressOn(*any).ToGameProgress();
+        EXPECT_THAT(progress.unlockedMasks, testing::UnorderedElementsAreArray(earned.unlockedMasks));
+        EXPECT_THAT(progress.shopUnlockedJaws, testing::UnorderedElementsAreArray(earned.unlockedMasks));
+        for (const auto& [world, stars] : mostStars)
+            EXPECT_EQ(ProgressOn(*any).progression.Find(world)->Stars(), stars);
+        ExpectNoSecrets(any->LogText(), service, any->DataFolder());
+    }
+    EXPECT_EQ(ProgressOn(device).diamonds.Value(), ProgressOn(tablet).diamonds.Value());
+    std::cout << "diamonds earned " << 10 * earned.unlockedMasks.size() << ", kept "
+              << ProgressOn(device).diamonds.Value() << '\n';
+}
+
+TEST_F(Sync, SpoiltRepliesAreErrorsAndNeverCrash) {
+    const rx::ErrorSink errorsAreExpected([](const rx::Error&) {});
+    const auto account = device.SeedAndLogIn();
+    Device tablet(*this, [this](di::Container& container) {
+        container.Decorate<engine::IWebRequests, MutatingWeb>(&random);
+        GameProgressInstaller(container);
+    });
+    for (int round = SoakLength(40, 4000); round > 0; --round) {
+        Earn(device);
+        Brush(device);
+        SyncAll(device);
+        try {
+            if (!tablet.Restart())
+                tablet.LogIn(account.id);
+            SyncAll(tablet);
+            Await(tablet.Get<IBrushingFacade>().CurrentStreakForProfile(ChildOn(tablet)));
+            ProgressOn(tablet).ToGameProgress();
+        } catch (const std::exception&) {
+        }
+        if (const auto account = tablet.Connection().CurrentAccount().Value(); account && round % 3 == 0)
+            account->Logout();
+    }
+}
+
+TEST_F(Sync, AFullDiskIsReportedAndEarlierDataStays) {
+    device.SeedAndLogIn();
+    device.SetOnline(false);
+    ProgressOn(device).diamonds.Set(70);
+    Brush(device);
+
+    QString reported;
+    {
+        const rx::ErrorSink sink([&](const rx::Error& error) { reported += rx::Describe(error).c_str(); });
+        const qsizetype logged = device.LogText().size();
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit full{0, limit.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &full);
+        ProgressOn(device).diamonds.Set(90);
+        setrlimit(RLIMIT_FSIZE, &limit);
+        std::signal(SIGXFSZ, handler);
+        reported += device.LogText().mid(logged);
+    }
+    EXPECT_THAT(reported.toStdString(), testing::HasSubstr("disk"));
+
+    ASSERT_TRUE(device.Restart());
+    EXPECT_EQ(ProgressOn(device).diamonds.Value(), 70);
+    EXPECT_EQ(device.Get<IBrushingFacade>().BrushingsForProfile(ChildOn(device)).size(), 1u);
+}
+
+} // namespace
+} // namespace Zorbel::Testing
