@@ -47,7 +47,7 @@ TEST(SecretMenu, ItsRowsChangeTogglesDiamondsSeasonAndLanguage) {
     player.Tap("LanguageNext");
     EXPECT_EQ(player.TextOf("LanguageValue"), "SPA");
 
-    player.Tap("DeleteProfile");
+    player.Tap("DeleteProfileMia");
     EXPECT_TRUE(player.Backend().Requests("DELETE").empty()) << "the only profile stays";
     player.Tap("CloseSecretMenu");
     player.Tap("SecretButton");

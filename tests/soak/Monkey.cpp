@@ -13,10 +13,11 @@ constexpr int kTrailLength = 25;
 /// Longer than a brushing, and than the longest time-out.
 constexpr double kLongestWait = 300;
 
-const QStringList kTexts{"Mia", "", "x", "<b>Zoë</b>", "{0}", "小明", "parent@example.org", "13800138000", "123456",
-                         QString(40, 'W')};
-const QStringList kDeviceSettings{"network=none", "network=wifi",  "network=wifi",   "network=cellular", "camera=denied",
-                                  "camera=granted", "camera=granted", "gallery=denied", "gallery=granted", "gallery=granted"};
+const QStringList kTexts{
+    "Mia", "", "x", "<b>Zoë</b>", "{0}", "小明", "parent@example.org", "13800138000", "123456", QString(40, 'W')};
+const QStringList kDeviceSettings{"network=none",    "network=wifi",   "network=wifi",   "network=cellular",
+                                  "camera=denied",   "camera=granted", "camera=granted", "gallery=denied",
+                                  "gallery=granted", "gallery=granted"};
 const QStringList kChildSettings{"face=false", "brush=false", "face=true", "brush=true", "face=true", "brush=true"};
 
 } // namespace
@@ -109,7 +110,8 @@ void Monkey::WaitForAWayOn() {
     player_.SetVision("face", "true");
     player_.SetVision("brush", "true");
     const QString place = Place();
-    player_.WaitUntil("a way on", [&] { return Place() != place || !player_.Look().Controls().isEmpty(); }, kLongestWait);
+    player_.WaitUntil(
+        "a way on", [&] { return Place() != place || !player_.Look().Controls().isEmpty(); }, kLongestWait);
 }
 
 void Monkey::GetAnAccount() {
