@@ -18,7 +18,7 @@ const QStringList kTexts{
 const QStringList kDeviceSettings{"network=none",    "network=wifi",   "network=wifi",   "network=cellular",
                                   "camera=denied",   "camera=granted", "camera=granted", "gallery=denied",
                                   "gallery=granted", "gallery=granted"};
-const QStringList kChildSettings{"face=false", "brush=false", "face=true", "brush=true", "face=true", "brush=true"};
+const QStringList kChildSettings{"face=off", "brush=off", "face=on", "brush=on", "face=on", "brush=on"};
 
 } // namespace
 
@@ -107,8 +107,8 @@ void Monkey::Meddle() {
 
 void Monkey::WaitForAWayOn() {
     Note("wait");
-    player_.SetVision("face", "true");
-    player_.SetVision("brush", "true");
+    player_.SetVision("face", "on");
+    player_.SetVision("brush", "on");
     const QString place = Place();
     player_.WaitUntil(
         "a way on", [&] { return Place() != place || !player_.Look().Controls().isEmpty(); }, kLongestWait);
