@@ -7,7 +7,7 @@ namespace Zorbel::Rewards {
 
 di::Installer MissionsPayload(MissionsSetup setup) {
     return [setup = std::move(setup)](di::Container& container) {
-        container.BindValue(setup.worlds);
+        container.BindValue(setup.worlds).WithId(kMissionWorlds);
         container.Bind<rx::ReactiveProperty<bool>>(setup.showTooltips)
             .As<rx::ReadOnlyReactiveProperty<bool>>()
             .WithId(kShowTooltips);

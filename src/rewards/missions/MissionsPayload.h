@@ -8,6 +8,9 @@ namespace Zorbel::Rewards {
 /// The id of the optional `int` that the streak popup shows as the record.
 inline constexpr char kLongestStreak[] = "CommonUI.LongestStreak";
 
+/// The id of the `WorldList` in the missions scene.
+inline constexpr char kMissionWorlds[] = "Missions.Worlds";
+
 /// What the world map knows and the missions need.
 struct MissionsSetup {
     WorldList worlds;

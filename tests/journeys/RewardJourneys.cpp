@@ -1,0 +1,138 @@
+#include "core/assets/GameContent.h"
+#include "core/brushing/BrushingPayloads.h"
+#include "core/brushing/BrushingReward.h"
+#include "core/progress/ReactiveGameProgressRepository.h"
+#include "playerdata/brushings/IBrushingFacade.h"
+#include "rewards/daily/DailyStreak.h"
+#include "support/TestPlayer.h"
+#include "support/roads/Rewards.h"
+#include "support/roads/Startup.h"
+
+namespace Zorbel::Testing {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+/// A child who has 350 diamonds.
+class RewardJourney : public testing::Test {
+protected:
+    RewardJourney() {
+        const QString progress = ExternalAppData{GameProgress{.diamonds = 350}}.ToJson();
+        StartLoggedIn(player, {.profiles = {{.progress = progress.toStdString()}}});
+    }
+
+    const GameContent& Content() { return player.Resolve<GameContent>(); }
+    ReactiveGameProgress& Progress() { return player.Resolve<IReactiveGameProgressRepository>().Fetch(); }
+    std::string Log() { return player.TakeLog().join('\n').toStdString(); }
+
+    void FinishBrushing(const BrushingReward& reward, const IWorldDescriptor& world) {
+        player.JumpTo(ZorbelNavigationScenes::Reward,
+                      RewardPayload(std::make_shared<BrushingReward>(reward), world, Content().DefaultJaw(), 1));
+    }
+
+    void StoreBrushing(const QDateTime& time) {
+        const Vantrel::ProcessedBrushing brushing{.id = time.toSecsSinceEpoch(), .duration = 120, .timestamp = time};
+        (void)player.Resolve<Vantrel::IBrushingFacade>().SendBrushing(brushing, player.Resolve<Vantrel::IProfile>(),
+                                                                      AsFlag(Vantrel::VantrelGames::Zorbel));
+    }
+
+    TestPlayer player;
+};
+
+TEST_F(RewardJourney, ABrushingIsPaidOnceAndShownScreenByScreen) {
+    using enum Vantrel::MouthZone16;
+    FinishBrushing({.collectedDiamonds = 120,
+                    .slainMonsters = 16,
+                    .diamondsGift = 30,
+                    .cleanlinessByZone = {{UpIncExt, Cleanliness::Dirty}, {LoMolLeExt, Cleanliness::Medium}}},
+                   Content().FirstWorld());
+    player.WaitFor("Reward/Score");
+    EXPECT_EQ(Progress().diamonds.Value(), 500) << "paid before anything is shown";
+    player.WaitUntil("every monster is counted", [&] { return player.Reads("×16"); });
+
+    player.WaitFor("Reward/Reward");
+    EXPECT_EQ(player.TextOf("BaseDiamonds"), "350");
+    EXPECT_EQ(player.TextOf("EarnedDiamonds"), "+120");
+    player.WaitUntil("the diamonds are in the chest", [&] { return player.TextOf("BaseDiamonds") == "470"; });
+
+    player.Tap("Gift2");
+    player.Wait(2);
+    EXPECT_TRUE(player.Reads("+30"));
+    EXPECT_THAT(player.Look().Controls(), testing::IsEmpty()) << "only one box can be opened";
+
+    player.WaitFor("Reward/BrushingStreak");
+    EXPECT_THAT(Log(), HasSubstr("BC_GoToBrushingStreak_Bathroom_1\n - Diamonds_Collected : 120(Integral)\n"
+                                 " - Stars_Earned : 2(Integral)\n - Diamond_Gift : 30(Integral)\n"
+                                 " - Mask_Gift : null(String)"));
+    player.Tap("Next");
+    player.Tap("Home");
+    player.WaitFor("Home");
+
+    player.Restart();
+    EXPECT_EQ(Progress().diamonds.Value(), 500);
+    EXPECT_EQ(Progress().progression.At("Bathroom"), (WorldProgress{{{0}, {2}}}));
+}
+
+TEST_F(RewardJourney, AMaskIsUnwrappedAndWithoutInternetTheStreakIsSkipped) {
+    const IMaskDescriptor* mask = Content().FirstWorld().MaskDescriptors().front();
+    player.SetDevice("network", "none");
+    FinishBrushing({.collectedDiamonds = 240, .maskGift = mask}, Content().FirstWorld());
+    player.WaitFor("Reward/Reward");
+    player.Tap("SkipDiamonds");
+    player.Tap("Gift0");
+    EXPECT_FALSE(player.WaitToSee("MaskGift").property("source").toUrl().isEmpty());
+    EXPECT_TRUE(Progress().unlockedMasks.Contains(mask->Identifier()));
+
+    player.WaitFor("Reward/ShareYourSmile");
+    EXPECT_THAT(Log(), Not(HasSubstr("Reward_BrushingStreak")));
+    player.SetDevice("camera", "denied");
+    player.Tap("Photobooth");
+    player.WaitToSee("CameraPermissionPopup");
+    player.Tap("PopupOk");
+    player.Tap("Home");
+    player.WaitFor("Home");
+}
+
+TEST_F(RewardJourney, TheLastIslandPaysButRecordsNoLevel) {
+    FinishBrushing({.slainMonsters = 2, .diamondsGift = 20}, Content().LastWorld());
+    WatchRewards(player);
+    EXPECT_EQ(Progress().diamonds.Value(), 370);
+    EXPECT_FALSE(Progress().progression.ContainsKey("LastWorld"));
+}
+
+TEST_F(RewardJourney, TheStreakMarksOnlyTodaysBrushingsAndShowsADashWhenItsRequestFails) {
+    const QDateTime midnight = player.Clock().Now().date().startOfDay();
+    StoreBrushing(midnight.addSecs(-30 * 60));
+    StoreBrushing(midnight.addSecs(30 * 60));
+    player.Backend().FailNext({.target = "/streaks/", .times = 100});
+    FinishBrushing({.collectedDiamonds = 5}, Content().FirstWorld());
+    player.Tap("SkipDiamonds");
+    player.Tap("Gift1");
+    player.WaitFor("Reward/BrushingStreak");
+    player.Wait(2);
+    EXPECT_EQ(player.TextOf("CurrentStreak"), "-");
+    EXPECT_TRUE(player.Sees("MorningDone"));
+    EXPECT_FALSE(player.Sees("EveningDone"));
+}
+
+TEST_F(RewardJourney, TheFirstDailyRewardIsExplainedAndThenPaid) {
+    player.JumpTo(ZorbelNavigationScenes::DailyReward, Rewards::DailyRewardPayload({1, 1}, true));
+    player.WaitFor("DailyReward/Instructions");
+    EXPECT_EQ(Progress().diamonds.Value(), 350);
+    CollectDailyReward(player);
+    EXPECT_EQ(Progress().diamonds.Value(), 370);
+}
+
+TEST_F(RewardJourney, ALongStreakPaysTheLastValueEvenIfTheAppIsLeftOnThatScreen) {
+    player.JumpTo(ZorbelNavigationScenes::DailyReward, Rewards::DailyRewardPayload({9, 12}, false));
+    player.WaitFor("DailyReward/DailyReward");
+    player.WaitUntil("the diamonds are in the purse", [&] { return player.TextOf("DiamondHUD") == "500"; });
+    EXPECT_TRUE(player.TextOf("CurrentDay").contains("9"));
+    EXPECT_THAT(Log(), HasSubstr("Streak : 9(Integral)\n - HighScore : 12(Integral)\n - Diamonds : 150(Integral)"));
+    player.Restart();
+    EXPECT_EQ(Progress().diamonds.Value(), 500);
+}
+
+} // namespace
+} // namespace Zorbel::Testing
