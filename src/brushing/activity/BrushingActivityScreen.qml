@@ -35,9 +35,6 @@ BrushingActivityScreenPresenter {
 
         anchors { top: mirror.bottom; bottom: parent.bottom; left: parent.left; right: parent.right }
 
-        // Keeps white teeth clear of any scenery.
-        Art { anchors { centerIn: jaw } width: parent.width; height: parent.height; fillMode: Art.Stretch; detail: 0.5; source: "art/shade.svg" }
-
         Jaw {
             id: jaw
 

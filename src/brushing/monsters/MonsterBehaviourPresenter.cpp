@@ -35,7 +35,8 @@ class MonsterBehaviourPresenter : public engine::Node {
         if (const BrushingSceneMonsters* bound = Scope().TryResolve<BrushingSceneMonsters>(); HasMonsters(bound))
             return rx::Return(bound);
         const IWorldDescriptor& standIn = content_->FirstWorld();
-        const auto wanted = loader_->LoadAsset((world_ ? *world_ : standIn).BrushingSceneMonsters());
+        const auto wanted =
+            loader_->LoadAsset(reference_ ? *reference_ : (world_ ? *world_ : standIn).BrushingSceneMonsters());
         return wanted.Merge(loader_->LoadAsset(standIn.BrushingSceneMonsters()).Where([this] { return !monsters_; }));
     }
 
@@ -76,6 +77,7 @@ class MonsterBehaviourPresenter : public engine::Node {
 
     engine::Injected<MonsterBehaviour> behaviour_{this};
     engine::Injected<ISlainMonstersController> slain_{this};
+    engine::MaybeInjected<BrushingSceneMonstersReference> reference_{this};
     engine::MaybeInjected<IWorldDescriptor> world_{this};
     engine::Injected<GameContent> content_{this};
     engine::Injected<IAssetLoaderT<BrushingSceneMonsters>> loader_{this};

@@ -7,8 +7,8 @@ BrushingSceneInstaller {
 
     BrushingSceneBinder { id: scenery }
 
-    Rectangle { anchors.fill: parent; color: Theme.lagoon; visible: !scenery.background.folder }
-    WorldBackdrop { anchors.fill: parent; look: scenery.background }
+    Rectangle { anchors.fill: parent; color: Theme.lagoon; visible: !backdrop.visible }
+    WorldBackdrop { id: backdrop; anchors.fill: parent; look: scenery.background; still: true; visible: !!look.folder }
 
     Item {
         anchors.fill: parent
@@ -46,7 +46,7 @@ BrushingSceneInstaller {
         }
     }
 
-    Art { y: mirror.y - 130; width: parent.width; height: 300; source: scenery.hudBackground; visible: camera.visible }
+    Art { y: 64; width: parent.width; height: 300; source: scenery.hudBackground; visible: camera.visible }
 
     NavigationRoot { id: screens; anchors.fill: parent; slides: false }
 

@@ -13,7 +13,7 @@ Item {
     readonly property real eyeLine: height * 0.46
 
     x: 48
-    y: 214
+    y: 204
     width: stage.width - 2 * x
     height: (stage.height - y) * 0.55
     clip: true

@@ -10,11 +10,16 @@ Item {
     // The data of a world.json, such as BrushingSceneAssets::background.
     property var look: ({})
     property bool showTrail: false
+    // Stands still and is drawn as one opaque picture, which leaves a busy screen most of its time.
+    property bool still: false
     readonly property real fullHeight: width * canvas.height / canvas.width
     default property alias ground: ground.data
     property alias overlay: overlay.data
 
     clip: true
+    layer.enabled: still
+    layer.textureSize: Qt.size(Math.ceil(width * stage.pixelScale), Math.ceil(height * stage.pixelScale))
+    layer.effect: ShaderEffect { blending: false }
 
     component Layer: Art {
         property string file
@@ -51,7 +56,7 @@ Item {
         Item { id: overlay; anchors.fill: parent }
 
         SequentialAnimation on drift {
-            running: backdrop.visible
+            running: backdrop.visible && !backdrop.still
             loops: Animation.Infinite
 
             NumberAnimation { to: 1; duration: 7000; easing.type: Easing.InOutSine }
