@@ -1,10 +1,10 @@
 #include "core/assets/GameContent.h"
 #include "core/progress/ReactiveGameProgressRepository.h"
-#include "core/streak/StreakHUD.h"
 #include "rewards/missions/MissionMap.h"
 #include "rewards/missions/MissionsPayload.h"
 #include "support/TestPlayer.h"
 #include "support/roads/Startup.h"
+#include "support/roads/WorldMap.h"
 
 namespace Zorbel::Testing {
 namespace {
@@ -14,7 +14,7 @@ using testing::HasSubstr;
 class MissionJourney : public testing::Test {
 protected:
     void Start(const GameProgress& progress, Rewards::MissionsSetup setup = {}) {
-        account = StartLoggedIn(player, {.profiles = {{.progress = ExternalAppData{progress}.ToJson().toStdString()}}});
+        account = StartLoggedIn(player, {.profiles = {ChildWith(progress)}});
         OpenMissions(std::move(setup));
     }
     void OpenMissions(Rewards::MissionsSetup setup = {}) {
@@ -56,7 +56,7 @@ TEST_F(MissionJourney, TooltipsLeadFromTheFirstClaimToItsMedal) {
 }
 
 TEST_F(MissionJourney, ADoubleTapPaysOnceAndAnEndedChainLeavesTheList) {
-    Start({.brushCount = 9, .progression = {{"Bathroom", {std::vector<LevelProgress>(15)}}}});
+    Start({.brushCount = 9, .progression = {{"Bathroom", Levels(15, 0)}}});
     player.Tap("Claim_BrushOneTime");
     player.TapAt(Sight::CentreOf(player.WaitToSee("Claim_BrushOneTime")));
     EXPECT_EQ(Diamonds(), 50);
@@ -94,12 +94,14 @@ TEST_F(MissionJourney, WithEveryMissionClaimedTheMedalsScrollToTheLastNewOne) {
     player.Wait(3);
 }
 
-TEST_F(MissionJourney, TheStreakPopupShowsZeroForAMissingRecord) {
-    player.Show("rewards/missions/BrushingStreakPopup.qml",
-                [](di::Container& container) { container.BindValue(4).WithId(kStreakCount); });
-    player.Wait(1);
+TEST_F(MissionJourney, TheStreakCounterOpensItsPopupAndAReachedStreakCanBeClaimed) {
+    Start({}, {.streakCount = 4, .longestStreak = 11});
+    player.Tap("Streak");
     EXPECT_TRUE(player.TextOf("CurrentStreak").contains("4 "));
-    EXPECT_TRUE(player.TextOf("LongestStreak").contains("0 "));
+    EXPECT_TRUE(player.TextOf("LongestStreak").contains("11 "));
+    player.Tap("PopupOk");
+    player.Tap("Claim_ReachThreeDays");
+    EXPECT_EQ(player.TextOf("Progress_ReachSevenDays"), "4/7");
 }
 
 } // namespace

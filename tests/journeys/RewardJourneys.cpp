@@ -7,6 +7,7 @@
 #include "support/TestPlayer.h"
 #include "support/roads/Rewards.h"
 #include "support/roads/Startup.h"
+#include "support/roads/WorldMap.h"
 
 namespace Zorbel::Testing {
 namespace {
@@ -17,10 +18,7 @@ using testing::Not;
 /// A child who has 350 diamonds.
 class RewardJourney : public testing::Test {
 protected:
-    RewardJourney() {
-        const QString progress = ExternalAppData{GameProgress{.diamonds = 350}}.ToJson();
-        StartLoggedIn(player, {.profiles = {{.progress = progress.toStdString()}}});
-    }
+    RewardJourney() { StartLoggedIn(player, {.profiles = {ChildWith({.diamonds = 350})}}); }
 
     const GameContent& Content() { return player.Resolve<GameContent>(); }
     ReactiveGameProgress& Progress() { return player.Resolve<IReactiveGameProgressRepository>().Fetch(); }

@@ -4,7 +4,7 @@
 
 namespace Zorbel::Rewards {
 
-/// What the streak counter of the world map opens.
+/// What the streak counter of the missions scene opens.
 class BrushingStreakPopupPresenter : public Vantrel::SingleChoicePopup {
     Q_OBJECT
     ZORBEL_PROPERTY(int, currentStreak)

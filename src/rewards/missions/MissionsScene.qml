@@ -24,27 +24,28 @@ MissionsScenePresenter {
 
     PartyBackdrop { anchors.fill: parent; decorated: false; color1: "#3CC4EA"; color2: "#5F55DC" }
     SoundLoopPlayer { sound: "menu" }
-    NavigationRoot { id: screens; anchors { fill: parent; topMargin: 400 } }
+    NavigationRoot { id: screens; anchors { fill: parent; topMargin: 490 } }
 
     IconButton { objectName: "Back"; x: 40; y: 40; picture: "back"; textId: "common/back"; onClicked: scene.backClicked() }
+    StreakHUD { x: 290; y: 38; streakPopup: "rewards/missions/BrushingStreakPopup.qml" }
 
     MissionsProgressPresenter {
         id: overall
 
         objectName: "MissionsProgress"
-        x: 230
-        y: 56
-        width: 430
-        height: 124
+        x: 60
+        y: 382
+        width: 960
+        height: 104
 
-        ProgressMeter { x: 60; y: 18; width: 370; height: 90; value: overall.claimed / overall.total }
-        OutlinedText { x: 130; y: 32; width: 280; size: Theme.bodyText; text: overall.claimed + "/" + overall.total }
-        Art { width: 124; source: "art/trophy.svg"; rotation: -8 }
+        ProgressMeter { x: 50; y: 18; width: 910; height: 72; value: overall.claimed / overall.total }
+        OutlinedText { x: 360; y: 23; width: 280; size: Theme.bodyText; text: overall.claimed + "/" + overall.total }
+        Art { width: 104; source: "art/trophy.svg"; rotation: -8 }
     }
 
     Rectangle {
         x: 40
-        y: 230
+        y: 222
         width: 1000
         height: 150
         radius: height / 2

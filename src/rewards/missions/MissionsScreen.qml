@@ -8,7 +8,7 @@ MissionsScreenPresenter {
     list: lines
     missionsInstantiationDelta: 0.1
 
-    Item { id: lines; anchors { fill: parent; margins: 40; topMargin: 24 } }
+    Item { id: lines; anchors { fill: parent; margins: 40; topMargin: 16; bottomMargin: 10 } }
 
     Spot {
         at: 0.35
