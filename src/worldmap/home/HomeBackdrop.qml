@@ -48,6 +48,7 @@ SeasonalElementsPresenter {
 
     Beach {
         y: parent.height - 600
+        palmScale: Math.min(1, (y - backdrop.horizon - 40) / 560)
         night: backdrop.night
     }
 

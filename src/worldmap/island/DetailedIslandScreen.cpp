@@ -61,7 +61,6 @@ Q_SIGNALS:
 private:
     void Install(di::Container& container) override {
         container.BindInstance(*scrollView());
-        container.Bind<LevelPathController>();
         StarfishInstaller(container);
     }
 

@@ -6,6 +6,7 @@
 #include "core/worlds/IWorldDescriptor.h"
 #include "worldmap/island/DetailedIslandController.h"
 #include "worldmap/island/DetailedWorldmap.h"
+#include "worldmap/island/LevelPathController.h"
 #include "worldmap/masks/MaskSelectionController.h"
 
 namespace Zorbel::WorldMap {
@@ -64,7 +65,7 @@ private:
 /// The root of the scene of one `IWorldDescriptor`. It holds the clouds, which the island screen releases.
 class DetailedWorldmapSceneInstaller : public engine::Node {
     Q_OBJECT
-    /// The world's `WorldBackdrop` look, which shows behind the change of screens.
+    /// The world's `WorldBackdrop` look, which shows behind the screens.
     ZORBEL_PROPERTY(QVariantMap, look)
 
     void Install(di::Container& container) override {
@@ -76,6 +77,7 @@ class DetailedWorldmapSceneInstaller : public engine::Node {
         BindAnalytics<DetailedWorldmapAnalyticsEvent>(container, kAnalytics);
         BindScreenAnalytics<Screens, Events>(container, kAnalytics);
         container.Bind<DetailedWorldmapPauseLogger>().Eager();
+        container.Bind<LevelPathController>();
         MaskSelectionInstaller(container);
         DetailedIslandControllerInstaller(container);
     }

@@ -6,6 +6,7 @@ DetailedWorldmapSceneInstaller {
 
     anchors.fill: parent
 
-    Rectangle { anchors.fill: parent; color: scene.look.sky?.[0] ?? Theme.lagoon }
+    Rectangle { anchors.fill: parent; color: Theme.lagoon }
+    WorldBackdrop { anchors.fill: parent; look: scene.look }
     NavigationRoot { anchors.fill: parent }
 }

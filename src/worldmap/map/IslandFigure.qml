@@ -12,11 +12,13 @@ Item {
     property alias textId: title.textId
     // A bouncing play button invites the child in.
     property bool inviting: false
+    property string unveiledSound: "success"
     default property alias details: details.data
 
     readonly property bool locked: island.lock !== "Unlocked"
     // From 1, hidden, to 0.
     readonly property real veiled: locked ? 1 - lifting.value : 0
+    readonly property bool unveiling: locked && unveil.progress > 0
     readonly property int side: island.offset < 0 ? -1 : 1
 
     anchors.fill: parent
@@ -38,8 +40,8 @@ Item {
             length: 2
 
             AnimatorEvent { time: 0.7; onFired: rattle.restart() }
-            AnimatorEvent { time: 1.2; onFired: { sounds.playAnimSound("unlock"); stars.play() } }
-            onEnded: sounds.playAnimSound("map/newIsland")
+            AnimatorEvent { time: 1.2; onFired: { sounds.playAnimSound("unlock"); stars.fire() } }
+            onEnded: sounds.playAnimSound(figure.unveiledSound)
         }
     }
 
@@ -163,6 +165,6 @@ Item {
             Art { x: 44; y: 34; width: 92; source: Theme.icon("play") }
         }
 
-        SparkBurst { id: stars; x: parent.width / 2; y: 330; reach: 480; count: 14; size: 100; duration: 1100; source: Theme.icon("star") }
+        Burst { id: stars; x: parent.width / 2; y: 330; reach: 480; source: Theme.icon("star") }
     }
 }

@@ -6,6 +6,7 @@ Item {
     id: beach
 
     property bool night: false
+    property real palmScale: 1
     readonly property color dusk: night ? "#8C54408F" : "transparent"
 
     width: 1080
@@ -23,6 +24,7 @@ Item {
             width: index ? 400 : 460
             x: index ? beach.width - 280 : -150
             y: 150 - height
+            scale: beach.palmScale
             mirror: index
             tint: beach.dusk
             transformOrigin: Item.Bottom

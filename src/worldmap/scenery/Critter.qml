@@ -28,7 +28,7 @@ Item {
         Sway on rotation { from: -critter.sway; to: critter.sway; period: 2200 + 170 * critter.kind.length }
     }
 
-    SparkBurst { id: sparks; anchors.centerIn: parent; reach: critter.width * 0.7 }
+    Burst { id: sparks; anchors.centerIn: parent; reach: critter.width * 0.7 }
     NumberAnimation { id: jump; target: critter; property: "hop"; from: 0; to: 1; duration: Theme.slow }
     ButtonSoundPlayer { button: touch; buttonSound: critter.sound }
 
@@ -36,6 +36,6 @@ Item {
         id: touch
 
         anchors { fill: parent; margins: critter.width * 0.1 }
-        onClicked: { jump.restart(); sparks.play() }
+        onClicked: { jump.restart(); sparks.fire() }
     }
 }

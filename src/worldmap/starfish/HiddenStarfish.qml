@@ -10,7 +10,7 @@ StarfishPresenter {
 
     width: 150
     height: 150
-    onUnlocked: { sounds.playAnimSound("sparkle"); sparks.play(); waking.restart() }
+    onUnlocked: { sounds.playAnimSound("sparkle"); sparks.fire(); waking.restart() }
 
     Art {
         anchors { centerIn: parent; verticalCenterOffset: -110 * Math.sin(starfish.jump * Math.PI) }
@@ -24,7 +24,7 @@ StarfishPresenter {
         Sway on wave { from: -9; to: 9; period: 1400 }
     }
 
-    SparkBurst { id: sparks; anchors.centerIn: parent; reach: 220; count: 12 }
+    Burst { id: sparks; anchors.centerIn: parent; reach: 220 }
     AnimSoundEmitter { id: sounds }
     NumberAnimation { id: waking; target: starfish; property: "jump"; from: 0; to: 1; duration: 800; easing.type: Easing.InOutQuad }
 

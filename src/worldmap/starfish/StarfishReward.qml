@@ -15,7 +15,7 @@ StarfishRewardPresenter {
         id: show
 
         PauseAnimation { duration: 600 }
-        ScriptAction { script: { sounds.playAnimSound("fanfare"); gems.play() } }
+        ScriptAction { script: { sounds.playAnimSound("fanfare"); gems.fire(); confetti.fire() } }
         NumberAnimation { target: reward; property: "shown"; to: 1; duration: Theme.slow; easing.type: Easing.OutBack }
         PauseAnimation { duration: 600 }
         ScriptAction { script: sounds.playAnimSound("starfish/reward") }
@@ -39,6 +39,8 @@ StarfishRewardPresenter {
 
         NumberAnimation on turn { from: 0; to: 2 * Math.PI; duration: 7000; loops: Animation.Infinite; running: ring.visible }
 
+        Sunburst { anchors.centerIn: parent; width: 1200 }
+
         Repeater {
             model: 5
 
@@ -56,8 +58,9 @@ StarfishRewardPresenter {
 
         Art { anchors.horizontalCenter: parent.horizontalCenter; y: 210; width: 320; source: Theme.icon("diamond") }
         OutlinedText { y: 510; width: parent.width; size: 130; text: reward.rewardText }
-        OutlinedText { y: -240; width: parent.width; size: 80; color: Theme.sun; textId: "starfish/reward" }
+        OutlinedText { y: -180; width: parent.width; size: 80; color: Theme.sun; textId: "starfish/reward" }
     }
 
-    SparkBurst { id: gems; anchors.centerIn: parent; reach: 700; count: 16; size: 110; duration: 1400; source: Theme.icon("diamond") }
+    Confetti { id: confetti; anchors.fill: parent }
+    Burst { id: gems; anchors.centerIn: parent; reach: 700; source: Theme.icon("diamond") }
 }

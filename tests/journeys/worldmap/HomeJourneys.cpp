@@ -3,6 +3,7 @@
 #include "support/TestPlayer.h"
 #include "support/roads/Startup.h"
 #include "support/roads/WorldMap.h"
+#include "worldmap/home/HomeMenuController.h"
 
 namespace Zorbel::Testing {
 namespace {
@@ -85,6 +86,22 @@ TEST(Home, OneRequestIsPendingAtATime) {
     player.WaitFor("Home");
     PlayToTheMap(player);
     EXPECT_EQ(player.Resolve<ReactiveGameProgress>().connectionStreak.Value(), 1) << "counted though not rewarded";
+}
+
+TEST(Home, LeavingWhilePlayWaitsKeepsTheDailyReward) {
+    TestPlayer player;
+    StartAtHome(player);
+    player.Wait(1);
+    auto& menu = player.SceneScope().Resolve<Home::IHomeMenuController>();
+    menu.OnPlayClicked();
+    menu.OnTutorialClicked();
+    player.Wait(0.2);
+    EXPECT_EQ(player.Scene(), "Tutorial");
+    EXPECT_EQ(player.Resolve<ReactiveGameProgress>().connectionStreak.Value(), 0);
+
+    player.JumpTo(ZorbelNavigationScenes::Home);
+    player.Tap("Play");
+    player.WaitFor("DailyReward/Instructions");
 }
 
 TEST(Home, TheOldLayoutHasTheBoothAndTheGalleryAndMarksWhatNeedsALook) {

@@ -105,13 +105,28 @@ TEST(Island, WithoutTheGearScreenAMaskIsPickedFromTheWorldsOwn) {
     }
 }
 
-TEST(Island, ALevelIsPlayedWithTheMaskEquippedByThen) {
-    TestPlayer player(kNoDailyReward);
-    StartInTheBathroom(player,
-                       {.equippedMaskId = "Bathroom_Duck", .unlockedMasks = {"Bathroom_Duck", "Bathroom_Diver"}});
-    player.Resolve<ReactiveGameProgress>().equippedMaskId.Set("Bathroom_Diver");
-    StartLevel(player, 1);
-    EXPECT_EQ(MaskWorn(player), "Bathroom_Diver");
+TEST(Island, GearIsEquippedAsItIsTappedAndWornFromEitherScreen) {
+    for (const bool fromTheIsland : {true, false}) {
+        TestPlayer player(kNoDailyReward);
+        StartInTheBathroom(player, {.equippedMaskId = "Bathroom_Duck",
+                                    .unlockedMasks = {"Bathroom_Duck", "Bathroom_Diver"},
+                                    .progression = {{"Bathroom", Levels(3, 1)}}});
+        player.Tap("SelectYourGear");
+        for (const char* control : {"Item_Bathroom_Diver", "JawTab", "BeamTab"})
+            player.Tap(control);
+        EXPECT_EQ(player.TextOf("Play"), "Bubble Bath 4");
+
+        if (fromTheIsland) {
+            player.Tap("Back");
+            player.WaitFor("DetailedWorldmap/DetailedIslands");
+            StartLevel(player, 4);
+        } else {
+            player.Tap("Play");
+            player.WaitFor("Brushing");
+        }
+        EXPECT_EQ(MaskWorn(player), "Bathroom_Diver");
+        EXPECT_THAT(player.TakeLog().filter("Bathroom_4_NEW"), SizeIs(1));
+    }
 }
 
 } // namespace

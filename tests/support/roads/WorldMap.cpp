@@ -1,6 +1,7 @@
 #include "support/roads/WorldMap.h"
 
 #include "platform/host/Permissions.h"
+#include "support/roads/Rewards.h"
 #include "support/roads/Startup.h"
 
 namespace Zorbel::Testing {
@@ -49,7 +50,8 @@ Service::SeededAccount StartAtHome(Player& player, const Service::AccountSeed& s
 void PlayToTheMap(Player& player) {
     player.Tap("Play");
     WaitToLeave(player, "Home");
-    player.WaitFor("WorldMap");
+    if (player.Scene() == "DailyReward")
+        CollectDailyReward(player);
     player.Wait(1);
     if (player.Sees("TooltipOverlay") && player.Look().Popup().isEmpty())
         player.Tap("Tooltip");
