@@ -6,10 +6,10 @@ Item {
     id: face
 
     property url mask
-    property real detail: 1
+    property alias tint: worn.tint
 
     height: width
 
-    Art { anchors.fill: parent; source: "art/face.svg"; detail: face.detail }
-    Art { anchors.fill: parent; source: face.mask; detail: face.detail }
+    Art { anchors.fill: parent; source: "art/face.svg" }
+    Art { id: worn; anchors.fill: parent; source: face.mask }
 }

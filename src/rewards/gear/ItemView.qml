@@ -9,6 +9,7 @@ ItemViewPresenter {
     property Item equipButton
     // If set, the tabs show this gear in place of their symbols.
     property SelectedGear gear
+    readonly property var kinds: ["Mask", "Jaw", "Beam"]
 
     width: 1080
     height: 620
@@ -18,7 +19,7 @@ ItemViewPresenter {
         spacing: 24
 
         Repeater {
-            model: ["Mask", "Jaw", "Beam"]
+            model: view.kinds
 
             Tappable {
                 id: tab
@@ -87,7 +88,7 @@ ItemViewPresenter {
 
             Flickable {
                 id: shelf
-                objectName: "Shelf"
+                objectName: view.kinds[parent.index] + "Shelf"
                 anchors.fill: parent
                 contentWidth: Math.max(width, cells.width)
                 flickableDirection: Flickable.HorizontalFlick

@@ -1,0 +1,112 @@
+#include "core/analytics/AnalyticsBindings.h"
+#include "core/items/MaskUnlockedComputer.h"
+#include "core/lifecycle/Background.h"
+#include "core/progress/ReactiveGameProgress.h"
+#include "core/scenes/ZorbelNavigation.h"
+#include "foundation/camera/CameraInstallers.h"
+#include "platform/engine/nodes/Node.h"
+#include "platform/engine/nodes/QmlType.h"
+#include "rewards/gear/ItemViewController.h"
+#include "rewards/gear/ItemViewInstaller.h"
+#include "rewards/shop/MaskStock.h"
+
+namespace Zorbel::Rewards {
+
+DATA_ENUM(ShopAnalyticsEvent, Unknown = 0, ScreenEngagement_GoToBackToWorldmap = 10);
+
+class IShopSceneController {
+public:
+    virtual ~IShopSceneController() = default;
+    virtual void GoToPreviousScene() = 0;
+};
+
+namespace {
+
+class ShopSceneController final : public IShopSceneController {
+public:
+    explicit ShopSceneController(ZorbelNavigationStateMachine& scenes) : scenes_(scenes) {}
+
+    void GoToPreviousScene() override { scenes_.HandleEvent(ZorbelNavigationEvents::GoToWorldMap); }
+
+private:
+    ZorbelNavigationStateMachine& scenes_;
+};
+
+class ShopSceneAnalyticsDecorator final : public IShopSceneController {
+public:
+    ShopSceneAnalyticsDecorator(IShopSceneController& inner, IAnalyticsEventLogger<ShopAnalyticsEvent>& logger)
+        : inner_(inner), logger_(logger) {}
+
+    void GoToPreviousScene() override {
+        inner_.GoToPreviousScene();
+        logger_.LogEvent(ShopAnalyticsEvent::ScreenEngagement_GoToBackToWorldmap);
+    }
+
+private:
+    IShopSceneController& inner_;
+    IAnalyticsEventLogger<ShopAnalyticsEvent>& logger_;
+};
+
+void ShopSceneInstaller(di::Container& container) {
+    container.Bind<ShopSceneController>().As<IShopSceneController>();
+    container.Decorate<IShopSceneController, ShopSceneAnalyticsDecorator>();
+    ItemViewInstaller(container, ItemViewUse::Shop);
+    container.Decorate<IBrushingMaskLoader, MaskStock>();
+    Vantrel::CameraInstaller(container);
+    Vantrel::FaceDetectionInstaller(container);
+    CameraRestartInstaller(container);
+    BindAnalytics<ShopAnalyticsEvent>(container, ":/rewards/shop/analytics.json");
+}
+
+} // namespace
+
+/// The shop around its `ItemView`: the price of the current item, and buying and equipping it.
+class ShopScenePresenter : public engine::Node {
+    Q_OBJECT
+    ZORBEL_PROPERTY(int, price)
+    ZORBEL_PROPERTY(bool, buyable)
+    ZORBEL_PROPERTY(bool, equippable)
+    ZORBEL_PROPERTY(bool, equipped)
+
+Q_SIGNALS:
+    void backClicked();
+    void buyClicked();
+    void equipClicked();
+
+    void purchaseSucceeded();
+    void purchaseFailed();
+
+private:
+    void Install(di::Container& container) override { ShopSceneInstaller(container); }
+
+    void Created() override {
+        loadingListener_->WaitForSceneToLoad();
+        items_->WhenLoaded().Subscribe(Life(), [this] { loadingListener_->NotifyReady(); });
+        items_->SelectedItems().Subscribe(Life(), [this](const ShopItem& item) { Present(item); });
+        items_->ItemBought().Subscribe(Life(),
+                                       [this](bool bought) { Q_EMIT bought ? purchaseSucceeded() : purchaseFailed(); });
+
+        On(&ShopScenePresenter::backClicked, [this] { controller_->GoToPreviousScene(); });
+        On(&ShopScenePresenter::buyClicked, [this] { items_->BuyItem(); });
+        On(&ShopScenePresenter::equipClicked, [this] {
+            items_->EquipCurrentItem();
+            items_->UpdateSelectedItem();
+        });
+    }
+
+    void Present(const ShopItem& item) {
+        price.Set(item.itemDescriptor->Price());
+        buyable.Set(!item.isUnlocked);
+        equippable.Set(item.isUnlocked && !item.isEquipped);
+        equipped.Set(item.isUnlocked && item.isEquipped);
+    }
+
+    engine::Injected<IShopSceneController> controller_{this};
+    engine::Injected<IItemViewController> items_{this};
+    engine::Injected<ILoadingListener> loadingListener_{this};
+};
+ZORBEL_QML_TYPE(ShopScenePresenter);
+
+} // namespace Zorbel::Rewards
+
+#include "ShopScene.moc"
