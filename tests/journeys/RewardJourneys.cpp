@@ -5,6 +5,7 @@
 #include "playerdata/brushings/IBrushingFacade.h"
 #include "rewards/daily/DailyStreak.h"
 #include "support/TestPlayer.h"
+#include "support/roads/Brushing.h"
 #include "support/roads/Rewards.h"
 #include "support/roads/Startup.h"
 #include "support/roads/WorldMap.h"
@@ -130,6 +131,31 @@ TEST_F(RewardJourney, ALongStreakPaysTheLastValueEvenIfTheAppIsLeftOnThatScreen)
     EXPECT_THAT(Log(), HasSubstr("Streak : 9(Integral)\n - HighScore : 12(Integral)\n - Diamonds : 150(Integral)"));
     player.Restart();
     EXPECT_EQ(Progress().diamonds.Value(), 500);
+}
+
+TEST(Rewards, AFirstBrushingLightsTheFlameAndCompletesTheFirstMission) {
+    TestPlayer player;
+    StartAtHome(player);
+    player.Resolve<Vantrel::IProfile>().BrushModel().Set(Vantrel::ToothbrushModel::Zorbel_MTB_Yellow);
+    PlayToTheMap(player);
+    EXPECT_EQ(player.TextOf("DiamondHUD"), "20") << "the first daily reward";
+    OpenIsland(player, "Bathroom");
+    StartLevel(player, 1);
+    BrushToTheEnd(player);
+
+    player.WaitFor("Reward/Gift", 60);
+    player.Tap("Gift0");
+    player.WaitFor("Reward/BrushingStreak");
+    player.WaitUntil("the streak has come", [&] { return player.TextOf("CurrentStreak") == "1"; });
+    player.WaitToSee("MorningDone");
+    player.Tap("Next");
+    player.Tap("Home");
+
+    player.Tap("Play");
+    player.Tap("TooltipSpot");
+    player.WaitFor("Missions/Missions");
+    player.Tap("Tooltip");
+    player.WaitToSee("Mission_BrushTwoTimes");
 }
 
 } // namespace
