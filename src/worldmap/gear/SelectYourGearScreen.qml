@@ -15,7 +15,7 @@ SelectYourGearScreenPresenter {
     Rectangle { anchors.fill: parent; color: "#A6301E78" }
 
     Item {
-        id: stage
+        id: showcase
 
         anchors { top: parent.top; topMargin: 230; bottom: play.top; bottomMargin: 10 }
         width: parent.width
@@ -24,7 +24,7 @@ SelectYourGearScreenPresenter {
 
         Item {
             anchors.centerIn: parent
-            scale: Math.min(1.1, stage.height / 820)
+            scale: Math.min(1.1, showcase.height / 820)
 
             DressedFace {
                 id: face
