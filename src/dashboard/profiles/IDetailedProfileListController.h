@@ -18,4 +18,7 @@ public:
     virtual void RequestRemindersScreen() = 0;
 };
 
+/// Binds the controller, which starts a sync, behind its analytics decorator.
+void DetailedProfileListControllerInstaller(di::Container& container);
+
 } // namespace Zorbel::Dashboard

@@ -25,6 +25,8 @@ public:
     /// Stores the change during the call. The stream sends it and never fails: the next sync tries again.
     virtual rx::Observable<> EditProfile(IProfile& profile, const ProfileName& firstName,
                                          std::optional<QDate> birthdate, int brushingDuration, bool pauseToSpit) = 0;
+    /// Stores the profile's `SeenOldToothbrush`, which is this device's own business and so is not an edit.
+    virtual void StoreSeenOldToothbrush(const IProfile& profile) = 0;
     /// Deletes it on the backend, then here; the first profile left becomes the current one.
     virtual rx::Observable<> DeleteProfile(const IProfile& profile) = 0;
     /// Synchronises the profiles, then does `SyncProfilesBrushModels`.

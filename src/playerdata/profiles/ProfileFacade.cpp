@@ -25,6 +25,8 @@ public:
                            manager_.EditProfile(profile.ID(), firstName, birthdate, brushingDuration, pauseToSpit));
     }
 
+    void StoreSeenOldToothbrush(const IProfile& profile) override { manager_.StoreProfile(profile.ID()); }
+
     rx::Observable<> DeleteProfile(const IProfile& profile) override {
         return AccountWork(account_, manager_.DeleteProfile(profile.ID()));
     }

@@ -37,10 +37,13 @@ rx::Observable<> ProfileManager::EditProfile(qint64 id, const ProfileName& first
         values.birthday = birthdate;
         values.brushingDuration = brushingDuration;
         values.pauseToSpit = pauseToSpit;
-        values.seenOldToothbrush = false;
         values.lastUpdate = clock_.Now();
     });
     return api_.EditProfile(id, firstName, birthdate, brushingDuration).CatchIgnore().DefaultIfEmpty();
+}
+
+void ProfileManager::StoreProfile(qint64 id) {
+    store_.ChangeProfile(id, [](ProfileValues&) {});
 }
 
 rx::Observable<> ProfileManager::DeleteProfile(qint64 id) {

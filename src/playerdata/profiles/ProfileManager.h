@@ -20,6 +20,8 @@ public:
                                              Handedness handedness, Gender gender);
     rx::Observable<> EditProfile(qint64 id, const ProfileName& firstName, std::optional<QDate> birthdate,
                                  int brushingDuration, bool pauseToSpit);
+    /// Stores the profile's values as they are.
+    void StoreProfile(qint64 id);
     rx::Observable<> DeleteProfile(qint64 id);
     rx::Observable<> SyncProfiles();
 

@@ -1,0 +1,19 @@
+#include "dashboard/profiles/BrushDuration.h"
+
+#include <QTime>
+
+namespace Zorbel::Dashboard {
+
+ZORBEL_QML_TYPE(BrushDuration);
+
+void BrushDuration::Created() {
+    On(&BrushDuration::minusClicked, [this] { SetValue(duration_.Value() - durationDelta()); });
+    On(&BrushDuration::plusClicked, [this] { SetValue(duration_.Value() + durationDelta()); });
+    duration_.Subscribe(Life(), [this](int seconds) {
+        durationText.Set(QTime(0, 0).addSecs(seconds).toString("m:ss"));
+        canDecrease.Set(minDuration() < seconds);
+        canIncrease.Set(seconds < maxDuration());
+    });
+}
+
+} // namespace Zorbel::Dashboard

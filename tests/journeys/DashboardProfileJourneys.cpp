@@ -1,0 +1,262 @@
+#include "core/progress/ReactiveGameProgressRepository.h"
+#include "core/scenes/ParentalDashboardPayload.h"
+#include "platform/data/Json.h"
+#include "playerdata/profiles/IProfileFacade.h"
+#include "support/TestPlayer.h"
+#include "support/roads/Dashboard.h"
+#include "support/roads/Gate.h"
+#include "support/roads/Startup.h"
+
+namespace Zorbel::Testing {
+namespace {
+
+using Service::Fault;
+using testing::ElementsAre;
+using testing::SizeIs;
+using Vantrel::ToothbrushModel;
+
+const QString kGlobalFlavour = "AppFlavour=Zorbel";
+const QString kList = "ParentalDashboard/DetailedProfileList";
+const Service::AccountSeed kTwoChildren{.profiles = {{.name = "Mia"}, {.name = "Leo", .goalSeconds = 150}}};
+
+Vantrel::IProfileFacade& Profiles(Player& player) {
+    return player.Resolve<Vantrel::IProfileFacade>();
+}
+
+Vantrel::IProfile& Current(Player& player) {
+    return *Profiles(player).CurrentProfile().Value();
+}
+
+nlohmann::json StoredProfiles(Player& player, const Service::SeededAccount& account) {
+    return nlohmann::json::parse(player.Backend().AccountData(account.id))["profiles"];
+}
+
+void ChooseBirthday(Player& player) {
+    player.Tap("Birthday");
+    player.Tap("year_" + QString::number(player.Clock().Now().date().year() - 1));
+    player.Tap("PopupPrimary");
+}
+
+TEST(DashboardProfiles, AChildIsCreatedRenamedAndDeletedThoughTheServiceFailsAtFirst) {
+    TestPlayer player({.preferences = {kGlobalFlavour}});
+    const auto account = StartLoggedIn(player);
+    OpenDashboard(player);
+    player.Tap("AddChild");
+    player.Type("Name", "<b>");
+    player.Tap("Validate");
+    EXPECT_TRUE(player.Reads("2 to 20"));
+
+    player.Type("Name", "Leo");
+    player.Tap("Color_purple");
+    player.Backend().FailNext({.method = "POST", .target = "/profiles/"});
+    player.Tap("Validate");
+    player.Tap("PopupOk");
+    player.Tap("Validate");
+    player.Tap("Zorbel_Pro_ETB_Yellow");
+    player.Tap("Confirm");
+    player.WaitFor(kList);
+    const auto leo = Profiles(player).Profiles()[1];
+    EXPECT_EQ(player.Resolve<IReactiveGameProgressRepository>().Fetch(*leo).favoriteColor.Value(), "purple");
+    EXPECT_EQ(leo->BrushModel().Value(), ToothbrushModel::Zorbel_Pro_ETB_Yellow);
+
+    player.Tap("Profile_Leo");
+    player.Tap("Details");
+    player.Type("Name", "Leon");
+    player.Backend().FailNext({.method = "PUT", .target = "/v3/"});
+    player.Tap("Save");
+    player.WaitToSee("Profile_Leon");
+    player.WaitFor(kList);
+    player.Wait(1);
+    EXPECT_EQ(StoredProfiles(player, account)[1]["first_name"], "Leon") << "the list's sync sends it again";
+
+    player.Tap("Details");
+    player.Tap("Delete");
+    player.Backend().FailNext({.method = "DELETE"});
+    player.Tap("PopupPrimary");
+    player.WaitToSee("RetryPopup");
+    player.Tap("PopupPrimary");
+    player.WaitToSee("DeleteProfilePopup");
+    player.Tap("PopupPrimary");
+    player.WaitFor(kList);
+    player.Wait(1);
+    EXPECT_FALSE(player.Sees("Profile_Leon"));
+    EXPECT_EQ(StoredProfiles(player, account).size(), 1u);
+
+    player.Tap("Details");
+    player.WaitFor("ParentalDashboard/ProfileEdition");
+    EXPECT_FALSE(player.Sees("Delete")) << "the owner stays";
+}
+
+TEST(DashboardProfiles, InChinaANewChildNeedsABirthdayAndConsent) {
+    TestPlayer player;
+    const auto account = StartLoggedIn(player);
+    OpenDashboard(player);
+    player.Tap("AddChild");
+    player.Type("Name", "Bao");
+    player.Tap("Validate");
+    EXPECT_FALSE(player.Sees("ChildConsentPopup"));
+    ChooseBirthday(player);
+    player.Tap("Validate");
+    player.Tap("PopupSecondary");
+    EXPECT_EQ(StoredProfiles(player, account).size(), 1u);
+    player.Tap("Validate");
+    player.Tap("PopupPrimary");
+    player.Tap("None");
+    player.Tap("Confirm");
+    player.WaitFor("ParentalDashboard/NoToothbrush");
+    player.Tap("Back");
+    player.Tap("Confirm");
+    player.Tap("Next");
+    player.WaitFor(kList);
+    EXPECT_TRUE(player.Sees("Profile_Bao"));
+}
+
+TEST(DashboardProfiles, TheOldListOpensEachChildAndAddsOne) {
+    TestPlayer player({.preferences = {"NewParentalDashboardEnabled=0", "BetaTestEnabled=1"}});
+    StartLoggedIn(player, kTwoChildren);
+    OpenDashboard(player);
+    for (const auto& [control, screen] : {std::pair{"Profile_Leo", "ProfileDetail"},
+                                          {"AddChild", "ProfileCreation"},
+                                          {"BetaTest", "BetaTest"}}) {
+        player.Tap(control);
+        player.WaitFor(QString("ParentalDashboard/") + screen);
+        player.Tap("Back");
+        player.WaitFor("ParentalDashboard/ProfileList");
+    }
+}
+
+TEST(DashboardProfiles, SettingsAndAnOldBrushLeaveTheBirthdayAndTheSeenFlagAlone) {
+    TestPlayer player({.preferences = {kGlobalFlavour}});
+    StartLoggedIn(player);
+    OpenDashboard(player);
+    player.Tap("Details");
+    ChooseBirthday(player);
+    player.Tap("Save");
+    player.WaitFor(kList);
+    const auto birthday = Current(player).Birthday().Value();
+    ASSERT_TRUE(birthday);
+
+    player.Clock().SetNow(player.Clock().Now().addMonths(4));
+    OpenDashboard(player);
+    EXPECT_TRUE(player.Sees("OldBrushMarker"));
+    player.Restart();
+    PassStartup(player);
+    OpenDashboard(player);
+    EXPECT_FALSE(player.Sees("OldBrushMarker"));
+    EXPECT_TRUE(player.Reads("Replace it"));
+
+    const bool pause = Current(player).PauseToSpit().Value();
+    player.Tap("DurationPlus");
+    player.Tap("PauseToSpit");
+    player.Wait(0.5);
+    EXPECT_EQ(Current(player).BrushingDuration().Value(), 130);
+    EXPECT_NE(Current(player).PauseToSpit().Value(), pause);
+    EXPECT_EQ(Current(player).Birthday().Value(), birthday);
+    EXPECT_TRUE(Current(player).SeenOldToothbrush().Value());
+    EXPECT_THAT(player.Backend().Requests("PUT", "/v3/").back().body,
+                testing::HasSubstr(birthday->toString(Qt::ISODate).toStdString()));
+}
+
+TEST(DashboardProfiles, TheListFollowsWhatASyncBringsFromAnotherDevice) {
+    TestPlayer phone;
+    const auto account = StartLoggedIn(phone, kTwoChildren);
+    Profiles(phone).CurrentProfile().Set(Profiles(phone).Profiles()[1]);
+    phone.Close();
+    {
+        TestPlayer tablet({.beside = &phone, .preferences = {kGlobalFlavour}});
+        LogInQuietly(tablet, phone.Backend().MagicLink(account.id));
+        OpenDashboard(tablet);
+        tablet.Tap("DurationPlus");
+        tablet.Tap("Profile_Leo");
+        tablet.Tap("Details");
+        tablet.Tap("Delete");
+        tablet.Tap("PopupPrimary");
+        tablet.WaitFor(kList);
+    }
+    phone.Open();
+    phone.Wait(1);
+    OpenDashboard(phone);
+    phone.Wait(1);
+    EXPECT_FALSE(phone.Sees("Profile_Leo"));
+    EXPECT_EQ(phone.TextOf("Duration").trimmed(), "2:10");
+    EXPECT_TRUE(phone.TakeLog().filter("EditProfile").isEmpty());
+    phone.Tap("PauseToSpit");
+    phone.Wait(0.5);
+    EXPECT_EQ(StoredProfiles(phone, account)[0]["brushing_goal_time"], 130);
+}
+
+TEST(DashboardProfiles, NothingCanBeTappedWhileARequestRuns) {
+    TestPlayer player({.preferences = {kGlobalFlavour}});
+    StartLoggedIn(player);
+    OpenDashboard(player);
+    const auto stall = [&](const QString& button) {
+        player.Wait(1);
+        player.Backend().FailNext({.kind = Fault::Kind::Stall});
+        player.Tap(button);
+        player.Wait(1);
+        EXPECT_THAT(player.Look().Controls(), SizeIs(0)) << button.toStdString();
+        player.Backend().Stop();
+        player.Backend().Start();
+    };
+    player.Tap("AddChild");
+    player.Type("Name", "Leo");
+    stall("Validate");
+    player.WaitUntil("an answer", [&] { return player.Sees("PopupOk") || player.Sees("Confirm"); }, 120);
+    OpenDashboard(player);
+    player.Tap("Details");
+    stall("Save");
+    player.WaitFor(kList, 120);
+    player.Tap("Toothbrush");
+    player.Tap("ToothbrushType");
+    stall("Confirm");
+    player.WaitFor("ParentalDashboard/ToothbrushDetail", 120);
+}
+
+TEST(DashboardToothbrush, AWornHeadIsReplacedEvenWithTheServiceDown) {
+    TestPlayer player({.preferences = {kGlobalFlavour}, .device = {"locale=en_US"}});
+    StartLoggedIn(player);
+    player.Clock().SetNow(player.Clock().Now().addDays(70));
+    player.Backend().Stop();
+    OpenDashboard(player);
+    player.Tap("Toothbrush");
+    player.Tap("BuyReplacement");
+    EXPECT_TRUE(player.Reads("Worn"));
+    EXPECT_THAT(player.App().Host().launcher.Opened(),
+                ElementsAre("https://shop.halvenco.example/replacement-brush-heads"));
+
+    player.Tap("ToothbrushCondition");
+    player.Tap("PopupPrimary");
+    player.Tap("Confirm");
+    player.WaitFor("ParentalDashboard/ToothbrushDetail");
+    EXPECT_TRUE(player.Reads("Like new"));
+    const QDate due = player.Clock().Now().date().addMonths(3);
+    EXPECT_TRUE(std::ranges::any_of(player.App().Host().notifications.Scheduled(),
+                                    [&](const auto& entry) { return entry.second.fireTime.date() == due; }));
+}
+
+TEST(DashboardToothbrush, AChildWithoutOneGetsItFromTheWorldMap) {
+    TestPlayer player({.device = {"locale=en_GB"}});
+    StartLoggedIn(player);
+    OpenDashboard(player);
+    player.Tap("Toothbrush");
+    player.Tap("ToothbrushType");
+    player.Tap("None");
+    player.Tap("Confirm");
+    player.Tap("Next");
+    player.WaitFor("ParentalDashboard/ToothbrushDetail");
+    EXPECT_FALSE(player.Sees("BuyReplacement"));
+
+    player.JumpTo(ZorbelNavigationScenes::ParentalDashboard,
+                  ParentalDashboardPayload(Profiles(player).CurrentProfile().Value(), ZorbelNavigationScenes::WorldMap));
+    player.WaitFor("ParentalDashboard/MathChallenge");
+    SolveGate(player);
+    player.Tap("Zorbel_MTB_Yellow");
+    player.Tap("Confirm");
+    player.WaitToSee("UpdatedToothbrushPopup");
+    EXPECT_TRUE(player.Reads("Mia can now explore every world with this toothbrush: Zorbel manual."));
+    player.Tap("PopupOk");
+    player.WaitFor("WorldMap");
+}
+
+} // namespace
+} // namespace Zorbel::Testing
