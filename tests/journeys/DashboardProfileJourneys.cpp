@@ -115,9 +115,8 @@ TEST(DashboardProfiles, TheOldListOpensEachChildAndAddsOne) {
     TestPlayer player({.preferences = {"NewParentalDashboardEnabled=0", "BetaTestEnabled=1"}});
     StartLoggedIn(player, kTwoChildren);
     OpenDashboard(player);
-    for (const auto& [control, screen] : {std::pair{"Profile_Leo", "ProfileDetail"},
-                                          {"AddChild", "ProfileCreation"},
-                                          {"BetaTest", "BetaTest"}}) {
+    for (const auto& [control, screen] :
+         {std::pair{"Profile_Leo", "ProfileDetail"}, {"AddChild", "ProfileCreation"}, {"BetaTest", "BetaTest"}}) {
         player.Tap(control);
         player.WaitFor(QString("ParentalDashboard/") + screen);
         player.Tap("Back");
@@ -201,7 +200,8 @@ TEST(DashboardProfiles, NothingCanBeTappedWhileARequestRuns) {
     player.Tap("AddChild");
     player.Type("Name", "Leo");
     stall("Validate");
-    player.WaitUntil("an answer", [&] { return player.Sees("PopupOk") || player.Sees("Confirm"); }, 120);
+    player.WaitUntil(
+        "an answer", [&] { return player.Sees("PopupOk") || player.Sees("Confirm"); }, 120);
     OpenDashboard(player);
     player.Tap("Details");
     stall("Save");
@@ -246,8 +246,9 @@ TEST(DashboardToothbrush, AChildWithoutOneGetsItFromTheWorldMap) {
     player.WaitFor("ParentalDashboard/ToothbrushDetail");
     EXPECT_FALSE(player.Sees("BuyReplacement"));
 
-    player.JumpTo(ZorbelNavigationScenes::ParentalDashboard,
-                  ParentalDashboardPayload(Profiles(player).CurrentProfile().Value(), ZorbelNavigationScenes::WorldMap));
+    player.JumpTo(
+        ZorbelNavigationScenes::ParentalDashboard,
+        ParentalDashboardPayload(Profiles(player).CurrentProfile().Value(), ZorbelNavigationScenes::WorldMap));
     player.WaitFor("ParentalDashboard/MathChallenge");
     SolveGate(player);
     player.Tap("Zorbel_MTB_Yellow");

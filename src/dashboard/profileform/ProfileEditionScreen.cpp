@@ -99,9 +99,9 @@ private:
     }
 
     void ConfirmDeletion() {
-        auto& popup = popups_->Create<Vantrel::DoubleChoicePopup>(
-            "dashboard/profileform/DeleteProfilePopup.qml", this, {},
-            logger_->GetEvent(ScreenEngagement_CancelProfileDeletion));
+        auto& popup =
+            popups_->Create<Vantrel::DoubleChoicePopup>("dashboard/profileform/DeleteProfilePopup.qml", this, {},
+                                                        logger_->GetEvent(ScreenEngagement_CancelProfileDeletion));
         popup.SetReplacements({controller_->SelectedProfile()->Name().Value()});
         popup.SetPrimary([this] { Delete(); });
     }

@@ -19,7 +19,8 @@ public:
         account.Add(sync.SyncAll().CatchIgnore().Subscribe([] {}));
         for (const ProfilePtr& profile : profiles.Profiles())
             RememberSeenBrush(profile);
-        profiles.Profiles().ObserveAdd().Subscribe(life_, [this](const auto& added) { RememberSeenBrush(added.value); });
+        profiles.Profiles().ObserveAdd().Subscribe(life_,
+                                                   [this](const auto& added) { RememberSeenBrush(added.value); });
     }
 
     rx::Observable<> EditProfile(IProfile& profile, int brushingDuration, bool pauseToSpit) override {

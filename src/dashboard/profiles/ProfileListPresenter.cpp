@@ -22,7 +22,8 @@ void ProfileListPresenter::Created() {
 
 void ProfileListPresenter::AddCellToList(const ProfilePtr& profile) {
     auto& card = ProfilePresenter::Create(*this, cardBlueprint(), list(), profile);
-    card.OnProfileClicked().Subscribe(card.Life(), [this](const ProfilePtr& chosen) { profileClicked_.OnNext(chosen); });
+    card.OnProfileClicked().Subscribe(card.Life(),
+                                      [this](const ProfilePtr& chosen) { profileClicked_.OnNext(chosen); });
     cells_.push_back(&card);
 }
 

@@ -104,9 +104,9 @@ private:
     }
 
     void AskAboutReplacement() {
-        auto& popup = popups_->Create<Vantrel::DoubleChoicePopup>(
-            "dashboard/toothbrush/ReplaceToothbrushPopup.qml", this,
-            logger_->GetEvent(ScreenEngagement_ReplaceToothbrush));
+        auto& popup =
+            popups_->Create<Vantrel::DoubleChoicePopup>("dashboard/toothbrush/ReplaceToothbrushPopup.qml", this,
+                                                        logger_->GetEvent(ScreenEngagement_ReplaceToothbrush));
         popup.SetReplacements({profileName()});
         popup.SetPrimary([this] { controller_->RequestToothbrushSelectionScreen(); });
     }

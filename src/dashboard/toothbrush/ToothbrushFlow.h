@@ -10,8 +10,10 @@ class ToothbrushFlowController : public ParentalDashboardScreenController<Interf
 public:
     ToothbrushFlowController(DashboardStateMachine& machine, Vantrel::ProfilePtr profile,
                              const ParentalDashboardScreens* previousScreen)
-        : ParentalDashboardScreenController<Interface>(machine),
-          received_{std::move(profile), previousScreen ? std::optional(*previousScreen) : std::nullopt} {}
+        : ParentalDashboardScreenController<Interface>(machine), received_{std::move(profile),
+                                                                           previousScreen
+                                                                               ? std::optional(*previousScreen)
+                                                                               : std::nullopt} {}
 
 protected:
     /// `event`, unless the child has only just been created: that flow ends at the profiles.
