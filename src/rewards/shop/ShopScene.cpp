@@ -3,6 +3,7 @@
 #include "core/lifecycle/Background.h"
 #include "core/progress/ReactiveGameProgress.h"
 #include "core/scenes/ZorbelNavigation.h"
+#include "foundation/camera/Camera.h"
 #include "foundation/camera/CameraInstallers.h"
 #include "platform/engine/nodes/Node.h"
 #include "platform/engine/nodes/QmlType.h"
@@ -47,14 +48,16 @@ private:
     IAnalyticsEventLogger<ShopAnalyticsEvent>& logger_;
 };
 
-void ShopSceneInstaller(di::Container& container) {
+void ShopSceneInstaller(di::Container& container, bool withCamera) {
     container.Bind<ShopSceneController>().As<IShopSceneController>();
     container.Decorate<IShopSceneController, ShopSceneAnalyticsDecorator>();
     ItemViewInstaller(container, ItemViewUse::Shop);
     container.Decorate<IBrushingMaskLoader, MaskStock>();
-    Vantrel::CameraInstaller(container);
-    Vantrel::FaceDetectionInstaller(container);
-    CameraRestartInstaller(container);
+    if (withCamera) {
+        Vantrel::CameraInstaller(container);
+        Vantrel::FaceDetectionInstaller(container);
+        CameraRestartInstaller(container);
+    }
     BindAnalytics<ShopAnalyticsEvent>(container, ":/rewards/shop/analytics.json");
 }
 
@@ -63,6 +66,8 @@ void ShopSceneInstaller(di::Container& container) {
 /// The shop around its `ItemView`: the price of the current item, and buying and equipping it.
 class ShopScenePresenter : public engine::Node {
     Q_OBJECT
+    /// The shop opens without the camera's permission too.
+    ZORBEL_PROPERTY(bool, hasCamera)
     ZORBEL_PROPERTY(int, price)
     ZORBEL_PROPERTY(bool, buyable)
     ZORBEL_PROPERTY(bool, equippable)
@@ -77,7 +82,11 @@ Q_SIGNALS:
     void purchaseFailed();
 
 private:
-    void Install(di::Container& container) override { ShopSceneInstaller(container); }
+    void Install(di::Container& container) override {
+        cameraAllowed_ = container.Resolve<Vantrel::ICameraPermission>().IsCameraPermissionGranted();
+        ShopSceneInstaller(container, cameraAllowed_);
+    }
+    void Start() override { hasCamera.Set(cameraAllowed_); }
 
     void Created() override {
         loadingListener_->WaitForSceneToLoad();
@@ -104,6 +113,7 @@ private:
     engine::Injected<IShopSceneController> controller_{this};
     engine::Injected<IItemViewController> items_{this};
     engine::Injected<ILoadingListener> loadingListener_{this};
+    bool cameraAllowed_ = false;
 };
 ZORBEL_QML_TYPE(ShopScenePresenter);
 

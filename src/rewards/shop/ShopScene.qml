@@ -45,9 +45,16 @@ ShopScenePresenter {
                 visible: counter.panel === 0
 
                 // Stands in for the child while the camera gives no picture.
-                DressedFace { anchors.centerIn: parent; width: 860; mask: gear.maskImage }
-                CameraFeedback { objectName: "Mirror"; anchors.fill: parent }
-                MaskViewer { anchors.fill: parent }
+                DressedFace { anchors.centerIn: parent; anchors.verticalCenterOffset: -40; width: Math.min(parent.height, 1000); mask: gear.maskImage }
+                Loader {
+                    anchors.fill: parent
+                    active: shop.hasCamera
+                    sourceComponent: CameraFeedback {
+                        objectName: "Mirror"
+
+                        MaskViewer { anchors.fill: parent }
+                    }
+                }
             }
             JawPreview { id: jaw; anchors.centerIn: parent; anchors.verticalCenterOffset: -20; visible: counter.panel === 1 }
             BeamPreview {

@@ -76,6 +76,7 @@ TEST(Shop, KeepsAnEarnedMaskOnAndGivesNoUnearnedOneAwayEvenWithoutACamera) {
     Shopper player(kShop, {.equippedMaskId = "Jungle_Tiger", .unlockedMasks = {"Jungle_Tiger"}},
                    {.device = {"camera=denied"}});
     player.WaitToSee("Equipped_Jungle_Tiger");
+    EXPECT_FALSE(player.Sees("Mirror"));
     EXPECT_FALSE(player.Look().Named("Item_Jungle_Parrot", true));
     EXPECT_TRUE(player.Look().Named("Item_Halloween_Witch", true));
 }
