@@ -1,63 +1,69 @@
-#include "backend/transport/database/IBackendDB.h"
+#include "backend/session/connection/CurrentModules.h
+backend/transport/database/PersistentTomebase.h"
 #include "playerdata/brushings/BrushingRepository.h"
 #include "playerdata/brushings/IBrushingFacade.h"
-#include "playerdata/profiles/IProfileFacade.h"
 #include "playerdata/recording/RecordBuilders.h"
 #include "playerdata/recording/Zones.h"
-#include "support/Device.h"
+#include "support/roads/Startup.h"
 
+#include <QElapsedTimer>
 #include <benchmark/benchmark.h>
 
-namespace Vantrel {
+namespace Zorbel::Testing {
 namespace {
 
 using namespace std::chrono_literals;
+using namespace Vantrel;
 
-/// A device without network, on which a child has brushed twice a day for a while.
-struct History {
+/// A device on which a child has brushed twice a day for a while.
+class History {
+public:
     explicit History(qint64 length) {
-        const qint64 profileID = device.SeedAndLogIn().profileIds.front();
-        device.SetOnline(false);
+        const qint64 profileID = StartLoggedIn(player_).profileIds.front();
+        player_.Close();
         for (const auto zone : DetectionMouthZone::ValidZones16())
-            brushing.WithPass(zone, 2s).WithPass(zone, 3s).WithPass(zone, 1s);
-        const auto database = device.Database();
-        database->Transaction([&] {
+            brushing_.WithPass(zone, 2s).WithPass(zone, 3s).WithPass(zone, 1s);
+        PersistentTomebase database(player_.DataFolder() + "/AppDatabase.db");
+        database.Transaction([&] {
             for (qint64 number = 1; number <= length; ++number)
-                BrushingRepository(*database).Save(Next(number), profileID);
+                BrushingRepository(database).Save(At(player_.Clock().Now().addSecs(-number * 12 * 3600), number), profileID);
         });
     }
 
-    ProcessedBrushing Next(qint64 remoteID = 0) {
-        lab.clock.Advance(12h);
-        const QDateTime now = lab.clock.Now();
-        return brushing.WithID(now.toSecsSinceEpoch()).WithRemoteID(remoteID).WithTimestamp(now);
+    /// The least milliseconds, of several tries, to start, reach Home and store one more brushing.
+    double StartAndSave() {
+        double least = std::numeric_limits<double>::max();
+        for (int attempt = 0; attempt < 7; ++attempt) {
+            QElapsedTimer timer;
+            timer.start();
+            player_.Open();
+            PassStartup(player_);
+            benchmark::DoNotOptimize(player_.Resolve<IBrushingFacade>().SendBrushing(
+                At(player_.Clock().Now(), 0), player_.Resolve<IProfile>(), QString("zb")));
+            least = std::min(least, static_cast<double>(timer.nsecsElapsed()) / 1e6);
+            player_.Close();
+        }
+        return least;
     }
-    IBrushingFacade& Brushings() { return *device.Connection().Brushings().Value(); }
-    const ProfileList& Profiles() { return device.Connection().Profiles().Value()->Profiles(); }
 
-    Zorbel::Lab lab;
-    Zorbel::Device device{lab};
-    ProcessedBrushingBuilder brushing;
+private:
+    ProcessedBrushing At(const QDateTime& time, qint64 remoteID) {
+        return brushing_.WithID(time.toSecsSinceEpoch()).WithRemoteID(remoteID).WithTimestamp(time);
+    }
+
+    Player player_;
+    ProcessedBrushingBuilder brushing_;
 };
 
-void Start(benchmark::State& state) {
-    History history(state.range());
+void LongHistory(benchmark::State& state) {
     for (auto _ : state) {
-        history.device.Restart();
-        history.lab.Await(history.Brushings().UploadUnsynchronizedBrushings(history.Profiles().Items(), QString("zb")));
+        const double brief = History(50).StartAndSave();
+        const double lengthy = History(5000).StartAndSave();
+        state.SetIterationTime(lengthy / 1000);
+        state.counters["history_ratio"] = lengthy / brief;
     }
 }
-BENCHMARK(Start)->Name("sdk_start_with_50_brushings")->Arg(50)->Unit(benchmark::kMillisecond);
-BENCHMARK(Start)->Name("sdk_start_with_5000_brushings")->Arg(5000)->Unit(benchmark::kMillisecond);
-
-void Save(benchmark::State& state) {
-    History history(state.range());
-    const ProcessedBrushing brushing = history.Next(); // The same one each time, so that the history does not grow.
-    for (auto _ : state)
-        benchmark::DoNotOptimize(history.Brushings().SendBrushing(brushing, *history.Profiles()[0], QString("zb")));
-}
-BENCHMARK(Save)->Name("save_with_50_brushings")->Arg(50)->Unit(benchmark::kMillisecond);
-BENCHMARK(Save)->Name("save_with_5000_brushings")->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(LongHistory)->Name("start_with_5000_brushings")->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 } // namespace
-} // namespace Vantrel
+} // namespace Zorbel::Testing

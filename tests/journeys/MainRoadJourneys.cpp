@@ -1,0 +1,84 @@
+#include "core/progress/ReactiveGameProgressRepository.h"
+#include "support/TestPlayer.h"
+#include "support/roads/HowTo.h"
+#include "support/roads/MainRoad.h"
+#include "support/roads/Onboarding.h"
+#include "support/roads/Startup.h"
+
+// The whole game by taps alone, from an empty data folder.
+
+namespace Zorbel::Testing {
+namespace {
+
+struct Earnings {
+    int diamonds;
+    int stars;
+    bool operator==(const Earnings&) const = default;
+};
+
+Earnings EarningsOf(Player& player) {
+    auto& progress = player.Resolve<IReactiveGameProgressRepository>().Fetch();
+    const auto bathroom = progress.progression.Find("Bathroom");
+    return {progress.diamonds.Value(), bathroom ? bathroom->Stars() : 0};
+}
+
+/// From the how-to to the first reward; after a restart it is all there, and the second level opens.
+Earnings PlayTheFirstDay(Player& player) {
+    WatchTheHowTo(player);
+    PlayLevel(player, 1);
+    const Earnings earned = EarningsOf(player);
+    EXPECT_GT(earned.diamonds, 240);
+    EXPECT_EQ(earned.stars, 3);
+    EXPECT_EQ(player.Backend().Requests("POST", "/brushings/").size(), 1u);
+
+    player.Restart();
+    PassStartup(player);
+    EXPECT_EQ(EarningsOf(player), earned);
+    PlayToTheMap(player);
+    OpenIsland(player, "Bathroom");
+    StartLevel(player, 2);
+    EXPECT_EQ(player.Scene(), "Brushing");
+    player.Close();
+    return earned;
+}
+
+TEST(MainRoad, ANewcomerSignsUpBySmsPlaysAndFindsItAllOnASecondDevice) {
+    TestPlayer phone;
+    SignUpBySms(phone);
+    const Earnings earned = PlayTheFirstDay(phone);
+
+    TestPlayer tablet({.beside = &phone});
+    LogInBySms(tablet);
+    EXPECT_EQ(EarningsOf(tablet), earned);
+}
+
+TEST(MainRoad, ANewcomerSignsUpByEmailPlaysAndFindsItAllOnOtherDevices) {
+    const QStringList flavour{"AppFlavour=Zorbel"};
+    TestPlayer phone({.preferences = flavour});
+    SignUpByEmail(phone);
+    const Earnings earned = PlayTheFirstDay(phone);
+
+    for (const auto logIn : {LogInByMagicLink, LogInByTemporaryPassword}) {
+        TestPlayer tablet({.beside = &phone, .preferences = flavour});
+        logIn(tablet, Family().email);
+        EXPECT_EQ(EarningsOf(tablet), earned);
+    }
+}
+
+TEST(MainRoad, WithTheServiceDownAChildStillPlaysAndTheBrushingArrivesLater) {
+    TestPlayer player;
+    StartAtHome(player);
+    player.Backend().Stop();
+    player.Restart();
+    PassStartup(player);
+    PlayLevel(player, 1);
+    EXPECT_EQ(EarningsOf(player).stars, 3);
+
+    player.Backend().Start();
+    PlayToTheMap(player);
+    player.Wait(6);
+    EXPECT_EQ(player.Backend().Requests("POST", "/brushings/").size(), 1u);
+}
+
+} // namespace
+} // namespace Zorbel::Testing

@@ -1,0 +1,122 @@
+#include "core/scenes/SceneNavigationPresenter.h"
+#include "support/roads/HowTo.h"
+#include "support/roads/MainRoad.h"
+#include "support/roads/Onboarding.h"
+#include "support/roads/Startup.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+namespace Zorbel::Testing {
+namespace {
+
+/// A line of /proc/self/status, such as "VmRSS".
+double Megabytes(const QByteArray& name) {
+    QFile status("/proc/self/status");
+    status.open(QIODevice::ReadOnly);
+    return QString(status.readAll()).section(name + ':', 1).section("kB", 0, 0).toDouble() / 1024;
+}
+
+/// Draws the Player's frames, as a window would: each of a scene change and every so many of the others.
+class Viewer {
+public:
+    Viewer(Player& player, int everySoMany) : player_(player), everySoMany_(everySoMany) {
+        frame_.start();
+        watching_ = player.App().Loop().EachLateFrame([this] { Draw(); });
+    }
+
+    /// The longest frame of each scene's arrival, in milliseconds.
+    const std::map<QString, double>& Stalls() const { return stalls_; }
+
+private:
+    void Draw() {
+        // A scene that comes without clouds is still making its first screen a few frames later.
+        sinceChange_ = player_.Resolve<SceneNavigationPresenter>().IsChanging() ? 0 : sinceChange_ + 1;
+        if (sinceChange_ < kAftermath || sinceChange_ % everySoMany_ == 0)
+            player_.Resolve<engine::Stage>().Capture();
+        if (double& longest = stalls_[player_.Scene()]; sinceChange_ < kAftermath)
+            longest = std::max(longest, static_cast<double>(frame_.nsecsElapsed()) / 1e6);
+        frame_.start();
+    }
+
+    static constexpr int kAftermath = 5;
+
+    Player& player_;
+    int everySoMany_;
+    int sinceChange_ = 0;
+    QElapsedTimer frame_;
+    std::map<QString, double> stalls_;
+    rx::Subscription watching_;
+};
+
+/// From starting the real program to the moment Qt reports its first frame drawn.
+void FirstPicture(benchmark::State& state) {
+    Player owner;
+    owner.Close();
+    auto environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_LOGGING_RULES", "qt.scenegraph.time.renderloop.debug=true");
+    for (auto _ : state) {
+        QProcess game;
+        game.setProcessEnvironment(environment);
+        game.setProcessChannelMode(QProcess::MergedChannels);
+        game.start(QCoreApplication::applicationDirPath() + "/zorbel", {"--data", owner.DataFolder()});
+        for (QByteArray output; !output.contains("frame rendered"); output += game.readAll()) {
+            if (!game.waitForReadyRead())
+                return state.SkipWithError("The game drew nothing");
+        }
+        state.PauseTiming();
+        game.kill();
+        game.waitForFinished();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(FirstPicture)->Name("first_picture")->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+/// A newcomer's way to the first reward. The process also holds the local service.
+void MainRoad(benchmark::State& state) {
+    Player player;
+    player.Wait(1);
+    player.Resolve<engine::Stage>().Capture(); // The first picture has a figure of its own.
+    const Viewer viewer(player, 30);
+    for (auto _ : state) {
+        SignUpBySms(player);
+        WatchTheHowTo(player);
+        PlayLevel(player, 1);
+        double longest = 0;
+        for (const auto& [scene, stall] : viewer.Stalls())
+            longest = std::max(longest, state.counters["stall_entering_" + scene.toStdString() + "_ms"].value = stall);
+        state.SetIterationTime(longest / 1000);
+    }
+    state.counters["peak_memory_mb"] = Megabytes("VmHWM");
+}
+BENCHMARK(MainRoad)->Name("scene_stall")->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+
+/// Fifty quick brushings, each by way of the map and the rewards.
+void ManyBrushings(benchmark::State& state) {
+    Player player({.preferences = {"QuickBrushingEnabled=1"}});
+    StartAtHome(player);
+    auto& loop = player.App().Loop();
+    const auto drawing = rx::Interval(loop, std::chrono::seconds(2)).Subscribe([&] {
+        player.Resolve<engine::Stage>().Capture();
+    });
+    const auto memoryAfter = [&](int brushings) {
+        for (int brushing = 0; brushing < brushings; ++brushing) {
+            PlayLevel(player, 1);
+            player.TakeLog();
+            player.Backend().ClearRequests();
+        }
+        malloc_trim(0);
+        return Megabytes("VmRSS");
+    };
+    for (auto _ : state) {
+        const double afterFive = memoryAfter(5);
+        state.counters["memory_growth_mb"] = memoryAfter(45) - afterFive;
+    }
+}
+BENCHMARK(ManyBrushings)->Name("fifty_brushings")->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+
+} // namespace
+} // namespace Zorbel::Testing
