@@ -1,5 +1,4 @@
-#include "backend/session/connection/CurrentModules.h
-backend/transport/database/PersistentTomebase.h"
+#include "backend/transport/database/PersistentTomebase.h"
 #include "playerdata/brushings/BrushingRepository.h"
 #include "playerdata/brushings/IBrushingFacade.h"
 #include "playerdata/recording/RecordBuilders.h"
@@ -26,7 +25,8 @@ public:
         PersistentTomebase database(player_.DataFolder() + "/AppDatabase.db");
         database.Transaction([&] {
             for (qint64 number = 1; number <= length; ++number)
-                BrushingRepository(database).Save(At(player_.Clock().Now().addSecs(-number * 12 * 3600), number), profileID);
+                BrushingRepository(database).Save(At(player_.Clock().Now().addSecs(-number * 12 * 3600), number),
+                                                  profileID);
         });
     }
 
@@ -63,7 +63,11 @@ void LongHistory(benchmark::State& state) {
         state.counters["history_ratio"] = lengthy / brief;
     }
 }
-BENCHMARK(LongHistory)->Name("start_with_5000_brushings")->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(LongHistory)
+    ->Name("start_with_5000_brushings")
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1);
 
 } // namespace
 } // namespace Zorbel::Testing

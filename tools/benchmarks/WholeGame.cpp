@@ -99,9 +99,8 @@ void ManyBrushings(benchmark::State& state) {
     Player player({.preferences = {"QuickBrushingEnabled=1"}});
     StartAtHome(player);
     auto& loop = player.App().Loop();
-    const auto drawing = rx::Interval(loop, std::chrono::seconds(2)).Subscribe([&] {
-        player.Resolve<engine::Stage>().Capture();
-    });
+    const auto drawing =
+        rx::Interval(loop, std::chrono::seconds(2)).Subscribe([&] { player.Resolve<engine::Stage>().Capture(); });
     const auto memoryAfter = [&](int brushings) {
         for (int brushing = 0; brushing < brushings; ++brushing) {
             PlayLevel(player, 1);
