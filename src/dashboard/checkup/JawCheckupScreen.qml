@@ -72,6 +72,8 @@ JawCheckupScreenPresenter {
                 width: Math.min(parent.width - 100, parent.height - 130)
                 height: width
                 opacity: shown.valid ? 1 : 0.33
+                // Its 3D view would take the press that starts a swipe.
+                enabled: false
             }
 
             Row {

@@ -22,6 +22,8 @@ Card {
         Side { anchors { centerIn: map; horizontalCenterOffset: 196 } width: 300; rotation: 90; textId: "checkup/right" }
 
         Column {
+            id: legend
+
             x: 480
             width: parent.width - x
             anchors.verticalCenter: parent.verticalCenter
@@ -41,7 +43,7 @@ Card {
 
                     objectName: "Zones" + modelData
                     visible: report.checkup.valid
-                    width: parent.width
+                    width: legend.width
                     height: 80
 
                     Rectangle {

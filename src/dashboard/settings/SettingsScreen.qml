@@ -30,7 +30,7 @@ SettingsScreenPresenter {
 
         ListCard {
             ListRow { objectName: "Language"; textId: "settings/language"; pictureSource: Qt.resolvedUrl("art/language.svg"); valueTextId: screen.languageNameId; onClicked: screen.languageClicked() }
-            ListRow { objectName: "Country"; textId: "settings/country"; picture: "globe"; value: screen.countryName; onClicked: screen.countryClicked() }
+            ListRow { objectName: "Country"; textId: "settings/country"; pictureSource: Qt.resolvedUrl("art/country.svg"); value: screen.countryName; onClicked: screen.countryClicked() }
             ListRow { objectName: "Reminders"; visible: screen.hasReminders; textId: "dashboard/reminders/title"; picture: "bell"; onClicked: screen.remindersClicked() }
 
             ListRow {

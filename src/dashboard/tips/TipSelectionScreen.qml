@@ -39,7 +39,7 @@ TipSelectionScreenPresenter {
         LocalizedTextItem { id: summary; x: 60; y: parent.height - height - 30; width: parent.width - 2 * x; height: 110; font.pixelSize: 40; color: Theme.slate }
     }
 
-    readonly property real subjectHeight: (height - tabs.height - 400) / 2
+    readonly property real subjectHeight: (height - tabs.height - 436) / 2
 
     anchors.fill: parent
 

@@ -1,0 +1,214 @@
+#include "dashboard/settings/countries/Countries.h"
+#include "foundation/localization/Language.h"
+#include "foundation/preferences/Toggles.h"
+#include "support/TestPlayer.h"
+#include "support/roads/Dashboard.h"
+#include "support/roads/Startup.h"
+
+namespace Zorbel::Testing {
+namespace {
+
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::IsEmpty;
+using Vantrel::AppFlavour;
+
+class SettingsJourney : public testing::Test {
+protected:
+    void OpenSettings(AppFlavour flavour = AppFlavour::Zorbel) {
+        StartLoggedIn(player);
+        player.Resolve<Vantrel::AppFlavourToggle>().Flavour().Set(flavour);
+        OpenDashboard(player);
+        Go("SettingsTab", "Settings");
+    }
+    void Go(const QString& control, const QString& screen) {
+        player.Tap(control);
+        player.WaitFor("ParentalDashboard/" + screen);
+    }
+    void Dismiss(const QString& popup) {
+        player.WaitToSee(popup, 120);
+        player.Tap("PopupOk");
+    }
+    bool Offers(const QString& row) { return player.Look().Named(row, true); }
+    bool CanTap(const QString& control) { return player.Look().Controls().contains(control); }
+    std::string OpenedBy(const QString& row) {
+        player.Tap(row);
+        return player.App().Host().launcher.Opened().last().toStdString();
+    }
+    QStringList Reminders() {
+        QStringList times;
+        for (const auto& [id, notification] : player.App().Host().notifications.Scheduled()) {
+            if (notification.repeatsDaily)
+                times << notification.fireTime.toString("HH:mm");
+        }
+        return times;
+    }
+
+    TestPlayer player{{.preferences = {"LastAccountIdentifier=parent@example.org"}}};
+};
+
+TEST_F(SettingsJourney, ALanguageHoldsAtOnceAndInTheNextRequest) {
+    OpenSettings();
+    player.Tap("Language");
+    player.Tap("Language_global/languages/FR");
+    player.Tap("Language_global/languages/EN");
+    EXPECT_FALSE(CanTap("PopupPrimary"));
+    player.Tap("Language_global/languages/RU");
+    player.Tap("PopupPrimary");
+    EXPECT_EQ(player.TextOf("Country"), "Страна Соединенные Штаты");
+    EXPECT_FALSE(player.TakeLog().filter("EditLanguage_RUS").isEmpty());
+
+    player.Tap("RequestData");
+    Dismiss("UserDataRequestedPopup");
+    EXPECT_EQ(player.Backend().Requests().back().headers.at("accept-language"), "ru");
+
+    Go("About", "About");
+    player.Tap("LanguageDropdown");
+    player.Tap("LanguageDropdown_FRA");
+    EXPECT_TRUE(player.Reads("Zorbel fait du brossage un jeu"));
+    EXPECT_THAT(OpenedBy("PoweredByVantrel"), EndsWith("vantrel.example"));
+    Go("Back", "Settings");
+}
+
+TEST_F(SettingsJourney, TheCountryDecidesOnTheShopAndTheContactPage) {
+    player.Resolve<Vantrel::ICurrentCountryProvider>().ChangeCountry("ZZ");
+    OpenSettings();
+    EXPECT_FALSE(Offers("Shop"));
+
+    // The country is not in the list, so that even the first row is a change.
+    player.Tap("Country");
+    player.WaitToSee("Country_Afghanistan");
+    player.Wait(1);
+    EXPECT_FALSE(CanTap("PopupPrimary"));
+    player.Tap("Country_Afghanistan");
+    EXPECT_TRUE(CanTap("PopupPrimary"));
+    player.Tap("Country_UnitedStates");
+    player.Tap("PopupPrimary");
+    EXPECT_THAT(OpenedBy("Shop"), EndsWith("/kids-toothbrushes"));
+
+    player.Tap("Country");
+    player.Tap("Country_UnitedKingdom");
+    player.Tap("PopupPrimary");
+    EXPECT_FALSE(Offers("Shop"));
+    EXPECT_THAT(OpenedBy("ContactUs"), EndsWith("/en-gb/contact"));
+    EXPECT_THAT(OpenedBy("Help"), EndsWith("/help"));
+}
+
+TEST_F(SettingsJourney, EveryCountryHasANameAndSortsByItsLanguage) {
+    auto& languages = player.Resolve<Vantrel::ICurrentLanguageProvider>();
+    languages.SetLanguage(Vantrel::Language::FRA);
+    const auto codes = [&](bool isChinaBuild) {
+        QStringList listed;
+        for (const auto& [code, name] : Dashboard::ListCountries(languages, QLocale("fr"), isChinaBuild)) {
+            EXPECT_FALSE(name.contains("INVALID")) << code.toStdString();
+            listed << code;
+        }
+        return listed;
+    };
+    const QStringList all = codes(false);
+    EXPECT_LT(all.indexOf("DE"), all.indexOf("US"));
+    EXPECT_LT(all.indexOf("US"), all.indexOf("FR")); // États-Unis
+    EXPECT_EQ(codes(true).size(), all.size() - 3);
+}
+
+TEST_F(SettingsJourney, ChinaOffersLessAndTheSwitchesAreKept) {
+    player.Resolve<Vantrel::IPersistentKeyValueStorage>().SetString("LastAccountIdentifier", "<b>me</b>@example.org");
+    OpenSettings(AppFlavour::ZorbelChina);
+    EXPECT_FALSE(Offers("RateApp") || Offers("RequestData"));
+    EXPECT_EQ(player.TextOf("AccountID"), "<b>me</b>@example.org");
+
+    player.Tap("Music");
+    player.Tap("CellularRow");
+    player.Restart();
+    EXPECT_FALSE(player.Resolve<Vantrel::MusicToggle>().Enabled());
+    EXPECT_TRUE(player.Resolve<Vantrel::DownloadOnCellularToggle>().Enabled());
+}
+
+TEST_F(SettingsJourney, RemindersNeedThePermissionButNoServiceAndEndWithTheLogout) {
+    OpenSettings();
+    player.Backend().Stop();
+    player.SetDevice("notifications", "denied");
+    player.Tap("Reminders");
+    Dismiss("NotificationPermissionPopup");
+
+    player.SetDevice("notifications", "granted");
+    Go("Reminders", "Reminders");
+    EXPECT_THAT(Reminders(), IsEmpty());
+    player.Tap("EveningSwitch");
+    EXPECT_THAT(Reminders(), ElementsAre("19:30"));
+    Go("Back", "Settings");
+
+    Go("Reminders", "Reminders");
+    player.Tap("EveningTime");
+    player.Tap("hour_8");
+    player.Tap("PopupPrimary");
+    EXPECT_THAT(Reminders(), ElementsAre("20:30"));
+    Go("Back", "Settings");
+
+    player.Tap("Logout");
+    player.WaitFor("Onboarding");
+    EXPECT_THAT(Reminders(), IsEmpty());
+}
+
+TEST_F(SettingsJourney, ADataRequestHoldsTheScreenUntilItFailsOrIsSent) {
+    OpenSettings();
+    player.Backend().FailNext({.kind = Service::Fault::Kind::Stall});
+    player.Tap("RequestData");
+    player.WaitToSee("Loader");
+    EXPECT_THAT(player.Look().Controls(), IsEmpty());
+    Dismiss("NetworkErrorPopup");
+
+    player.Tap("RequestData");
+    player.WaitToSee("UserDataRequestedPopup");
+    EXPECT_TRUE(player.TextOf("UserDataRequestedPopup").contains("parent@example.org"));
+    EXPECT_EQ(player.Backend().Outbox().back().kind, "data");
+    player.Tap("PopupOk");
+    player.Tap("Back");
+    player.WaitFor("Home");
+}
+
+TEST_F(SettingsJourney, AnAccountIsDeletedOnlyWhenConfirmedAndTheServiceAgrees) {
+    OpenSettings();
+    player.Tap("DeleteAccount");
+    player.Tap("PopupSecondary");
+    EXPECT_THAT(player.Backend().Requests("DELETE"), IsEmpty());
+
+    player.Backend().FailNext({.method = "DELETE"});
+    player.Tap("DeleteAccount");
+    player.Tap("PopupPrimary");
+    Dismiss("NetworkErrorPopup");
+
+    player.Tap("DeleteAccount");
+    player.Tap("PopupPrimary");
+    player.WaitFor("Onboarding");
+    EXPECT_EQ(player.Backend().Requests("DELETE").size(), 2);
+}
+
+TEST_F(SettingsJourney, ATipLeadsBackToItsOwnList) {
+    OpenSettings();
+    Go("TipsTab", "TipSelection");
+    const std::tuple<QString, QString, QString, QString> lists[] = {
+        {"HowToPlay", "monsters", "HTP_monsters", "GoBackToHowToPlay"},
+        {"Troubleshoot", "light", "Tips_light", "GoBackToTroubleshoot"}};
+    for (const auto& [list, tip, screenName, wayBack] : lists) {
+        Go(list, "TipList");
+        Go("Tip_" + tip, "TipDetail");
+        Go("GotIt", "TipList");
+        player.WaitToSee("Tip_" + tip);
+        const QString log = player.TakeLog().join('\n');
+        EXPECT_TRUE(log.contains("Logging screen " + screenName) && log.contains(wayBack)) << log.toStdString();
+        Go("Back", "TipSelection");
+    }
+}
+
+TEST_F(SettingsJourney, TestersHaveAScreenOfOptions) {
+    player.Resolve<Vantrel::BetaTestToggle>().ForceAs(Vantrel::ForcedState::On);
+    StartLoggedIn(player);
+    OpenDashboard(player);
+    Go("BetaTest", "BetaTest");
+    EXPECT_TRUE(player.Reads("New positioning tips"));
+    Go("Back", "DetailedProfileList");
+}
+
+} // namespace
+} // namespace Zorbel::Testing
