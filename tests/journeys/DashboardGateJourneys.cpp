@@ -36,6 +36,11 @@ TEST(DashboardConsent, ItIsAskedForAgainAndNoticedOnTheParentsReturn) {
     player.Wait(1.5);
     EXPECT_TRUE(player.Look().Controls().contains("Resend"));
 
+    player.Backend().FailNext({.method = "POST", .status = 204});
+    player.Tap("Resend");
+    player.Wait(1);
+    EXPECT_TRUE(player.Reads("E-mail sent"));
+
     player.Tap("ChangeEmail");
     player.Tap("PopupPrimary");
     EXPECT_THAT(player.App().Host().launcher.Opened(), SizeIs(1));

@@ -87,6 +87,18 @@ TEST(DashboardProfiles, AChildIsCreatedRenamedAndDeletedThoughTheServiceFailsAtF
     EXPECT_FALSE(player.Sees("Delete")) << "the owner stays";
 }
 
+TEST(DashboardProfiles, AnEmptyReplyToADeletionIsSuccess) {
+    TestPlayer player;
+    StartLoggedIn(player, kTwoChildren);
+    OpenDashboard(player);
+    player.Tap("Profile_Leo");
+    player.Tap("Details");
+    player.Tap("Delete");
+    player.Backend().FailNext({.method = "DELETE", .status = 204});
+    player.Tap("PopupPrimary");
+    player.WaitFor(kList);
+}
+
 TEST(DashboardProfiles, InChinaANewChildNeedsABirthdayAndConsent) {
     TestPlayer player;
     const auto account = StartLoggedIn(player);
