@@ -1,0 +1,8 @@
+import QtQuick
+import Zorbel.Brushing
+
+TimedAssetLoadingScreenPresenter {
+    anchors.fill: parent
+
+    Spinner { anchors.centerIn: parent }
+}
