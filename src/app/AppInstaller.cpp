@@ -25,7 +25,7 @@ SceneNavigationMap Scenes() {
         {Startup, "core/startup/StartupScene.qml"},
         {Onboarding, "onboarding/flow/OnboardingScene.qml"},
         {InteractiveTutorial, "onboarding/howto/InteractiveTutorialScene.qml"},
-        {Tutorial, "onboarding/tutorial/TutorialScene.qml"},
+        {Tutorial, "onboarding/tutorial/flow/TutorialScene.qml"},
         {Home, "worldmap/home/HomeScene.qml"},
         {WorldMap, "worldmap/map/WorldMapScene.qml"},
         {DetailedWorldmap, "worldmap/island/DetailedWorldmapScene.qml"},

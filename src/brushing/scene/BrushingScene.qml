@@ -24,26 +24,7 @@ BrushingSceneInstaller {
             MaskViewer { anchors.fill: parent; clip: false }
         }
 
-        // Thick enough to hide the picture's square corners.
-        Rectangle {
-            id: rim
-
-            readonly property color paint: scenery.background.palette?.primary ?? Theme.sun
-
-            anchors { fill: mirror; margins: -26 }
-            radius: 84
-            color: "transparent"
-            border { width: 40; color: Theme.edge(paint) }
-            antialiasing: true
-
-            Rectangle {
-                anchors { fill: parent; margins: Theme.outline }
-                radius: rim.radius - Theme.outline
-                color: "transparent"
-                border { width: 40 - 2 * Theme.outline; color: Theme.sheen(rim.paint) }
-                antialiasing: true
-            }
-        }
+        MirrorRim { anchors.fill: mirror; paint: scenery.background.palette?.primary ?? Theme.sun }
     }
 
     Art { y: 64; width: parent.width; height: 300; source: scenery.hudBackground; visible: camera.visible }

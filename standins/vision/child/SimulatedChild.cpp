@@ -15,7 +15,8 @@ constexpr double kEyeDistance = 240;
 constexpr double kNeckDrop = 330;
 constexpr double kBrushHeadWidth = 110;
 
-constexpr double kSecondsPerTourStop = 3;
+/// Long enough for a zone to come clean.
+constexpr double kSecondsPerTourStop = 7;
 constexpr double kBlinkPeriod = 3.7;
 constexpr double kBlinkDuration = 0.14;
 
@@ -42,7 +43,7 @@ Sighting SimulatedChild::Look(const Request& request) {
     const double elapsed = std::clamp(request.time - pose_.time, 0.0, 0.25);
     PoseHead(request);
     pose_.brush.reset();
-    brushingTime_ = request.wantsBrush ? brushingTime_ + elapsed : 0;
+    brushingTime_ = request.wantsBrush && steering_.showsBrush ? brushingTime_ + elapsed : 0;
     return {.face = steering_.showsFace ? pose_.eyes.ToResult(pose_.view) : FaceDetectorResult{},
             .brush = request.wantsBrush && steering_.showsBrush ? PoseBrush(request, elapsed) : kNoBrush};
 }

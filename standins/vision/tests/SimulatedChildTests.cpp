@@ -29,7 +29,7 @@ TEST(SimulatedChild, IsReportedWhereItIsSeenOnAnyPhone) {
 
 TEST(SimulatedChild, ToursAllZonesUntilItIsGivenAHint) {
     CameraScene scene;
-    scene.Wait(48);
+    scene.Wait(16 * 7);
     for (const float share : scene.Detector().Stats().detectedZones)
         EXPECT_NEAR(share, 1 / 16.0, 0.005);
 
