@@ -33,6 +33,8 @@ WorldMapPresenter {
         }
     }
 
+    // The islands pass beneath it, so that the counters never lie on one.
+    Art { source: "art/cloud-bank.svg"; width: parent.width; tint: season.isHalloween ? "#8E86D8" : "transparent" }
     BackToHomeButton {}
 
     Row {

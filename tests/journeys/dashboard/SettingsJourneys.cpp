@@ -100,11 +100,12 @@ TEST_F(SettingsJourney, EveryCountryHasANameAndSortsByItsLanguage) {
     const auto codes = [&](bool isChinaBuild) {
         QStringList listed;
         for (const auto& [code, name] : Dashboard::ListCountries(languages, QLocale("fr"), isChinaBuild)) {
-            EXPECT_FALSE(name.contains("INVALID")) << code.toStdString();
+            EXPECT_NE(name, code);
             listed << code;
         }
         return listed;
     };
+    EXPECT_EQ(Dashboard::CountryName("ZZ", languages), "ZZ");
     const QStringList all = codes(false);
     EXPECT_LT(all.indexOf("DE"), all.indexOf("US"));
     EXPECT_LT(all.indexOf("US"), all.indexOf("FR")); // États-Unis

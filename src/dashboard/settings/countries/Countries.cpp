@@ -1,6 +1,7 @@
 #include "dashboard/settings/countries/Countries.h"
 
 #include "foundation/localization/Language.h"
+#include "foundation/localization/LocalizationTable.h"
 
 #include <QCollator>
 #include <algorithm>
@@ -27,7 +28,8 @@ std::set<QString> CountryCodes() {
 } // namespace
 
 QString CountryName(const QString& code, const Vantrel::ICurrentLanguageProvider& languages) {
-    return languages.GetTranslation("country/" + code);
+    const QString name = languages.GetTranslation("country/" + code);
+    return name == Vantrel::LocalizationTextTable::kInvalidId ? code : name;
 }
 
 std::vector<CountryDefinition> ListCountries(const Vantrel::ICurrentLanguageProvider& languages, const QLocale& culture,

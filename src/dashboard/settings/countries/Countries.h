@@ -14,7 +14,7 @@ struct CountryDefinition {
     QString name;
 };
 
-/// In the current language.
+/// In the current language; a country that has no name there goes by its code.
 QString CountryName(const QString& code, const Vantrel::ICurrentLanguageProvider& languages);
 
 /// The countries of the platform's locales, named in the current language and sorted as `culture` sorts.
