@@ -12,6 +12,8 @@
 #include "support/roads/Brushing.h"
 #include "support/roads/Startup.h"
 
+#include <QWindow>
+
 namespace Zorbel::Testing {
 namespace {
 
@@ -142,7 +144,7 @@ TEST_F(CameraBrushing, AlertsShowAndSpeakAndALostBrushPausesUntilItIsBack) {
 
 TEST_F(CameraBrushing, ThePauseMenuHoldsTheGameUntilTheChildResumes) {
     BrushFor(2);
-    player.Tap("Pause");
+    player.Press(Qt::Key_Escape);
     const int diamonds = Reward().collectedDiamonds;
     player.Wait(30);
     player.Tap("Home");
@@ -173,6 +175,18 @@ TEST_F(CameraBrushing, KilledInTheBackgroundItArrivesOnceAfterARestart) {
     player.WaitUntil("the home menu to upload it", [&] { return !Uploads().empty(); });
     Sync();
     EXPECT_THAT(UploadedSeconds(), ElementsAre(30));
+}
+
+TEST_F(CameraBrushing, ClosingTheWindowKeepsTheBrushingSoFar) {
+    QWindow window;
+    player.App().Host().application.FollowWindow(window);
+    window.show();
+    BrushFor(12);
+    window.close();
+    player.Restart();
+    PassStartup(player);
+    player.WaitUntil("the home menu to upload it", [&] { return !Uploads().empty(); });
+    EXPECT_THAT(UploadedSeconds(), ElementsAre(12));
 }
 
 TEST_F(CameraBrushing, AnInterruptedBrushingOutlivesTheNextOnesTripToTheBackground) {

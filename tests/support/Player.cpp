@@ -8,6 +8,11 @@
 #include <QCoreApplication>
 #include <QQuickWindow>
 
+// Qt matches shortcuts before a key reaches the window. It exports this for tests that send their own keys.
+Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* receiver, ulong timestamp, int key,
+                                               Qt::KeyboardModifiers modifiers, const QString& text, bool autoRepeat,
+                                               ushort count);
+
 namespace Zorbel::Testing {
 namespace {
 
@@ -216,9 +221,12 @@ void Player::Type(const QString& name, const QString& text) {
 }
 
 void Player::Press(Qt::Key key, const QString& text, Qt::KeyboardModifiers modifiers) {
-    for (const auto type : {QEvent::KeyPress, QEvent::KeyRelease}) {
-        QKeyEvent event(type, key, modifiers, text);
-        QCoreApplication::sendEvent(&Resolve<engine::Stage>().Window(), &event);
+    QWindow& window = Resolve<engine::Stage>().Window();
+    if (!qt_sendShortcutOverrideEvent(&window, 0, key, modifiers, text, false, 1)) {
+        for (const auto type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent event(type, key, modifiers, text);
+            QCoreApplication::sendEvent(&window, &event);
+        }
     }
     Step();
 }

@@ -4,11 +4,11 @@ import Zorbel.Brushing
 PauseButtonPresenter {
     id: presenter
 
-    implicitWidth: button.width
-    implicitHeight: button.height
+    implicitWidth: pause.width
+    implicitHeight: pause.height
 
     IconButton {
-        id: button
+        id: pause
 
         objectName: "Pause"
         width: Theme.touch
@@ -17,4 +17,6 @@ PauseButtonPresenter {
         enabled: presenter.canPause
         onClicked: presenter.pauseClicked()
     }
+
+    BackKey { button: pause }
 }

@@ -10,7 +10,7 @@ BackToHomePresenter {
     width: button.width
     height: button.height
 
-    IconButton {
+    BackButton {
         id: button
 
         objectName: "Home"

@@ -1,7 +1,7 @@
 import QtQuick
 import Zorbel.Core
 
-// A round button with only a picture:  IconButton { objectName: "Back"; picture: "back"; textId: "common/back" }
+// A round button with only a picture:  IconButton { objectName: "Help"; picture: "help"; textId: "about/help" }
 Tappable {
     id: button
 

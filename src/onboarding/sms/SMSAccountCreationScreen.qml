@@ -9,6 +9,7 @@ SMSAccountCreationScreenPresenter {
 
     SignUpPage {
         presenter: screen
+        canGoBack: !busy && !fields.sending
         picture: "art/sign-up.svg"
         introTextId: "onboarding/signUp/text"
 

@@ -13,5 +13,5 @@ NoToothbrushPresenter {
         onNext: screen.nextClicked()
     }
 
-    IconButton { objectName: "Back"; x: 40; y: 54; width: 144; color: Theme.white; picture: "back"; textId: "common/back"; onClicked: screen.backClicked() }
+    BackButton { x: 40; y: 54; width: 144; color: Theme.white; onClicked: screen.backClicked() }
 }

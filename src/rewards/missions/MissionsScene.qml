@@ -26,7 +26,7 @@ MissionsScenePresenter {
     SoundLoopPlayer { sound: "menu" }
     NavigationRoot { id: screens; anchors { fill: parent; topMargin: 490 } }
 
-    IconButton { objectName: "Back"; x: 40; y: 40; picture: "back"; textId: "common/back"; onClicked: scene.backClicked() }
+    BackButton { x: 40; y: 40; onClicked: scene.backClicked() }
     StreakHUD { x: 290; y: 38; streakPopup: "rewards/missions/BrushingStreakPopup.qml" }
 
     MissionsProgressPresenter {

@@ -45,7 +45,7 @@ ShopActivityInstaller {
                 x: 44
                 y: 50
 
-                IconButton {
+                BackButton {
                     objectName: exit.leadsToMap ? "Back" : "Home"
                     picture: exit.leadsToMap ? "back" : "home"
                     textId: exit.leadsToMap ? "common/back" : "common/home"

@@ -80,7 +80,7 @@ ShopScenePresenter {
     }
 
     Art { width: parent.width; source: "art/awning.svg" }
-    IconButton { objectName: "Back"; x: 44; y: 50; picture: "back"; textId: "common/back"; onClicked: shop.backClicked() }
+    BackButton { x: 44; y: 50; onClicked: shop.backClicked() }
     DiamondHUD { id: purse; anchors { right: parent.right; rightMargin: 44 } y: 70 }
 
     Item {

@@ -25,6 +25,7 @@ Rectangle {
     property alias introReplacements: intro.replacements
     // Dims the content and keeps input from it, while a request runs.
     property bool busy: false
+    property bool canGoBack: !busy
     // Room to leave at the bottom, for a tab bar.
     property real bottomInset: 0
     default property alias content: column.data
@@ -97,7 +98,7 @@ Rectangle {
         height: 300
 
         Art { anchors.fill: parent; source: "art/header.svg"; fillMode: Art.Stretch }
-        IconButton { objectName: "Back"; x: 40; y: 54; width: 144; visible: page.hasBack; enabled: !page.busy; opacity: view.opacity; color: Theme.white; picture: "back"; textId: "common/back"; onClicked: page.back() }
+        BackButton { x: 40; y: 54; width: 144; visible: page.hasBack; enabled: page.canGoBack; opacity: page.canGoBack ? 1 : 0.5; color: Theme.white; onClicked: page.back() }
         LocalizedTextItem { id: title; x: 204; y: 50; width: parent.width - 2 * x; height: 156; font.pixelSize: 62 }
         Row { id: corner; anchors { right: parent.right; rightMargin: 40; verticalCenter: title.verticalCenter } }
     }

@@ -44,7 +44,7 @@ SelectYourGearScreenPresenter {
         }
     }
 
-    IconButton { objectName: "Back"; x: 44; y: Theme.margin; picture: "back"; textId: "common/back"; onClicked: screen.backClicked() }
+    BackButton { x: 44; y: Theme.margin; onClicked: screen.backClicked() }
     OutlinedText { x: 220; y: Theme.margin; width: parent.width - 280; height: 164; textId: "gearScreen/title" }
 
     GameButton {

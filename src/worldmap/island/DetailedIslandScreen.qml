@@ -62,7 +62,7 @@ DetailedIslandScreenPresenter {
         LocalizedTextItem { width: 860; textId: "island/missing"; font.pixelSize: Theme.buttonText }
     }
 
-    IconButton { objectName: "Back"; x: 44; y: Theme.margin; picture: "back"; textId: "common/back"; onClicked: screen.backClicked() }
+    BackButton { x: 44; y: Theme.margin; onClicked: screen.backClicked() }
 
     Panel {
         anchors.horizontalCenter: parent.horizontalCenter

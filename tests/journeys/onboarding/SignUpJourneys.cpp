@@ -167,6 +167,13 @@ TEST(SignUp, RemindersSurviveGoingBackAndOnlyActiveOnesAreScheduled) {
 TEST(SignUp, EveryFailureIsShownAndLeavesTheFormUsable) {
     TestPlayer player;
     ReachSignUp(player);
+    player.Type("PhoneNumber", "123");
+    player.Backend().FailNext({.kind = Fault::Kind::Stall});
+    player.Tap("SendCode");
+    player.Wait(1);
+    EXPECT_THAT(player.Look().Controls(), Not(Contains("Back")));
+    player.WaitToSee("TimeoutErrorPopup", 200);
+    player.Tap("PopupOk");
     EnterSmsCode(player, "123");
 
     const std::pair<Fault, const char*> cases[] = {

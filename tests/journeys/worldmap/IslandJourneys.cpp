@@ -57,6 +57,25 @@ TEST(Island, ACompletedWorldHasOnlyReplaysAndBackLeadsHome) {
     player.WaitFor("Home");
 }
 
+TEST(Island, EscapeGoesBackStepByStepButNotFromBehindAPopup) {
+    TestPlayer player(kNoDailyReward);
+    const auto escape = [&] {
+        player.Wait(1);
+        player.Press(Qt::Key_Escape);
+    };
+    StartInTheBathroom(player, {});
+    player.Tap("Starfishes");
+    escape();
+    player.Tap("PopupOk");
+
+    player.Tap("SelectYourGear");
+    player.WaitFor("DetailedWorldmap/SelectYourGear");
+    for (const char* place : {"DetailedWorldmap/DetailedIslands", "WorldMap", "Home"}) {
+        escape();
+        player.WaitFor(place);
+    }
+}
+
 TEST(Island, FiveStarfishesPayOnce) {
     TestPlayer player({.preferences = kNoDailyReward.preferences, .windowSize = {432, 768}});
     StartInTheBathroom(player, {.diamonds = 5});

@@ -1,5 +1,7 @@
+#include "core/assets/AssetLoader.h"
 #include "core/assets/GameContent.h"
 #include "core/progress/ReactiveGameProgress.h"
+#include "core/scenes/SceneNavigationPresenter.h"
 #include "core/worlds/WorldListLoader.h"
 #include "core/worlds/WorldProgressComputer.h"
 #include "playerdata/profiles/IProfileFacade.h"
@@ -21,6 +23,36 @@ void VisitTheMapAgain(Player& player) {
     player.Tap("Home");
     player.WaitFor("Home");
     PlayToTheMap(player);
+}
+
+class NoIslands final : public AssetDownloader, public IAssetLoaderT<engine::BlueprintData> {
+public:
+    NoIslands(engine::AssetSystem& assets, rx::IScheduler& scheduler)
+        : AssetDownloader(assets), scheduler_(scheduler) {}
+
+    rx::Observable<const engine::BlueprintData*> LoadAsset(const engine::BlueprintReference&) override {
+        return rx::NextFrame(scheduler_).Select([]() -> const engine::BlueprintData* { return nullptr; });
+    }
+
+private:
+    rx::IScheduler& scheduler_;
+};
+
+TEST(WorldMap, IslandsThatCannotBeLoadedLeaveNobodyInTheClouds) {
+    TestPlayer player(kNoDailyReward);
+    StartAtHome(player);
+    const auto withoutIslands = [&world = player.Resolve<GameContent>().FirstWorld()](di::Container& scene) {
+        scene.Bind<NoIslands>().As<IAssetLoaderT<engine::BlueprintData>>();
+        scene.BindInstance<const IWorldDescriptor>(world);
+    };
+    player.Resolve<ZorbelSceneMachine>().StartAt(ZorbelNavigationScenes::WorldMap, withoutIslands);
+    player.Wait(4);
+    EXPECT_EQ(player.Scene(), "WorldMap");
+    player.WaitFor("Home");
+
+    player.JumpTo(ZorbelNavigationScenes::DetailedWorldmap, withoutIslands);
+    player.Tap("Back");
+    player.WaitFor("WorldMap");
 }
 
 TEST(WorldMap, AWorldOpensOnceWhenItsStarsAreReached) {

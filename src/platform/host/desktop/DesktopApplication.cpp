@@ -37,6 +37,8 @@ void DesktopApplication::FollowWindow(QWindow& window) {
     window_ = &window;
     QObject::connect(&window, &QWindow::windowStateChanged, &connections_,
                      [this](Qt::WindowState state) { SetPaused(state == Qt::WindowMinimized); });
+    // A phone sends an app to the background before it ends it, and that is when unfinished work is saved.
+    QObject::connect(&window, &QWindow::visibleChanged, &connections_, [this](bool visible) { SetPaused(!visible); });
 }
 
 } // namespace host
