@@ -136,6 +136,26 @@ TEST(DashboardProfiles, TheOldListOpensEachChildAndAddsOne) {
     }
 }
 
+TEST(DashboardProfiles, AfterAnUpdateTheNewsComesOnceAndALongRowOpensOnTheChildWhoPlays) {
+    TestPlayer player(
+        {.preferences = {"lastUpdatedVersion_ParentalDashboard=0.0.1", "RemindersNotificationEnabled=0"}});
+    Service::AccountSeed family{.profiles = {}};
+    for (const char* name : {"Mia", "Leo", "Ada", "Bao", "Eli", "Zoe"})
+        family.profiles.push_back({.name = name});
+    StartLoggedIn(player, family);
+    Profiles(player).CurrentProfile().Set(Profiles(player).Profiles()[5]);
+    OpenDashboard(player);
+    player.WaitToSee("ReleaseNotePopup");
+    player.Tap("PopupOk");
+    player.Wait(1);
+    EXPECT_THAT(player.TakeLog().filter("ReleaseNoteConfirmed"), SizeIs(1));
+    EXPECT_TRUE(player.Sees("Profile_Zoe"));
+    EXPECT_FALSE(player.Sees("Profile_Mia"));
+
+    OpenDashboard(player);
+    EXPECT_FALSE(player.Sees("ReleaseNotePopup"));
+}
+
 TEST(DashboardProfiles, SettingsAndAnOldBrushLeaveTheBirthdayAndTheSeenFlagAlone) {
     TestPlayer player({.preferences = {kGlobalFlavour}});
     StartLoggedIn(player);
@@ -244,6 +264,20 @@ TEST(DashboardToothbrush, AWornHeadIsReplacedEvenWithTheServiceDown) {
     const QDate due = player.Clock().Now().date().addMonths(3);
     EXPECT_TRUE(std::ranges::any_of(player.App().Host().notifications.Scheduled(),
                                     [&](const auto& entry) { return entry.second.fireTime.date() == due; }));
+}
+
+TEST(DashboardToothbrush, AReplyWithAnUnreadableDateDoesNotHoldTheScreen) {
+    TestPlayer player;
+    StartLoggedIn(player);
+    OpenDashboard(player);
+    player.Tap("Toothbrush");
+    player.Tap("ToothbrushType");
+    player.Tap("Zorbel_Pro_ETB_Yellow");
+    player.Backend().FailNext(
+        {.method = "POST", .target = "/brushhead/", .status = 200, .body = R"({"first_used": "soon"})"});
+    player.Tap("Confirm");
+    player.WaitFor("ParentalDashboard/ToothbrushDetail");
+    EXPECT_TRUE(player.Reads("Zorbel Pro electric"));
 }
 
 TEST(DashboardToothbrush, AChildWithoutOneGetsItFromTheWorldMap) {

@@ -1,6 +1,6 @@
 #include "dashboard/profiles/BrushDuration.h"
 
-#include <QTime>
+#include "dashboard/checkup/CheckupReadings.h"
 
 namespace Zorbel::Dashboard {
 
@@ -10,7 +10,7 @@ void BrushDuration::Created() {
     On(&BrushDuration::minusClicked, [this] { SetValue(duration_.Value() - durationDelta()); });
     On(&BrushDuration::plusClicked, [this] { SetValue(duration_.Value() + durationDelta()); });
     duration_.Subscribe(Life(), [this](int seconds) {
-        durationText.Set(QTime(0, 0).addSecs(seconds).toString("m:ss"));
+        durationText.Set(MinutesAndSeconds(static_cast<float>(seconds)));
         canDecrease.Set(minDuration() < seconds);
         canIncrease.Set(seconds < maxDuration());
     });

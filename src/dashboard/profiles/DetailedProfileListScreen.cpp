@@ -53,7 +53,7 @@ private:
         On(&Self::detailsClicked, [this] { controller_->RequestDetailsScreen(Current()); });
 
         Find<ProfileListPresenter>()->OnProfileClicked().Subscribe(
-            Life(), [this](const ProfilePtr& profile) { profiles_->CurrentProfile().Set(profile); });
+            Life(), [this](const ProfilePtr& profile) { Select(profile); });
         profiles_->CurrentProfile().Subscribe(Life(), [this](const ProfilePtr& profile) { Show(profile); });
 
         const auto& all = profiles_->Profiles();
@@ -62,6 +62,14 @@ private:
     }
 
     ProfilePtr Current() const { return profiles_->CurrentProfile().Value(); }
+
+    /// Choosing the same child again shows the brushings that a sync has brought since.
+    void Select(const ProfilePtr& profile) {
+        if (profile == Current())
+            Show(profile);
+        else
+            profiles_->CurrentProfile().Set(profile);
+    }
 
     void Show(const ProfilePtr& profile) {
         showing_.Clear();

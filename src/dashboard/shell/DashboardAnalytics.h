@@ -80,7 +80,4 @@ DATA_ENUM(ParentalDashboardAnalyticsEvent,
 
 using DashboardLogger = IAnalyticsEventLogger<ParentalDashboardAnalyticsEvent>;
 
-/// Logs `event` with an underscore and `context` appended to its name.
-void LogWithContext(DashboardLogger& logger, ParentalDashboardAnalyticsEvent event, const QString& context);
-
 } // namespace Zorbel::Dashboard

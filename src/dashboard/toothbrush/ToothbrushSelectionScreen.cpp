@@ -17,7 +17,7 @@ using Vantrel::ToothbrushModel;
 class IToothbrushSelectionScreenController : public IParentalDashboardScreenController {
 public:
     virtual Vantrel::IProfile& SelectedProfile() const = 0;
-    /// Also starts a new brush head. Emits even if the backend cannot be reached.
+    /// Also starts a new brush head. Emits whatever the backend answers: the choice is stored by then.
     virtual rx::Observable<> SaveBrushSelection() = 0;
 };
 
@@ -52,7 +52,9 @@ public:
 
     rx::Observable<> SaveBrushSelection() override {
         notifications_.ScheduleNotification(SelectedProfile());
-        return profiles_.SetToothbrushModel(SelectedProfile(), selection_.SelectedToothbrushModel().Value());
+        return profiles_.SetToothbrushModel(SelectedProfile(), selection_.SelectedToothbrushModel().Value())
+            .CatchIgnore()
+            .DefaultIfEmpty();
     }
 
     void RequestPreviousScreen() override { Send(OrProfiles(Event::Back), received_); }
@@ -79,7 +81,7 @@ public:
 
     rx::Observable<> SaveBrushSelection() override {
         const QString model = ToBackendString(selection_.SelectedToothbrushModel().Value());
-        LogWithContext(logger_, ScreenEngagement_SelectToothbrush, model);
+        logger_.LogEventWithSuffix(ScreenEngagement_SelectToothbrush, '_' + model);
         return controller_.SaveBrushSelection();
     }
 

@@ -8,6 +8,7 @@
 #include "playerdata/recording/Zones.h"
 #include "support/TestPlayer.h"
 #include "support/roads/Dashboard.h"
+#include "support/roads/MainRoad.h"
 #include "support/roads/Startup.h"
 
 namespace Zorbel::Testing {
@@ -39,6 +40,56 @@ void Brush(Player& player, std::chrono::seconds ago, const Shortfalls& shortfall
 
 Brushing::JawPresenter& Jaw(Player& player) {
     return dynamic_cast<Brushing::JawPresenter&>(player.WaitToSee("jaw"));
+}
+
+TEST(CheckupJourney, ABrushingJustPlayedShowsWhereTheBrushHasBeen) {
+    TestPlayer player;
+    StartAtHome(player);
+    player.SetVision("zone", "LoMolLeOcc");
+    PlayLevel(player, 1);
+    player.Tap("Parents");
+    PassDashboardGate(player);
+
+    player.Tap("Checkup_6%");
+    player.WaitFor("ParentalDashboard/CheckupJaw");
+    for (const MouthZone16 zone : data::EnumValues<MouthZone16>()) {
+        EXPECT_EQ(Jaw(player).CleanlinessOf(zone),
+                  zone == MouthZone16::LoMolLeOcc ? Cleanliness::Clean : Cleanliness::Dirty)
+            << data::EnumName(zone).toStdString();
+    }
+}
+
+TEST(CheckupJourney, TheDayCardsFollowASyncThatDeletesTheChildShown) {
+    TestPlayer phone;
+    const auto account = StartLoggedIn(phone, {.profiles = {{.name = "Mia"}, {.name = "Leo"}}});
+    Brush(phone, 2h);
+    Brush(phone, 1h, kHasty, 1);
+    phone.Wait(1);
+    phone.Close();
+    {
+        TestPlayer tablet({.beside = &phone});
+        LogInQuietly(tablet, phone.Backend().MagicLink(account.id));
+        const auto deletion = tablet.Resolve<Vantrel::IProfileFacade>().DeleteProfile(Child(tablet, 1)).Subscribe();
+        tablet.Wait(1);
+    }
+    phone.Backend().Stop();
+    phone.Open();
+    phone.Wait(1);
+    OpenDashboard(phone);
+    phone.Tap("Profile_Leo");
+    phone.WaitToSee("Checkup_81%");
+
+    // Each return to the list starts a sync, which ends after the cards have been made.
+    phone.Tap("SettingsTab");
+    phone.Backend().Start();
+    phone.Tap("ProfilesTab");
+    phone.WaitToSee("Checkup_100%");
+    EXPECT_FALSE(phone.Sees("Checkup_81%"));
+    EXPECT_FALSE(phone.Sees("Profile_Leo"));
+
+    Brush(phone, 1min, kHasty);
+    phone.Tap("Profile_Mia");
+    phone.WaitToSee("Checkup_81%");
 }
 
 TEST(CheckupJourney, AStoredBrushingShowsItsMissedZonesEvenWithTheServiceDown) {

@@ -78,7 +78,8 @@ TEST(Island, EscapeGoesBackStepByStepButNotFromBehindAPopup) {
 
 TEST(Island, FiveStarfishesPayOnce) {
     TestPlayer player({.preferences = kNoDailyReward.preferences, .windowSize = {432, 768}});
-    StartInTheBathroom(player, {.diamonds = 5});
+    const auto account = StartAtHome(player, {.profiles = {ChildWith({.diamonds = 5})}});
+    GoToTheBathroom(player);
     const auto diamonds = [&] { return player.Resolve<ReactiveGameProgress>().diamonds.Value(); };
     player.Tap("Starfishes");
     player.Tap("PopupOk");
@@ -100,6 +101,13 @@ TEST(Island, FiveStarfishesPayOnce) {
     EXPECT_EQ(player.TextOf("Starfishes"), "5/5");
     EXPECT_FALSE(player.Sees("StarfishReward"));
     EXPECT_EQ(diamonds(), 155);
+
+    player.Close();
+    TestPlayer tablet({.beside = &player});
+    LogInQuietly(tablet, player.Backend().MagicLink(account.id));
+    const GameProgress stored = tablet.Resolve<ReactiveGameProgress>().ToGameProgress();
+    EXPECT_EQ(stored.diamonds, 155);
+    EXPECT_EQ(stored.starfishes.size(), 1u);
 }
 
 TEST(Island, WithoutTheGearScreenAMaskIsPickedFromTheWorldsOwn) {
