@@ -34,10 +34,11 @@ public:
 private:
     void Draw() {
         // A scene that comes without clouds is still making its first screen a few frames later.
-        sinceChange_ = player_.Resolve<SceneNavigationPresenter>().IsChanging() ? 0 : sinceChange_ + 1;
+        const bool isNew = std::exchange(scene_, player_.Scene()) != player_.Scene();
+        sinceChange_ = isNew || player_.Resolve<SceneNavigationPresenter>().IsChanging() ? 0 : sinceChange_ + 1;
         if (sinceChange_ < kAftermath || sinceChange_ % everySoMany_ == 0)
             player_.Resolve<engine::Stage>().Capture();
-        if (double& longest = stalls_[player_.Scene()]; sinceChange_ < kAftermath)
+        if (double& longest = stalls_[scene_]; sinceChange_ < kAftermath)
             longest = std::max(longest, static_cast<double>(frame_.nsecsElapsed()) / 1e6);
         frame_.start();
     }
@@ -46,6 +47,7 @@ private:
 
     Player& player_;
     int everySoMany_;
+    QString scene_;
     int sinceChange_ = 0;
     QElapsedTimer frame_;
     std::map<QString, double> stalls_;

@@ -2,10 +2,10 @@
 
 #include "foundation/camera/ScreenSleep.h"
 #include "foundation/camera/native/VisionPlatform.h"
+#include "platform/engine/art/LivePicture.h"
 #include "platform/engine/stage/Stage.h"
 
 #include <QQuickWindow>
-#include <QSGImageNode>
 
 namespace Vantrel {
 namespace {
@@ -97,10 +97,8 @@ QSGNode* CameraFeedback::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
     auto* placement = static_cast<QSGTransformNode*>(oldNode);
     if (!placement) {
         placement = new QSGTransformNode;
-        QSGImageNode* picture = window()->createImageNode();
+        auto* picture = new engine::LivePicture({kPreviewWidth, kPreviewHeight}, *window());
         picture->setRect(-0.5, -0.5, 1, 1);
-        picture->setFiltering(QSGTexture::Linear);
-        picture->setOwnsTexture(true);
         placement->appendChildNode(picture);
         shownFrame_.reset();
     }
@@ -109,7 +107,7 @@ QSGNode* CameraFeedback::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
     if (std::exchange(shownFrame_, latestFrame_) != latestFrame_) {
         if (cameraController_->CanDrawLater())
             engine::Guard([this] { cameraController_->DrawPreview(Pixels()); });
-        static_cast<QSGImageNode*>(placement->firstChild())->setTexture(window()->createTextureFromImage(cameraFeed_));
+        static_cast<engine::LivePicture*>(placement->firstChild())->Show(cameraFeed_);
     }
     return placement;
 }

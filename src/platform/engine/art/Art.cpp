@@ -13,9 +13,34 @@ namespace {
 
 constexpr QSize kLargestTexture{4096, 4096};
 
-struct ArtNode : QSGSimpleTextureNode {
-    std::shared_ptr<QSGTexture> shared;
+/// Empty until its order is delivered.
+class ArtNode : public QSGNode {
+public:
+    void Show(std::shared_ptr<const ArtCache::Painting> painting, const QRectF& place) {
+        picture_.setTexture(painting->texture.get());
+        picture_.setFiltering(QSGTexture::Linear);
+        picture_.setRect(place);
+        painting_ = std::move(painting);
+        if (!picture_.parent())
+            appendChildNode(&picture_);
+    }
+
+    std::shared_ptr<ArtCache::Order> order;
+
+private:
+    std::shared_ptr<const ArtCache::Painting> painting_;
+    QSGSimpleTextureNode picture_;
 };
+
+bool IsInView(const QQuickItem* item) {
+    if (!item || !item->isVisible() || !item->window())
+        return false;
+    for (const QQuickItem* outer = item; outer; outer = outer->parentItem()) {
+        if (outer->opacity() == 0)
+            return false;
+    }
+    return item->mapRectToScene(item->boundingRect()).intersects({{}, item->window()->size()});
+}
 
 /// QML resolves a relative path that is written out, but not one that a binding puts together.
 QUrl Address(const Art& art) {
@@ -79,16 +104,17 @@ QSGNode* Art::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     Stage& stage = Stage::Of(*this);
     const QSize pixels =
         (shown.size() * stage.pixelScale() * detail()).toSize().expandedTo({1, 1}).boundedTo(kLargestTexture);
-    const QRectF bounds = QTransform::fromScale(pixels.width() / shown.width(), pixels.height() / shown.height())
-                              .mapRect(whole.translated(-shown.topLeft()));
+    const QTransform toPixels = QTransform::fromScale(pixels.width() / shown.width(), pixels.height() / shown.height())
+                                    .translate(-shown.left(), -shown.top());
 
-    auto texture = stage.Drawings().TextureOf({Address(*this), pixels, bounds, tint(), mirror()}, *window());
     if (!node)
         node = std::make_unique<ArtNode>();
-    node->setTexture(texture.get());
-    node->shared = std::move(texture);
-    node->setFiltering(QSGTexture::Linear);
-    node->setRect(shown);
+    node->order = std::make_shared<ArtCache::Order>(ArtCache::Order{
+        .picture = {Address(*this), pixels, toPixels.mapRect(whole), tint(), mirror()},
+        .isDue = [item = QPointer(this)] { return IsInView(item); },
+        .deliver = [node = node.get(), toItem = toPixels.inverted()](
+                       const auto& painting) { node->Show(painting, toItem.mapRect(QRectF(painting->area))); }});
+    stage.Drawings().Place(node->order);
     return node.release();
 }
 

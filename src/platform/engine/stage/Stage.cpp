@@ -70,6 +70,7 @@ Stage::Stage(FrameLoop& loop, std::unique_ptr<Surface> surface)
     FitToWindow();
     connect(&Window(), &QWindow::widthChanged, this, &Stage::FitToWindow);
     connect(&Window(), &QWindow::heightChanged, this, &Stage::FitToWindow);
+    connect(&Window(), &QQuickWindow::afterSynchronizing, this, [this] { drawings_->FillOrders(Window()); });
     life_.Add(loop.EachFrame([this] { animations_->advance(); }));
     life_.Add(loop.EachLateFrame([this, &loop] { presenting_ = loop.AtEndOfFrame([this] { surface_->Present(); }); }));
 }

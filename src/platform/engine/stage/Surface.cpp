@@ -4,6 +4,7 @@
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
+#include <QOpenGLFunctions>
 #include <QQuickGraphicsDevice>
 #include <QQuickRenderControl>
 #include <QQuickRenderTarget>
@@ -67,10 +68,19 @@ public:
         control_->render();
         control_->endFrame();
         context_->makeCurrent(surface_.get());
-        return target_->toImage().convertToFormat(QImage::Format_RGB32);
+        return ReadBack();
     }
 
 private:
+    QImage ReadBack() {
+        QImage picture(target_->size(), QImage::Format_RGBX8888);
+        target_->bind();
+        context_->functions()->glReadPixels(0, 0, picture.width(), picture.height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                                            picture.bits());
+        target_->release();
+        return std::move(picture).mirrored();
+    }
+
     void StartRendering() {
         auto context = std::make_unique<QOpenGLContext>();
         context->setFormat(Format());
