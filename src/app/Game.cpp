@@ -4,11 +4,21 @@
 #include "core/scenes/SceneStateGraph.h"
 #include "foundation/logging/Logger.h"
 #include "platform/engine/audio/SpeakerOutput.h"
+#include "platform/engine/stage/SafeArea.h"
 #include "platform/engine/web/WebRequests.h"
 
 #include <QQuickWindow>
 
 namespace Zorbel {
+namespace {
+
+/// A desktop has no notch, but may pretend to.
+QMargins ScreenInsets(const host::Settings& settings) {
+    const auto pixels = [&settings](const char* key) { return std::max(0, settings.Get(key).toInt()); };
+    return {0, pixels("screen.insetTop"), 0, pixels("screen.insetBottom")};
+}
+
+} // namespace
 
 Game::Game(engine::Clock& clock, const GameOptions& options)
     : engine_(clock,
@@ -32,6 +42,7 @@ Game::Game(engine::Clock& clock, const GameOptions& options)
         Container().Bind<engine::SpeakerOutput>().As<engine::IAudioOutput>();
         host_.application.FollowWindow(Container().Resolve<engine::Stage>().Window());
     }
+    engine::SafeArea::Of(Container().Resolve<engine::Stage>().Window()).SetInsets(ScreenInsets(host_.settings));
     ShowSplashScreen();
 }
 

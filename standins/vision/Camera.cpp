@@ -21,18 +21,26 @@ QString Choose(const QString& camera) {
     return QFile::exists("/dev/video0") ? "0" : "simulated";
 }
 
-void DrawProblem(QImage& picture, const QString& problem, double aspect) {
+/// `advice` is for the family, in their language; `problem`, in small print, for whoever helps them.
+void DrawProblem(QImage& picture, const QString& advice, const QString& problem, double aspect) {
     const QSizeF view(1080, 1080 / aspect);
     QPainter painter(&picture);
     painter.setTransform(ViewToPicture(view, picture.size()));
-    const double middle = view.height() * 0.4;
-    QSvgRenderer(QString(":/vision/art/no-camera.svg")).render(&painter, QRectF(360, middle - 240, 360, 360));
+    // All of it fits inside the circle that a screen may draw around the face.
+    const double middle = view.height() * 0.47;
+    QSvgRenderer(QString(":/vision/art/no-camera.svg")).render(&painter, QRectF(420, middle - 330, 240, 240));
     QFont font("Comfortaa");
-    font.setPixelSize(46);
+    font.setPixelSize(42);
     font.setBold(true);
     painter.setFont(font);
     painter.setPen(Qt::white);
-    painter.drawText(QRectF(120, middle + 150, 840, 500), Qt::AlignHCenter | Qt::TextWordWrap, problem);
+    constexpr int kParagraph = Qt::AlignHCenter | Qt::TextWordWrap;
+    QRectF adviceArea;
+    painter.drawText(QRectF(190, middle - 70, 700, 500), kParagraph, advice, &adviceArea);
+    font.setPixelSize(28);
+    painter.setFont(font);
+    painter.setOpacity(0.7);
+    painter.drawText(QRectF(260, adviceArea.bottom() + 24, 560, 300), kParagraph, problem);
 }
 
 } // namespace
@@ -100,8 +108,11 @@ void Camera::Draw(std::uint8_t* buffer) {
     if (source_ && problem_.isEmpty())
         return source_->Draw(picture);
     picture.fill(kDark);
-    if (!problem_.isEmpty())
-        DrawProblem(picture, problem_, request_.aspect);
+    if (problem_.isEmpty())
+        return;
+    const VisionActivity& desktop = provider_.activity;
+    const char* textId = desktop.isCameraPermitted(desktop.context) ? "camera/no_picture" : "camera/no_permission";
+    DrawProblem(picture, desktop.translate(desktop.context, textId), problem_, request_.aspect);
 }
 
 Sighting Camera::SightingAt(std::int64_t timestamp) const {

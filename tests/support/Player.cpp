@@ -49,7 +49,7 @@ void ScrollTo(QQuickItem& item) {
 
 } // namespace
 
-/// Collects the warnings of QML and Qt Quick while it lives.
+/// While it lives, collects the warnings that mean a fault of ours: from QML, of a bad drawing, of a misused Qt.
 class Player::WarningTrap {
 public:
     explicit WarningTrap(QStringList& warnings) {
@@ -63,7 +63,8 @@ private:
         const QLatin1String category(context.category);
         if (category == QLatin1String("zorbel.log"))
             return;
-        const bool ours = text.contains("qrc:") || text.contains(".svg") || category == QLatin1String("qml");
+        const bool ours = text.contains("qrc:") || text.contains(".svg") || text.contains("Internal problem") ||
+                          category == QLatin1String("qml") || category == QLatin1String("qt.svg");
         if (type == QtWarningMsg && ours)
             *warnings_ << text;
         else if (!text.startsWith("QStandardPaths"))

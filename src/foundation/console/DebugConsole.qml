@@ -7,7 +7,7 @@ DebugCanvasView {
     anchors.fill: parent
     z: 1000
     visible: active
-    filters: ["Error", "Analytics", "Backend", "Network", "Notification", "Review", "Gameplay Sequence", "level info"]
+    filters: ["Error", "Analytics", "Account", "Backend", "Network", "Notification", "Review", "Gameplay Sequence", "level info"]
 
     Rectangle {
         visible: root.expanded
@@ -125,8 +125,9 @@ DebugCanvasView {
 
     DebugButton {
         objectName: "consoleHide"
-        x: 20
-        y: 70
+        // Folded, it keeps out of the corners, where the screens have their way back.
+        x: root.expanded ? 20 : (parent.width - width) / 2
+        y: root.expanded ? 70 : 0
         text: root.expanded ? "Hide" : "Show"
         onClicked: root.hideClicked()
     }

@@ -5,8 +5,6 @@
 namespace Vantrel {
 namespace {
 
-constexpr QLatin1String kPublicPictureDomain("pictures.vantrel.example");
-
 /// The pieces of the path, each with the slash that follows it. They stay encoded, so none can name another folder.
 QStringList Segments(const QUrl& uri) {
     QStringList segments = uri.path(QUrl::FullyEncoded).split('/');
@@ -16,13 +14,10 @@ QStringList Segments(const QUrl& uri) {
     return last.isEmpty() ? segments : segments << last;
 }
 
-bool IsFromPublicBucket(const QUrl& uri) {
-    return uri.host().contains(kPublicPictureDomain);
-}
-
+/// By its path alone: the public host is a setting, which the loader checks.
 bool IsPublicBucketURL(const QUrl& uri) {
     const QStringList segments = Segments(uri);
-    return IsFromPublicBucket(uri) && segments.size() == 4 && segments[1] == "profile_pictures/";
+    return segments.size() == 4 && segments[1] == "profile_pictures/";
 }
 
 bool IsV2PrivateBucketURL(const QUrl& uri) {
@@ -31,7 +26,7 @@ bool IsV2PrivateBucketURL(const QUrl& uri) {
 }
 
 int ProfileSegment(const QUrl& uri) {
-    return IsFromPublicBucket(uri) ? 2 : 4;
+    return IsPublicBucketURL(uri) ? 2 : 4;
 }
 
 } // namespace

@@ -10,6 +10,9 @@ Settings::Settings(std::map<QString, QString> values) : values_(std::move(values
     values_.insert({
         {"backend.url", "http://127.0.0.1:9222"},
         {"assets.url", "http://127.0.0.1:9222/bundles/"},
+        {"pictures.domain", "pictures.vantrel.example"},
+        {"screen.insetTop", "0"},
+        {"screen.insetBottom", "0"},
         {"links.support", "https://support.vantrel.example"},
         {"links.maker", "https://www.vantrel.example"},
         {"links.shop", "https://shop.halvenco.example"},

@@ -3,6 +3,7 @@
 #include "backend/transport/http/BackendExceptions.h"
 #include "platform/engine/web/WebRequests.h"
 #include "platform/host/Application.h"
+#include "platform/host/Settings.h"
 #include "playerdata/profiles/IProfile.h"
 
 #include <QFile>
@@ -22,11 +23,21 @@ QImage Decode(const engine::WebResponse& reply) {
 
 } // namespace
 
+BackendPictureLoader::BackendPictureLoader(engine::IWebRequests& web, const host::Settings& settings)
+    : web_(web), publicDomain_(settings.Get("pictures.domain")) {}
+
+bool BackendPictureLoader::IsFromPublicBucket(const QUrl& uri) const {
+    return uri.host().contains(publicDomain_, Qt::CaseInsensitive);
+}
+
 std::optional<rx::Observable<QImage>> BackendPictureLoader::LoadPicture(IProfile& targetProfile) {
     const auto& address = targetProfile.PictureURI().Value();
     if (!address)
         return std::nullopt;
-    return web_.Send({.url = address->GetUri()}).Select(&Decode);
+    const QUrl& uri = address->GetUri();
+    if (uri.path().startsWith("/profile_pictures/") && !IsFromPublicBucket(uri))
+        return std::nullopt;
+    return web_.Send({.url = uri}).Select(&Decode);
 }
 
 BackendPictureCacheLoader::BackendPictureCacheLoader(IProfilePictureLoader& pictureLoader,

@@ -8,19 +8,23 @@ class IWebRequests;
 }
 namespace host {
 class IApplication;
-}
+class Settings;
+} // namespace host
 
 namespace Vantrel {
 
-/// Downloads a profile's picture each time it is asked for.
+/// Downloads a profile's picture each time it is asked for. A public one must lie in the domain `pictures.domain`.
 class BackendPictureLoader final : public IProfilePictureLoader {
 public:
-    explicit BackendPictureLoader(engine::IWebRequests& web) : web_(web) {}
+    BackendPictureLoader(engine::IWebRequests& web, const host::Settings& settings);
 
     std::optional<rx::Observable<QImage>> LoadPicture(IProfile& targetProfile) override;
 
 private:
+    bool IsFromPublicBucket(const QUrl& uri) const;
+
     engine::IWebRequests& web_;
+    QString publicDomain_;
 };
 
 /// Serves a picture from the avatar folder, and stores there what the wrapped loader delivers.

@@ -168,6 +168,15 @@ TEST_F(AccountTest, TheSmallRequestsReachTheirEndpoints) {
     EXPECT_LT(Await(account->LatestConnection()).secsTo(clock.Now()), 5);
 }
 
+TEST_F(AccountTest, APublicPictureIsFetchedFromTheDomainOfTheSettingsOnly) {
+    device.Host().settings.Override("pictures.domain", "cdn.example");
+    auto& child = device.Get<IProfile>();
+    for (const auto& [host, fetched] : {std::pair{"eu.cdn.example", true}, {"pictures.vantrel.example", false}}) {
+        child.PictureURI().Set(BackendPictureURI(QUrl(QString("https://%1/profile_pictures/42/a.jpg").arg(host))));
+        EXPECT_EQ(device.Get<IProfilePictureLoader>().LoadPicture(child).has_value(), fetched) << host;
+    }
+}
+
 TEST_F(AccountTest, APictureIsDownloadedOnceUnlessItsFileIsSpoilt) {
     auto& loader = device.Get<IProfilePictureLoader>();
     EXPECT_FALSE(loader.LoadPicture(device.Get<IProfile>()));

@@ -1,6 +1,8 @@
 #include "core/progress/tests/ProgressFixture.h"
 #include "playerdata/progress/IExternalAppDataFacade.h"
 
+#include <QDir>
+
 namespace Zorbel {
 namespace {
 
@@ -76,6 +78,20 @@ TEST_F(ProgressRepository, AnUnreadableDocumentLeavesTheMirrorAsItWasAndFollowin
     EXPECT_TRUE(device.LogText().contains("Error on GameProgress conversion"));
     save(R"({"externalAppData":{"Diamonds":6}})");
     EXPECT_EQ(progress.diamonds.Value(), 6);
+}
+
+TEST_F(ProgressRepository, AnUnreadableDocumentOutlastsTheSaveThatReplacesIt) {
+    const QByteArray unreadable = R"({"externalAppData":{"Diamonds":900,"Progression":[1]}})";
+    device.SeedAndLogIn();
+    device.Connection().ExternalAppData().Value()->SaveText(unreadable, device.Get<Vantrel::IProfile>());
+    device.Restart();
+    ProgressOn(device).diamonds.Set(1);
+
+    const auto kept = QDir(device.DataFolder()).entryInfoList({"progress-*.corrupt"});
+    ASSERT_EQ(kept.size(), 1);
+    QFile file(kept.front().filePath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), unreadable);
 }
 
 TEST_F(ProgressRepository, TwoDevicesThatPlayedApartEndUpWithTheGainsOfBoth) {

@@ -17,6 +17,8 @@ struct VisionActivity {
     double (*monotonicSeconds)(void* context);
     std::int32_t (*isCameraPermitted)(void* context);
     void (*requestCameraPermission)(void* context);
+    /// A text of the game's in the player's language, as UTF-8 that is good until the next call. May be empty.
+    const char* (*translate)(void* context, const char* textId);
 };
 
 extern "C" {

@@ -1,5 +1,6 @@
 #include "foundation/camera/native/VisionPlatform.h"
 
+#include "foundation/localization/Language.h"
 #include "platform/engine/time/Clock.h"
 #include "platform/host/Permissions.h"
 #include "platform/host/Settings.h"
@@ -16,8 +17,8 @@ VisionPlatform& Self(void* context) {
 } // namespace
 
 VisionPlatform::VisionPlatform(VisionLibrary& library, engine::Clock& clock, host::IPermissions& permissions,
-                               const host::Settings& settings)
-    : library_(library), clock_(clock), permissions_(permissions), settings_(settings) {
+                               const host::Settings& settings, ICurrentLanguageProvider* language)
+    : library_(library), clock_(clock), permissions_(permissions), settings_(settings), language_(language) {
     activity_.context = this;
     activity_.monotonicSeconds = [](void* self) {
         return std::chrono::duration<double>(Self(self).clock_.Monotonic()).count();
@@ -26,6 +27,12 @@ VisionPlatform::VisionPlatform(VisionLibrary& library, engine::Clock& clock, hos
         return Self(self).permissions_.IsGranted(host::Permission::Camera);
     };
     activity_.requestCameraPermission = [](void* self) { Self(self).permissions_.Request(host::Permission::Camera); };
+    activity_.translate = [](void* context, const char* textId) {
+        VisionPlatform& self = Self(context);
+        if (self.language_)
+            self.translation_ = self.language_->GetTranslation(textId).toUtf8();
+        return self.translation_.constData();
+    };
 }
 
 PlatformContext VisionPlatform::GetPlatformParams() {

@@ -13,6 +13,8 @@ class Settings;
 
 namespace Vantrel {
 
+class ICurrentLanguageProvider;
+
 /// The two pointers through which the vision library reaches the device.
 struct PlatformContext {
     void* jniEnv = nullptr;
@@ -20,11 +22,11 @@ struct PlatformContext {
 };
 
 /// The desktop as the vision library sees it, for the whole run: the game's clock, the device's permissions, the
-/// `camera` setting and what the simulated child has been told.
+/// player's language, the `camera` setting and what the simulated child has been told.
 class VisionPlatform {
 public:
     VisionPlatform(VisionLibrary& library, engine::Clock& clock, host::IPermissions& permissions,
-                   const host::Settings& settings);
+                   const host::Settings& settings, ICurrentLanguageProvider* language);
     VisionPlatform(const VisionPlatform&) = delete;
 
     VisionLibrary& Library() { return library_; }
@@ -38,6 +40,8 @@ private:
     engine::Clock& clock_;
     host::IPermissions& permissions_;
     const host::Settings& settings_;
+    ICurrentLanguageProvider* language_;
+    QByteArray translation_;
     VisionActivity activity_;
     CameraSafeHandle environment_;
 };

@@ -20,7 +20,7 @@ TEST(BackendPictureURI, NamesItsCacheFileFromTheEncodedSegments) {
         EXPECT_EQ(BackendPictureURI(QUrl(address)).AsCachedPicFileName().Serialize(), fileName);
 
     for (const char* address :
-         {"", "/v2/accounts/picture/42/x/y/z", "https://any.example/profile_pictures/42/abc.jpg",
+         {"", "/v2/accounts/picture/42/x/y/z", "https://any.example/profile_pictures/abc.jpg",
           "https://any.example/v2/accounts/picture/42/x/y", "https://any.example/v3/accounts/picture/42/x/y/z"})
         EXPECT_THROW(BackendPictureURI{QUrl(address)}, std::invalid_argument) << address;
 

@@ -1,6 +1,7 @@
 #include "platform/engine/stage/Stage.h"
 
 #include "platform/engine/art/ArtCache.h"
+#include "platform/engine/stage/SafeArea.h"
 #include "platform/engine/stage/Surface.h"
 #include "platform/engine/time/FrameLoop.h"
 
@@ -59,7 +60,7 @@ private:
 
 Stage::Stage(FrameLoop& loop, std::unique_ptr<Surface> surface)
     : animations_(std::make_unique<AnimationDriver>(loop)), drawings_(std::make_unique<ArtCache>()),
-      qml_(MakeQmlEngine()), surface_(std::move(surface)), root_(new QQuickItem(Window().contentItem())),
+      qml_(MakeQmlEngine()), surface_(std::move(surface)), root_(new QQuickItem(new SafeArea(Window()))),
       sceneLayer_(new QQuickItem(root_)), overlay_(new QQuickItem(root_)) {
     qml_->rootContext()->setContextProperty("stage", this);
     qml_->setProperty("stage", QVariant::fromValue(this));
@@ -68,15 +69,16 @@ Stage::Stage(FrameLoop& loop, std::unique_ptr<Surface> surface)
     root_->setClip(true);
 
     FitToWindow();
-    connect(&Window(), &QWindow::widthChanged, this, &Stage::FitToWindow);
-    connect(&Window(), &QWindow::heightChanged, this, &Stage::FitToWindow);
     connect(&Window(), &QQuickWindow::afterSynchronizing, this, [this] { drawings_->FillOrders(Window()); });
+    connect(root_->parentItem(), &QQuickItem::widthChanged, this, &Stage::FitToWindow);
+    connect(root_->parentItem(), &QQuickItem::heightChanged, this, &Stage::FitToWindow);
     life_.Add(loop.EachFrame([this] { animations_->advance(); }));
     life_.Add(loop.EachLateFrame([this, &loop] { presenting_ = loop.AtEndOfFrame([this] { surface_->Present(); }); }));
 }
 
 Stage::~Stage() {
     Window().disconnect(this);
+    root_->parentItem()->disconnect(this);
 }
 
 Stage& Stage::Of(const QQuickItem& item) {
@@ -105,11 +107,11 @@ QPointF Stage::ToPixels(const QQuickItem& item, QPointF fraction) {
 }
 
 void Stage::FitToWindow() {
-    const QSizeF window = Window().size().expandedTo({1, 1});
-    height.Set(std::round(std::clamp(width() * window.height() / window.width(), kShortest, kTallest)));
+    const QSizeF area = root_->parentItem()->size();
+    height.Set(std::round(std::clamp(width() * area.height() / area.width(), kShortest, kTallest)));
     const QSizeF design(width(), height());
-    const qreal scale = std::min(window.width() / design.width(), window.height() / design.height());
-    const QSizeF margin = (window - design * scale) / 2;
+    const qreal scale = std::min(area.width() / design.width(), area.height() / design.height());
+    const QSizeF margin = (area - design * scale) / 2;
 
     root_->setScale(scale);
     root_->setPosition(QPoint(qRound(margin.width()), qRound(margin.height())));

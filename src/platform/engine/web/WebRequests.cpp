@@ -76,11 +76,10 @@ rx::Observable<WebResponse> WebRequests::Send(const WebRequest& request) {
         const QPointer reply = Start(*manager_, request);
         const auto exchange = std::make_shared<rx::Lifetime>();
         exchange->Add(loop_.Busy());
+        // Deleting a reply ends its transfer. `abort` would too, but Qt complains when it crosses with a real error.
         exchange->Add([reply] {
-            if (reply) {
-                reply->abort();
+            if (reply)
                 reply->deleteLater();
-            }
         });
 
         QObject::connect(reply, &QNetworkReply::finished, reply,
