@@ -95,6 +95,6 @@ BrushingRandomizerPresenter {
         sourceComponent: GameButton { objectName: "Next"; textId: "common/play"; picture: "play"; onClicked: screen.nextClicked(); PopIn on scale {} }
     }
 
-    IconButton { objectName: "Back"; x: 44; y: 60; picture: "back"; textId: "common/back"; onClicked: screen.previousClicked() }
+    BackButton { x: 44; y: 60; onClicked: screen.previousClicked() }
     Confetti { id: confetti }
 }

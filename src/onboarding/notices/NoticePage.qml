@@ -46,7 +46,7 @@ Item {
 
             LocalizedTextItem { id: title; width: parent.width; font.pixelSize: Theme.titleText }
             LocalizedTextItem { id: message; width: parent.width; font.pixelSize: Theme.bodyText; lineHeight: 1.25; color: Theme.slate }
-            GameButton { id: button; objectName: "Next"; width: parent.width; textId: "common/continue"; picture: "next"; focus: true; onClicked: page.next() }
+            GameButton { id: button; objectName: "Next"; width: parent.width; textId: "common/continue"; picture: "next"; onClicked: page.next(); Component.onCompleted: forceActiveFocus() }
         }
     }
 }

@@ -49,7 +49,7 @@ WelcomeScreenPresenter {
             height: 196
             textId: "onboarding/getStarted"
             picture: "play"
-            focus: true
+            Component.onCompleted: forceActiveFocus()
             onClicked: screen.getStartedClicked()
 
             Sway on scale { from: 1; to: 1.03; period: 1600 }

@@ -64,7 +64,8 @@ TEST(SignUp, RefusedPermissionsAreExplainedOnceAndSkipTheReminders) {
     PassStartup(player);
     for (const char* notice : {"CameraAccess", "GalleryAccess", "NotificationAccess"}) {
         player.WaitFor(QString("Onboarding/") + notice);
-        player.Tap("Next");
+        player.Wait(1);
+        player.Press(Qt::Key_Return);
     }
     ReachSignUp(player);
     player.Tap("Back");

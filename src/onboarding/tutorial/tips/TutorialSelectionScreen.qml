@@ -21,7 +21,7 @@ TipSelectionScreenPresenter {
 
     anchors.fill: parent
 
-    IconButton { objectName: "Back"; x: 44; y: 60; picture: "back"; textId: "common/back"; onClicked: screen.backClicked() }
+    BackButton { x: 44; y: 60; onClicked: screen.backClicked() }
     OutlinedText { x: 220; y: 50; width: 640; height: 180; size: 84; textId: "tutorial/title" }
 
     Column {
