@@ -320,7 +320,7 @@ QString Player::Describe() {
 }
 
 void Player::KeepPicture() {
-    QStringList name{Scene(), Screen(), Look().Popup()};
+    QStringList name{Scene(), Screen(), Look().Overlay()};
     name.removeAll({});
     if (const QString view = name.join('-'); view != view_ || Resolve<SceneNavigationPresenter>().IsChanging()) {
         view_ = view;

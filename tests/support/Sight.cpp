@@ -97,6 +97,17 @@ QStringList Sight::Texts() const {
     return texts;
 }
 
+QString Sight::Overlay() const {
+    if (const QString popup = Popup(); !popup.isEmpty())
+        return popup;
+    const auto items = Items();
+    for (const QQuickItem* item : std::views::reverse(items)) {
+        if (item->objectName().endsWith("Panel") || item->objectName() == "Photo")
+            return item->objectName();
+    }
+    return {};
+}
+
 QString Sight::Popup() const {
     const auto items = Items();
     for (const QQuickItem* item : std::views::reverse(items)) {

@@ -22,6 +22,8 @@ public:
     QStringList Texts() const;
     /// The name of the topmost popup, if one is open.
     QString Popup() const;
+    /// The same, or else the name of the topmost panel or photo that a screen has opened over itself.
+    QString Overlay() const;
 
     /// In window coordinates.
     static QPointF CentreOf(const QQuickItem& item);

@@ -42,6 +42,8 @@ BrushingActivityScreenPresenter {
             width: Math.min(940, below.height - 40)
             height: width
             opening: -0.7
+            scale: closeUp
+            transformOrigin: tilt < 0 ? Item.Bottom : Item.Center
         }
     }
 

@@ -7,6 +7,9 @@ import Zorbel.Brushing
 JawPresenter {
     id: jaw
 
+    // For `scale`, where there is room: open and turned aside, the jaw is narrow and its inner molars are far away.
+    readonly property real closeUp: 1 + Math.min(0.2, Math.max(0, opening * Math.abs(orientation)))
+
     objectName: "jaw"
     implicitWidth: 760
     implicitHeight: 760

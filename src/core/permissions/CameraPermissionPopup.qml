@@ -2,7 +2,7 @@ import Zorbel.Core
 
 PermissionPopup {
     objectName: "CameraPermissionPopup"
-    picture: Theme.icon("camera")
+    picture: Qt.resolvedUrl("art/camera.svg")
     titleTextId: "permission/camera_denied_title"
     textId: "permission/camera_denied"
 }

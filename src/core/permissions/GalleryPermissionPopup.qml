@@ -2,7 +2,7 @@ import Zorbel.Core
 
 PermissionPopup {
     objectName: "GalleryPermissionPopup"
-    picture: Theme.icon("gallery")
+    picture: Qt.resolvedUrl("art/gallery.svg")
     titleTextId: "permission/gallery_denied_title"
     textId: "permission/gallery_denied"
 }

@@ -2,7 +2,7 @@ import Zorbel.Core
 
 PermissionPopup {
     objectName: "NotificationPermissionPopup"
-    picture: Theme.icon("bell")
+    picture: Qt.resolvedUrl("art/bell.svg")
     titleTextId: "permission/notification_denied_title"
     textId: "permission/notification_denied"
 }

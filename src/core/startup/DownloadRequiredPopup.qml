@@ -2,7 +2,7 @@ import Zorbel.Core
 
 ChoicePopup {
     objectName: "DownloadRequiredPopup"
-    picture: Theme.icon("wifi")
+    picture: Qt.resolvedUrl("art/download.svg")
     titleTextId: "startup/cellular_title"
     textId: "startup/cellular"
     primaryTextId: "startup/download"

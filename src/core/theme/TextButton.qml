@@ -8,6 +8,7 @@ Tappable {
     property alias textId: caption.textId
     property alias replacements: caption.replacements
     property alias color: shown.color
+    property int size: Theme.bodyText
 
     implicitWidth: 720
     implicitHeight: 130
@@ -18,7 +19,7 @@ Tappable {
 
         anchors { fill: parent; margins: 10 }
         text: button.text
-        font { pixelSize: Theme.bodyText; underline: true }
+        font { pixelSize: button.size; underline: true }
         color: "#0A6C8F"
     }
 

@@ -3,7 +3,7 @@ import Zorbel.Dashboard
 
 ChoicePopup {
     objectName: "ChildConsentPopup"
-    picture: Theme.icon("parents")
+    picture: "qrc:/ui/page/art/guardian.svg"
     titleTextId: "dashboard/consent/title"
     textId: "dashboard/form/consent"
     primaryTextId: "dashboard/form/agree"

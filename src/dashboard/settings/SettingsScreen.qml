@@ -22,7 +22,7 @@ SettingsScreenPresenter {
                 width: parent.width
                 height: 150
 
-                Art { width: 150; height: 150; source: Theme.icon("parents") }
+                Art { width: 150; height: 150; source: "qrc:/ui/page/art/guardian.svg" }
                 LocalizedTextItem { x: 184; y: 10; width: parent.width - x; height: 56; textId: "settings/account"; font.pixelSize: Theme.smallText; color: Theme.slate; horizontalAlignment: Text.AlignLeft }
                 GameText { objectName: "AccountID"; x: 184; y: 66; width: parent.width - x; height: 76; text: screen.accountID; font.pixelSize: 48; horizontalAlignment: Text.AlignLeft }
             }

@@ -3,7 +3,7 @@ import Zorbel.Onboarding
 
 ChoicePopup {
     objectName: "GuardianConsentPopup"
-    picture: Qt.resolvedUrl("art/guardian.svg")
+    picture: "qrc:/ui/page/art/guardian.svg"
     titleTextId: "onboarding/guardian/title"
     textId: "onboarding/guardian/text"
     primaryTextId: "onboarding/guardian/agree"

@@ -10,7 +10,9 @@ SMSAccountCreationScreenPresenter {
     SignUpPage {
         presenter: screen
         canGoBack: !busy && !fields.sending
-        picture: "art/sign-up.svg"
+        // A short screen has no room for it.
+        picture: height > 2050 ? "art/sign-up.svg" : ""
+        pictureHeight: Math.min(height - 1820, 420)
         introTextId: "onboarding/signUp/text"
 
         SMSCodeFields { id: fields; onAccepted: screen.createClicked() }

@@ -9,8 +9,9 @@ SMSLoginScreenPresenter {
 
     LoginPage {
         presenter: screen
-        picture: "art/login.svg"
-        pictureHeight: Math.min(height - 1700, 420)
+        // A short screen has no room for it.
+        picture: height > 2050 ? "art/login.svg" : ""
+        pictureHeight: Math.min(height - 1820, 420)
         introTextId: "onboarding/sms/loginText"
 
         SMSCodeFields { id: fields; onAccepted: screen.loginClicked() }

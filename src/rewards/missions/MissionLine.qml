@@ -48,7 +48,7 @@ MissionLinePresenter {
         spacing: 4
 
         LocalizedTextItem { width: parent.width; height: 56; horizontalAlignment: Text.AlignLeft; font.pixelSize: Theme.bodyText; textId: line.nameId && "activities/missions/title/" + line.nameId }
-        LocalizedTextItem { width: parent.width; height: 84; horizontalAlignment: Text.AlignLeft; font.pixelSize: 34; color: Theme.slate; textId: line.nameId && "activities/missions/description/" + line.nameId }
+        LocalizedTextItem { width: parent.width; height: line.height > 270 ? 100 : 84; horizontalAlignment: Text.AlignLeft; font.pixelSize: Theme.smallText; color: Theme.slate; textId: line.nameId && "activities/missions/description/" + line.nameId }
 
         ProgressMeter {
             visible: !line.needsInternet

@@ -37,6 +37,6 @@ Item {
             width: 44
             source: "art/buoy.svg"
         }
-        CarouselPresenter { id: worlds; objectName: "Worlds"; y: 400; width: rack.width; height: 220; pitch: 250; sideScale: 0.66 }
+        CarouselPresenter { id: worlds; objectName: "Worlds"; y: 400; width: rack.width; height: 220; pitch: 250; sideScale: 0.8 }
     }
 }

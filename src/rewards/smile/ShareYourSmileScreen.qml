@@ -14,8 +14,8 @@ ShareYourSmileScreenPresenter {
     Spot {
         at: 0.46
 
+        Burst { id: flash; reach: 800 }
         Art { anchors.centerIn: parent; source: "art/photos.svg"; width: 1000; PopIn on scale { delay: 150 } Sway on rotation { from: -2; to: 2; period: 3000 } }
-        Burst { id: flash; reach: 600 }
     }
 
     Column {

@@ -66,9 +66,9 @@ DetailedIslandScreenPresenter {
 
     Panel {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: Theme.margin
-        width: 600
-        height: 140
+        y: 30
+        width: 640
+        height: 170
         color: "#FFF6DC"
         rim: "#D99A55"
 
@@ -76,7 +76,7 @@ DetailedIslandScreenPresenter {
 
         LocalizedTextItem {
             objectName: "IslandName"
-            anchors { fill: parent; margins: 22 }
+            anchors { fill: parent; margins: 16; leftMargin: 30; rightMargin: 30; bottomMargin: 64 }
             textId: screen.worldId ? "WorldName_" + screen.worldId : ""
             font.pixelSize: 64
         }
@@ -84,8 +84,9 @@ DetailedIslandScreenPresenter {
 
     Row {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 226
-        spacing: 20
+        y: 134
+        spacing: 10
+        scale: 0.9
 
         CounterPill {
             objectName: "IslandStars"

@@ -5,7 +5,7 @@ ChoicePopup {
     id: popup
 
     objectName: "AskAnAdultPopup"
-    picture: Theme.icon("parents")
+    picture: "qrc:/ui/page/art/guardian.svg"
     titleTextId: "map/askAdult/title"
     textId: "map/askAdult/text"
     primaryTextId: "map/askAdult/proceed"

@@ -5,7 +5,7 @@ MessagePopup {
     id: popup
 
     objectName: "LastIslandExplanationPopup"
-    picture: Theme.icon("gift")
+    picture: Qt.resolvedUrl("art/surprise.svg")
     titleTextId: "WorldName_LastWorld"
     textId: "map/lastIsland/explanation"
 

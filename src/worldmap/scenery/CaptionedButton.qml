@@ -8,7 +8,7 @@ IconButton {
     OutlinedText {
         anchors { horizontalCenter: parent.horizontalCenter; top: parent.bottom; topMargin: 6 }
         width: 270
-        size: 36
+        size: 40
         text: button.text
     }
 }

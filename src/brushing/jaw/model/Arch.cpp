@@ -44,8 +44,8 @@ QVector3D PerchOffset(MouthZone16 zone) {
     using enum MouthZone16;
     const float towardsGum = ArchOf(zone) == Arch::Upper ? 1 : -1;
     switch (static_cast<MouthZone16>(SlotOf(zone))) {
-    case UpMolLeInt: return {0.85f, 0.15f * towardsGum, 0};
-    case UpMolRiInt: return {-0.85f, 0.15f * towardsGum, 0};
+    case UpMolLeInt: return {0.95f, 0.05f * towardsGum, -0.3f};
+    case UpMolRiInt: return {-0.95f, 0.05f * towardsGum, -0.3f};
     case UpMolLeOcc: return {0.72f, 0, 0};
     case UpMolRiOcc: return {-0.72f, 0, 0};
     case UpIncInt: return {0, 0, -0.5f};
