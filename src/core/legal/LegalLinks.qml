@@ -11,7 +11,7 @@ TermsOfUseAndPrivacyPolicyPresenter {
     Row {
         id: row
 
-        TextButton { objectName: "TermsOfUse"; width: root.width * 0.44; size: 36; textId: "legal/terms"; onClicked: root.termsOfUseClicked() }
-        TextButton { objectName: "PrivacyPolicy"; width: root.width * 0.56; size: 36; textId: "legal/privacy"; onClicked: root.privacyPolicyClicked() }
+        TextButton { objectName: "TermsOfUse"; width: root.width / 2; size: Theme.smallText; textId: "legal/terms"; onClicked: root.termsOfUseClicked() }
+        TextButton { objectName: "PrivacyPolicy"; width: root.width / 2; size: Theme.smallText; textId: "legal/privacy"; onClicked: root.privacyPolicyClicked() }
     }
 }

@@ -16,6 +16,7 @@ SettingsScreenPresenter {
         onBack: screen.backClicked()
 
         Card {
+            visible: screen.accountID !== ""
             padding: 30
 
             Item {
