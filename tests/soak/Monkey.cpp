@@ -31,6 +31,8 @@ void Monkey::Act() {
 
     if (player_.Scene() == "Onboarding" && OneIn(80)) {
         GetAnAccount();
+    } else if (player_.Scene() == "WorldMap" && OneIn(10)) {
+        GoBrushing();
     } else if (OneIn(12)) {
         Meddle();
     } else if (const QStringList controls = player_.Look().Controls(); controls.isEmpty()) {
@@ -42,7 +44,9 @@ void Monkey::Act() {
             // The control went away meanwhile.
         }
     }
-    player_.Wait(OneIn(25) ? 12 : OneIn(3) ? 0.02 : 0.55);
+    // While brushing, the only control pauses: keep hands off often enough to reach the end.
+    const int patience = player_.Scene().endsWith("Brushing") ? 3 : 25;
+    player_.Wait(OneIn(patience) ? 12 : OneIn(3) ? 0.02 : 0.55);
 }
 
 QString Monkey::Place() {
@@ -112,6 +116,14 @@ void Monkey::WaitForAWayOn() {
     const QString place = Place();
     player_.WaitUntil(
         "a way on", [&] { return Place() != place || !player_.Look().Controls().isEmpty(); }, kLongestWait);
+}
+
+void Monkey::GoBrushing() {
+    using enum ZorbelNavigationEvents;
+    const auto event = random_.Pick(std::array{GoToBrushing, GoToTimedBrushing, GoToBrushingRandomizer});
+    Note(data::EnumName(event));
+    if (player_.Look().Popup().isEmpty())
+        player_.Resolve<ZorbelNavigationStateMachine>().HandleEvent(event);
 }
 
 void Monkey::GetAnAccount() {

@@ -4,8 +4,8 @@
 
 namespace Zorbel::Testing {
 
-/// Plays without a plan, preferring what it has tried least. It knows only how to answer the parental gate and how to
-/// get an account, without which it would see little of the game.
+/// Plays without a plan, preferring what it has tried least. It knows only how to answer the parental gate, get an
+/// account and start the three kinds of brushing, without which it would see little of the game.
 class Monkey {
 public:
     Monkey(Player& player, quint32 seed) : player_(player), random_(seed) {}
@@ -24,6 +24,7 @@ private:
     void Use(const QString& control);
     void Meddle();
     void WaitForAWayOn();
+    void GoBrushing();
     void GetAnAccount();
     void Note(const QString& deed);
     bool OneIn(int chances) { return random_.Range(0, chances) == 0; }

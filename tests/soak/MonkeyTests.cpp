@@ -17,6 +17,7 @@ TEST(Monkey, FindsNoCrashNoWarningAndNoDeadEnd) {
     const QString flip = QString::number(SoakSeed() / 2 % 2);
     TestPlayer player({.preferences = {"QuickBrushingEnabled=1", "AppFlavour=" + flavours[SoakSeed() % 3],
                                        "NewTutorialEnabled=" + flip, "BetaTestEnabled=" + flip},
+                       .device = {"camera=granted", "gallery=granted"},
                        .seed = SoakSeed()});
     Monkey monkey(player, SoakSeed());
     QString log;
