@@ -1,5 +1,6 @@
 #include "core/progress/GameProgressConflictSolver.h"
 
+#include "platform/data/Json.h"
 #include "playerdata/progress/AppData.h"
 
 #include <limits>
@@ -83,6 +84,16 @@ int Saturated(qint64 number) {
         std::clamp<qint64>(number, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
+/// Both sides began anew from a document that they could not read. To fail on it would stop the merging for good,
+/// because only a merge replaces it.
+GameProgress ReadAncestor(const Vantrel::AppData& lastSynced) {
+    try {
+        return ExternalAppData::FromJson(lastSynced.content).ToGameProgress();
+    } catch (const data::JsonError&) {
+        return {};
+    }
+}
+
 } // namespace
 
 GameProgress Merge(const GameProgressAppData& server, const GameProgressAppData& lastSaved,
@@ -113,8 +124,7 @@ Vantrel::AppData Solve(const Vantrel::AppData& lastServer, const Vantrel::AppDat
     // A backend without a document has lost it or never had it. Merged, that would read as everything having been
     // spent.
     if (server) {
-        progress = Merge({lastServer.timestamp, *server}, {lastSaved.timestamp, progress},
-                         ExternalAppData::FromJson(lastSynced.content).ToGameProgress());
+        progress = Merge({lastServer.timestamp, *server}, {lastSaved.timestamp, progress}, ReadAncestor(lastSynced));
     }
     return {.content = ExternalAppData{progress}.ToJson(), .version = 0, .timestamp = now.toUTC()};
 }

@@ -83,5 +83,13 @@ TEST(ConflictSolver, AnEmptyServerCopyCostsTheChildNothing) {
     }
 }
 
+TEST(ConflictSolver, AnUnreadableAncestorCountsAsEmpty) {
+    const auto copyWith = [](int diamonds) {
+        return Vantrel::AppData{ExternalAppData{GameProgress{.diamonds = diamonds}}.ToJson(), 0, kLater};
+    };
+    const Vantrel::AppData unreadable{R"({"externalAppData":{"Progression":[1]}})", 0, kNoon};
+    EXPECT_EQ(GameProgressConflictSolver::Solve(copyWith(5), copyWith(7), unreadable, kLater), copyWith(12));
+}
+
 } // namespace
 } // namespace Zorbel
