@@ -11,7 +11,7 @@ SMSAccountCreationScreenPresenter {
         presenter: screen
         canGoBack: !busy && !fields.sending
         // A short screen has no room for it.
-        picture: height > 2050 ? "art/sign-up.svg" : ""
+        picture: height > 2050 ? Qt.resolvedUrl("art/sign-up.svg") : ""
         pictureHeight: Math.min(height - 1820, 420)
         introTextId: "onboarding/signUp/text"
 

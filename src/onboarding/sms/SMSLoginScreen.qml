@@ -10,7 +10,7 @@ SMSLoginScreenPresenter {
     LoginPage {
         presenter: screen
         // A short screen has no room for it.
-        picture: height > 2050 ? "art/login.svg" : ""
+        picture: height > 2050 ? Qt.resolvedUrl("art/login.svg") : ""
         pictureHeight: Math.min(height - 1820, 420)
         introTextId: "onboarding/sms/loginText"
 

@@ -64,7 +64,7 @@ TEST_F(GameNotificationTest, WithoutPermissionOnlyTheBrushReminderIsScheduledAnd
 
     ASSERT_EQ(scheduled.size(), 1);
     EXPECT_EQ(scheduled.at(425).fireTime, QDateTime({2027, 2, 28}, {8, 0}));
-    EXPECT_TRUE(scheduled.at(425).text.startsWith("Mia's"));
+    EXPECT_TRUE(scheduled.at(425).text.startsWith("Mia’s"));
 }
 
 } // namespace
