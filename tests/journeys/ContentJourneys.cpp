@@ -1,28 +1,60 @@
 #include "core/assets/AssetLoader.h"
+#include "core/assets/GameContent.h"
 #include "core/worlds/WorldDescriptor.h"
 #include "foundation/localization/Language.h"
 #include "support/TestPlayer.h"
+#include "support/roads/Brushing.h"
+#include "support/roads/WorldMap.h"
 
 namespace Zorbel::Testing {
 namespace {
 
-const WorldDescriptor* LoadJungle(Player& player) {
+const WorldDescriptor* Load(Player& player, const WorldReference& reference) {
     std::optional<const WorldDescriptor*> loaded;
-    const auto loading = player.Resolve<IAssetLoaderT<WorldDescriptor>>()
-                             .LoadAsset(WorldInFolder("jungle"))
-                             .Subscribe([&](const WorldDescriptor* world) { loaded = world; });
-    player.WaitUntil("the jungle's load has ended", [&] { return loaded.has_value(); });
+    const auto loading = player.Resolve<IAssetLoaderT<WorldDescriptor>>().LoadAsset(reference).Subscribe(
+        [&](const WorldDescriptor* world) { loaded = world; });
+    player.WaitUntil(reference.id + " to load", [&] { return loaded.has_value(); });
     return *loaded;
 }
 
 TEST(Content, AWorldComesFromTheServiceOnceAndThenPlaysWithoutIt) {
     TestPlayer player;
-    ASSERT_TRUE(LoadJungle(player));
+    ASSERT_TRUE(Load(player, WorldInFolder("jungle")));
     EXPECT_NE(player.Resolve<Vantrel::ICurrentLanguageProvider>().GetTranslation("WorldName_Jungle"), "INVALID_ID");
 
     player.Backend().Stop();
     player.Restart();
-    EXPECT_TRUE(LoadJungle(player));
+    EXPECT_TRUE(Load(player, WorldInFolder("jungle")));
+}
+
+// With an album, it also pictures every island screen and every brushing, for a look at all worlds in the game.
+TEST(Content, EveryWorldShowsItsIslandAndIsBrushedInItsOwnScenery) {
+    TestPlayer player({.preferences = {"DailyRewardEnabled=0"}});
+    StartAtHome(player);
+    const QString album = qEnvironmentVariable("ZORBEL_ALBUM");
+    for (const WorldReference& reference : player.Resolve<GameContent>().Worlds()) {
+        const WorldDescriptor* world = Load(player, reference);
+        ASSERT_TRUE(world);
+        SCOPED_TRACE(qPrintable(world->id));
+        const auto inWorld = [world](di::Container& scene) { scene.BindInstance<const IWorldDescriptor>(*world); };
+
+        player.JumpTo(ZorbelNavigationScenes::DetailedWorldmap, inWorld);
+        player.WaitFor("DetailedWorldmap/DetailedIslands");
+        player.Wait(1);
+        EXPECT_EQ(player.TextOf("IslandName"),
+                  player.Resolve<Vantrel::ICurrentLanguageProvider>().GetTranslation("WorldName_" + world->id));
+        for (int starfish = 1; starfish <= 5; ++starfish)
+            EXPECT_TRUE(player.Look().Named(QString("Starfish_%1").arg(starfish), true)) << starfish;
+        EXPECT_TRUE(player.Look().Named(QString("Level_%1").arg(world->levelsCount), true));
+        if (!album.isEmpty())
+            player.Shot(album + "/Content-" + world->id + "-Island.png");
+
+        player.JumpTo(ZorbelNavigationScenes::Brushing, inWorld);
+        StartBrushing(player);
+        EXPECT_EQ(&player.SceneScope().Resolve<IWorldDescriptor>(), world);
+        if (!album.isEmpty())
+            player.Shot(album + "/Content-" + world->id + "-Brushing.png");
+    }
 }
 
 } // namespace

@@ -72,8 +72,12 @@ protected:
 
 TEST_F(ContentTest, EveryWorldHasItsOwnKeysItsNameAndItsMasks) {
     auto worlds = Loaded(Content().MaskWorlds());
-    for (const WorldDescriptor* world : Loaded(Content().Worlds()))
+    const auto map = Loaded(Content().Worlds());
+    for (const WorldDescriptor* world : map)
         EXPECT_TRUE(std::ranges::count(worlds, world)) << qPrintable(world->id) << " is missing from maskWorlds";
+    for (const WorldDescriptor* world : worlds)
+        EXPECT_TRUE(world->levelsCount == 0 || std::ranges::count(map, world))
+            << qPrintable(world->id) << " is off the map";
     for (const auto season : data::EnumValues<Vantrel::AppSeason>())
         EXPECT_TRUE(std::ranges::count(worlds, &Content().SeasonWorld(season)));
     worlds.push_back(&Content().LastWorld());
@@ -111,6 +115,32 @@ TEST_F(ContentTest, EveryWorldOfTheMapIsPlayableAndOpensAtTwoStarsALevel) {
         EXPECT_EQ(island["levels"].toList().size(), world->levelsCount);
         EXPECT_EQ(island["starfishes"].toList().size(), 5);
     }
+}
+
+TEST_F(ContentTest, TwoStarsABrushingBuySomethingWithinThreeDays) {
+    // Two brushings a day from the first level on, each just past its second star and given the smallest gift.
+    // Missions pay more besides; the season's masks are left out, since they are for sale only part of the year.
+    const WorldDescriptor& first = Require(Content().Worlds().front());
+    int diamonds = 0;
+    for (int level = 0; level < 6; ++level) {
+        diamonds += first.firstStarThreshold + 60 + 1;
+        diamonds += first.giftsPerLevel.at(level) == BrushingGiftType::Diamonds ? first.diamondsGift.Min() : 0;
+    }
+
+    std::vector<int> prices;
+    for (const WorldDescriptor* world : Loaded(Content().MaskWorlds())) {
+        for (const MaskDescriptor& mask : world->maskDescriptors)
+            if (world != &Content().SeasonWorld(Vantrel::AppSeason::Halloween))
+                prices.push_back(mask.price);
+    }
+    std::erase(prices, 0);
+    ASSERT_GE(prices.size(), 3u) << "Too few masks for sale";
+    for (const auto& jaw : Content().Jaws())
+        prices.push_back(Require(jaw).Price());
+    for (const auto& beam : Content().Beams())
+        prices.push_back(Require(beam).Price());
+    std::erase(prices, 0);
+    EXPECT_LE(std::ranges::min(prices), diamonds) << "Nothing to buy after six brushings of " << diamonds;
 }
 
 TEST_F(ContentTest, TheSpecialWorldsAreWholeAndNoFolderIsForgotten) {
