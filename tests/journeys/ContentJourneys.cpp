@@ -1,6 +1,8 @@
 #include "core/assets/AssetLoader.h"
 #include "core/assets/GameContent.h"
+#include "core/progress/ReactiveGameProgress.h"
 #include "core/worlds/WorldDescriptor.h"
+#include "core/worlds/WorldProgressComputer.h"
 #include "foundation/localization/Language.h"
 #include "support/TestPlayer.h"
 #include "support/roads/Brushing.h"
@@ -38,9 +40,14 @@ TEST(Content, EveryWorldShowsItsIslandAndIsBrushedInItsOwnScenery) {
         SCOPED_TRACE(qPrintable(world->id));
         const auto inWorld = [world](di::Container& scene) { scene.BindInstance<const IWorldDescriptor>(*world); };
 
+        // Three levels done, with eight stars.
+        for (int level = 0; const int stars : {3, 2, 3})
+            player.Resolve<IWorldProgressComputer>().UpdateLevelStars(player.Resolve<ReactiveGameProgress>(), *world,
+                                                                      level++, stars);
         player.JumpTo(ZorbelNavigationScenes::DetailedWorldmap, inWorld);
         player.WaitFor("DetailedWorldmap/DetailedIslands");
         player.Wait(1);
+        EXPECT_EQ(player.TextOf("IslandStars"), QString("8/%1").arg(3 * world->levelsCount));
         EXPECT_EQ(player.TextOf("IslandName"),
                   player.Resolve<Vantrel::ICurrentLanguageProvider>().GetTranslation("WorldName_" + world->id));
         for (int starfish = 1; starfish <= 5; ++starfish)
