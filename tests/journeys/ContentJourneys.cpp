@@ -1,3 +1,4 @@
+#include "brushing/scene/Scenery.h"
 #include "core/assets/AssetLoader.h"
 #include "core/assets/GameContent.h"
 #include "core/progress/ReactiveGameProgress.h"
@@ -11,10 +12,11 @@
 namespace Zorbel::Testing {
 namespace {
 
-const WorldDescriptor* Load(Player& player, const WorldReference& reference) {
-    std::optional<const WorldDescriptor*> loaded;
-    const auto loading = player.Resolve<IAssetLoaderT<WorldDescriptor>>().LoadAsset(reference).Subscribe(
-        [&](const WorldDescriptor* world) { loaded = world; });
+template <class T>
+const T* Load(Player& player, const engine::AssetReference<T>& reference) {
+    std::optional<const T*> loaded;
+    const auto loading =
+        player.Resolve<IAssetLoaderT<T>>().LoadAsset(reference).Subscribe([&](const T* asset) { loaded = asset; });
     player.WaitUntil(reference.id + " to load", [&] { return loaded.has_value(); });
     return *loaded;
 }
@@ -58,7 +60,11 @@ TEST(Content, EveryWorldShowsItsIslandAndIsBrushedInItsOwnScenery) {
 
         player.JumpTo(ZorbelNavigationScenes::Brushing, inWorld);
         StartBrushing(player);
-        EXPECT_EQ(&player.SceneScope().Resolve<IWorldDescriptor>(), world);
+        const BrushingSceneAssets* shown = nullptr;
+        const auto showing = player.SceneScope().Resolve<Brushing::Scenery>().Loaded().Subscribe(
+            [&](const BrushingSceneAssets* scenery) { shown = scenery; });
+        player.WaitUntil("the scenery", [&] { return shown; });
+        EXPECT_EQ(shown, Load(player, world->BrushingSceneAssets())) << "not the first world's stand-in";
         if (!album.isEmpty())
             player.Shot(album + "/Content-" + world->id + "-Brushing.png");
     }
