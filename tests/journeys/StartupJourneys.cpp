@@ -1,8 +1,11 @@
 #include "backend/session/IAccountConnectionService.h"
 #include "backend/session/IAccountFacade.h"
+#include "core/progress/ReactiveGameProgressRepository.h"
 #include "foundation/preferences/Toggles.h"
 #include "support/TestPlayer.h"
+#include "support/roads/MainRoad.h"
 #include "support/roads/Startup.h"
+#include "support/roads/WorldMap.h"
 
 namespace Zorbel::Testing {
 namespace {
@@ -97,6 +100,71 @@ TEST(Startup, TheDateChoosesTheSeason) {
     player.SetDevice("date", "2026-12-01T19:00");
     player.Restart();
     EXPECT_TRUE(player.Resolve<Vantrel::AppSeasonToggle>().IsNormalSeason());
+}
+
+struct Played {
+    int diamonds;
+    int brushCount;
+    std::vector<LevelProgress> bathroom;
+    bool operator==(const Played&) const = default;
+
+    friend void PrintTo(const Played& played, std::ostream* out) {
+        *out << played.diamonds << " diamonds, " << played.brushCount << " brushings, stars";
+        for (const LevelProgress& level : played.bathroom)
+            *out << ' ' << level.stars;
+    }
+};
+
+Played PlayedOn(Player& player) {
+    const auto& progress = player.Resolve<IReactiveGameProgressRepository>().Fetch();
+    const auto bathroom = progress.progression.Find("Bathroom");
+    return {progress.diamonds.Value(), progress.brushCount.Value(),
+            bathroom ? bathroom->levels : std::vector<LevelProgress>{}};
+}
+
+TEST(Sync, TwoDevicesThatPlayedApartEachKeepWhatBothWon) {
+    const GameProgress synced{.diamonds = 100, .brushCount = 1, .progression = {{"Bathroom", Levels(1, 1)}}};
+    const QStringList permitted{"camera=granted", "gallery=granted"};
+    TestPlayer phone({.device = permitted});
+    const auto account = StartLoggedIn(phone, {.profiles = {ChildWith(synced)}});
+    PassStartup(phone);
+    phone.Close();
+
+    // The tablet learns the same progress, then plays the second level without a network.
+    TestPlayer tablet({.beside = &phone, .device = permitted});
+    LogInQuietly(tablet, phone.Backend().MagicLink(account.id));
+    PassStartup(tablet);
+    ASSERT_EQ(PlayedOn(tablet), (Played{100, 1, {{1}}}));
+    tablet.SetDevice("network", "none");
+    PlayLevel(tablet, 2);
+    const Played onTablet = PlayedOn(tablet);
+    tablet.Close();
+
+    // Meanwhile the phone plays the first level again, and its progress reaches the service.
+    phone.Open();
+    PassStartup(phone);
+    PlayLevel(phone, 1);
+    phone.Wait(6);
+    const Played onPhone = PlayedOn(phone);
+    phone.Close();
+    ASSERT_GT(onPhone.diamonds, synced.diamonds);
+    ASSERT_GT(onTablet.diamonds, synced.diamonds);
+
+    const Played merged{onPhone.diamonds + onTablet.diamonds - synced.diamonds, 3, {{3}, {3}}};
+    tablet.Open();
+    tablet.SetDevice("network", "wifi");
+    tablet.Restart();
+    PassStartup(tablet);
+    tablet.Wait(6);
+    EXPECT_EQ(PlayedOn(tablet), merged);
+    tablet.Close();
+
+    phone.Open();
+    PassStartup(phone);
+    EXPECT_EQ(PlayedOn(phone), merged);
+    phone.Restart();
+    PassStartup(phone);
+    EXPECT_EQ(PlayedOn(phone), merged) << "the merge is counted once";
 }
 
 TEST(SceneChanges, ALogoutLeadsToTheOnboardingAtAnyMomentOfTheClouds) {
