@@ -182,6 +182,35 @@ TEST(SceneChanges, ALogoutLeadsToTheOnboardingAtAnyMomentOfTheClouds) {
     }
 }
 
+TEST(SceneChanges, AnAccountThatTheServiceRefusesIsLeftForTheOnboarding) {
+    const auto refuseTheAccount = [](Player& player) {
+        player.Backend().FailNext(
+            {.target = "/v3/accounts/", .status = 400, .body = Service::ErrorBody(400, /*InvalidAccessToken*/ 5)});
+    };
+    for (const bool atStartUp : {true, false}) {
+        TestPlayer player({.device = {"camera=granted", "gallery=granted"}});
+        StartLoggedIn(player);
+        if (atStartUp) {
+            refuseTheAccount(player);
+            player.Restart();
+            PassStartup(player);
+        } else {
+            PassStartup(player);
+            player.Wait(1);
+            refuseTheAccount(player);
+            player.Tap("Play");
+            player.WaitUntil("the map", [&] { return player.Scene() != "Home"; });
+            player.WaitFor("DailyReward");
+            player.Tap("Next");
+            player.Tap("Ok");
+            player.WaitFor("Onboarding");
+        }
+        EXPECT_EQ(player.Scene(), "Onboarding") << atStartUp;
+        EXPECT_FALSE(player.Resolve<Vantrel::IAccountConnectionService>().CurrentAccount().Value());
+        EXPECT_THAT(player.Backend().Requests("GET", "/client_game_progress/"), IsEmpty()) << atStartUp;
+    }
+}
+
 TEST(SceneChanges, ARefusedCameraOpensAPopupAndChangesNothing) {
     TestPlayer player({.device = {"camera=denied"}});
     StartLoggedIn(player);
