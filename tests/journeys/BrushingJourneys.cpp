@@ -213,6 +213,15 @@ TEST_F(QuickCameraBrushing, BreaksToSpitAndIsRecordedUnderTheProfilesGoal) {
     EXPECT_EQ(Uploads()[0]["goal_duration"], 120);
 }
 
+TEST_F(QuickCameraBrushing, KilledInTheBackgroundDuringItsLastFanfareItArrivesOnce) {
+    BrushFor(10.5);
+    ASSERT_EQ(player.Screen(), "BrushingActivity");
+    KillInTheBackground();
+    PassStartup(player);
+    Sync();
+    EXPECT_THAT(UploadedSeconds(), ElementsAre(10));
+}
+
 TEST_F(QuickCameraBrushing, ALevelGivesItsMaskOnceAndThenDiamonds) {
     const IMaskDescriptor& mask = *FirstWorld().MaskDescriptors().front();
     const int level = MaskGiftComputer::GetMaskLevelIndex(FirstWorld(), mask).value();
