@@ -1,6 +1,7 @@
 #include "backend/session/IAccountConnectionService.h"
 #include "backend/session/IAccountFacade.h"
 #include "core/progress/ReactiveGameProgressRepository.h"
+#include "core/scenes/SceneStateGraph.h"
 #include "foundation/preferences/Toggles.h"
 #include "support/TestPlayer.h"
 #include "support/roads/MainRoad.h"
@@ -208,6 +209,21 @@ TEST(SceneChanges, AnAccountThatTheServiceRefusesIsLeftForTheOnboarding) {
         EXPECT_EQ(player.Scene(), "Onboarding") << atStartUp;
         EXPECT_FALSE(player.Resolve<Vantrel::IAccountConnectionService>().CurrentAccount().Value());
         EXPECT_THAT(player.Backend().Requests("GET", "/client_game_progress/"), IsEmpty()) << atStartUp;
+    }
+}
+
+TEST(SceneChanges, ASceneThatCannotBeMadeTakesTheChildHome) {
+    // Without what the scene before hands them, these two cannot be made: one comes behind the clouds, one not.
+    for (const auto scene : {ZorbelNavigationScenes::Reward, ZorbelNavigationScenes::DetailedWorldmap}) {
+        TestPlayer player;
+        StartLoggedIn(player);
+        PassStartup(player);
+        player.Resolve<ZorbelSceneMachine>().StartAt(scene, {});
+        player.WaitFor("Home");
+        player.Wait(2);
+        EXPECT_TRUE(player.Look().Controls().contains("Play")) << data::EnumName(scene).toStdString();
+        EXPECT_EQ(player.Resolve<engine::Scenes>().Loaded().size(), 1u) << "the clouds are gone";
+        EXPECT_FALSE(player.TakeFaults().empty()) << "the scene really failed";
     }
 }
 
