@@ -4,6 +4,7 @@
 #include "support/roads/MainRoad.h"
 #include "support/roads/Onboarding.h"
 #include "support/roads/Startup.h"
+#include "support/roads/TimedBrushing.h"
 
 // The whole game by taps alone, from an empty data folder.
 
@@ -63,6 +64,18 @@ TEST(MainRoad, ANewcomerSignsUpByEmailPlaysAndFindsItAllOnOtherDevices) {
         logIn(tablet, Family().email);
         EXPECT_EQ(EarningsOf(tablet), earned);
     }
+}
+
+TEST(MainRoad, ANewcomerWithAnotherToothbrushBrushesByTheTimer) {
+    TestPlayer player;
+    SignUpBySms(player, {.toothbrush = "None"});
+    EXPECT_EQ(player.Scene(), "Home");
+    PlayToTheMap(player);
+    TapIsland(player, "Bathroom");
+    player.WaitToSee("NoToothbrushPopup");
+    player.Tap("PopupSecondary");
+    TapIsland(player, "Timer");
+    StartTimedBrushing(player);
 }
 
 TEST(MainRoad, WithTheServiceDownAChildStillPlaysAndTheBrushingArrivesLater) {
