@@ -12,6 +12,8 @@
 #include "support/roads/Brushing.h"
 #include "support/roads/Startup.h"
 
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QWindow>
 
 namespace Zorbel::Testing {
@@ -65,6 +67,15 @@ protected:
             .size();
     }
 
+    void ExpectAMonsterOnTheJaw() {
+        QQuickItem* monster = player.Look().Named("monster");
+        QQuickItem* jaw = player.Look().Named("jaw");
+        ASSERT_TRUE(monster && jaw);
+        const QRectF seen = monster->mapRectToScene(monster->boundingRect());
+        EXPECT_TRUE(QRectF({}, monster->window()->size()).contains(seen));
+        EXPECT_TRUE(jaw->mapRectToScene(jaw->boundingRect()).intersects(seen));
+    }
+
     TestPlayer player;
 };
 
@@ -78,7 +89,15 @@ TEST_F(CameraBrushing, APerfectBrushingEarnsEverythingAndIsUploadedOnce) {
     player.WaitFor("Brushing/ToothpasteApplication");
     player.WaitFor("Brushing/FaceUnlock");
     StartBrushing(player);
-    player.Wait(119.8);
+    // In the middle of each zone's slice of 7.5 s, its monster sits on the jaw in full view.
+    player.Wait(3.75);
+    for (int zone = 1; zone <= 16; ++zone) {
+        SCOPED_TRACE(zone);
+        ExpectAMonsterOnTheJaw();
+        if (const QString album = qEnvironmentVariable("ZORBEL_ALBUM"); !album.isEmpty())
+            player.Shot(QString("%1/Brushing-BrushingActivity-Zone%2.png").arg(album).arg(zone, 2, 10, QChar('0')));
+        player.Wait(zone < 16 ? 7.5 : 3.55);
+    }
     EXPECT_EQ(player.TextOf("DiamondCounter"), "240");
     EXPECT_EQ(TimesHeard("bathroom/tune"), 1);
     EXPECT_THAT(Uploads(), IsEmpty());
@@ -211,6 +230,15 @@ TEST_F(QuickCameraBrushing, BreaksToSpitAndIsRecordedUnderTheProfilesGoal) {
     player.WaitFor("Brushing/PostBrushing", 8);
     ASSERT_THAT(UploadedSeconds(), ElementsAre(10));
     EXPECT_EQ(Uploads()[0]["goal_duration"], 120);
+}
+
+TEST_F(QuickCameraBrushing, KilledInTheBackgroundDuringItsLastFanfareItArrivesOnce) {
+    BrushFor(10.5);
+    ASSERT_EQ(player.Screen(), "BrushingActivity");
+    KillInTheBackground();
+    PassStartup(player);
+    Sync();
+    EXPECT_THAT(UploadedSeconds(), ElementsAre(10));
 }
 
 TEST_F(QuickCameraBrushing, ALevelGivesItsMaskOnceAndThenDiamonds) {

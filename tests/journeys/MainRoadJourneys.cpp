@@ -4,6 +4,7 @@
 #include "support/roads/MainRoad.h"
 #include "support/roads/Onboarding.h"
 #include "support/roads/Startup.h"
+#include "support/roads/TimedBrushing.h"
 
 // The whole game by taps alone, from an empty data folder.
 
@@ -22,10 +23,25 @@ Earnings EarningsOf(Player& player) {
     return {progress.diamonds.Value(), bathroom ? bathroom->Stars() : 0};
 }
 
+/// Fails unless `road` was shown in this order since the log was last taken, whatever came between.
+void ExpectScreensShown(Player& player, const QStringList& road) {
+    QStringList shown;
+    for (const QString& line : player.TakeLog().filter("Logging screen "))
+        shown << line.section("Logging screen ", 1).trimmed();
+    auto next = shown.cbegin();
+    for (const QString& screen : road) {
+        next = std::find(next, shown.cend(), screen);
+        ASSERT_NE(next, shown.cend()) << qPrintable(screen) << " is missing from " << qPrintable(shown.join(", "));
+    }
+}
+
 /// From the how-to to the first reward; after a restart it is all there, and the second level opens.
 Earnings PlayTheFirstDay(Player& player) {
     WatchTheHowTo(player);
     PlayLevel(player, 1);
+    ExpectScreensShown(player, {"Onboarding_Welcome", "InteractiveTutorial_GoToBathroom", "Home", "DailyReward_Reward",
+                                "WorldMap", "DetailedWorldmap_Island", "Brushing_Activity", "Reward_Score",
+                                "Reward_Gift", "Reward_BrushingStreak", "Home"});
     const Earnings earned = EarningsOf(player);
     EXPECT_GT(earned.diamonds, 240);
     EXPECT_EQ(earned.stars, 3);
@@ -63,6 +79,18 @@ TEST(MainRoad, ANewcomerSignsUpByEmailPlaysAndFindsItAllOnOtherDevices) {
         logIn(tablet, Family().email);
         EXPECT_EQ(EarningsOf(tablet), earned);
     }
+}
+
+TEST(MainRoad, ANewcomerWithAnotherToothbrushBrushesByTheTimer) {
+    TestPlayer player;
+    SignUpBySms(player, {.toothbrush = "None"});
+    EXPECT_EQ(player.Scene(), "Home");
+    PlayToTheMap(player);
+    TapIsland(player, "Bathroom");
+    player.WaitToSee("NoToothbrushPopup");
+    player.Tap("PopupSecondary");
+    TapIsland(player, "Timer");
+    StartTimedBrushing(player);
 }
 
 TEST(MainRoad, WithTheServiceDownAChildStillPlaysAndTheBrushingArrivesLater) {

@@ -75,6 +75,11 @@ TEST(SecretMenu, OpensInTheOnboardingOnceATestersAddressHasBeenTyped) {
     TestPlayer player({.preferences = {"AppFlavour=Zorbel"}});
     AuthorizeTesters(player);
     player.Backend().Seed();
+    ReachWelcome(player);
+    player.Tap("SecretButton");
+    player.Wait(1);
+    EXPECT_EQ(player.Screen(), "Welcome") << "nobody has typed an address yet";
+
     ReachInbox(player);
     while (player.Screen() != "Welcome")
         player.Tap("Back");

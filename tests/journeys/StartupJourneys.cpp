@@ -1,8 +1,12 @@
 #include "backend/session/IAccountConnectionService.h"
 #include "backend/session/IAccountFacade.h"
+#include "core/progress/ReactiveGameProgressRepository.h"
+#include "core/scenes/SceneStateGraph.h"
 #include "foundation/preferences/Toggles.h"
 #include "support/TestPlayer.h"
+#include "support/roads/MainRoad.h"
 #include "support/roads/Startup.h"
+#include "support/roads/WorldMap.h"
 
 namespace Zorbel::Testing {
 namespace {
@@ -99,6 +103,71 @@ TEST(Startup, TheDateChoosesTheSeason) {
     EXPECT_TRUE(player.Resolve<Vantrel::AppSeasonToggle>().IsNormalSeason());
 }
 
+struct Played {
+    int diamonds;
+    int brushCount;
+    std::vector<LevelProgress> bathroom;
+    bool operator==(const Played&) const = default;
+
+    friend void PrintTo(const Played& played, std::ostream* out) {
+        *out << played.diamonds << " diamonds, " << played.brushCount << " brushings, stars";
+        for (const LevelProgress& level : played.bathroom)
+            *out << ' ' << level.stars;
+    }
+};
+
+Played PlayedOn(Player& player) {
+    const auto& progress = player.Resolve<IReactiveGameProgressRepository>().Fetch();
+    const auto bathroom = progress.progression.Find("Bathroom");
+    return {progress.diamonds.Value(), progress.brushCount.Value(),
+            bathroom ? bathroom->levels : std::vector<LevelProgress>{}};
+}
+
+TEST(Sync, TwoDevicesThatPlayedApartEachKeepWhatBothWon) {
+    const GameProgress synced{.diamonds = 100, .brushCount = 1, .progression = {{"Bathroom", Levels(1, 1)}}};
+    const QStringList permitted{"camera=granted", "gallery=granted"};
+    TestPlayer phone({.device = permitted});
+    const auto account = StartLoggedIn(phone, {.profiles = {ChildWith(synced)}});
+    PassStartup(phone);
+    phone.Close();
+
+    // The tablet learns the same progress, then plays the second level without a network.
+    TestPlayer tablet({.beside = &phone, .device = permitted});
+    LogInQuietly(tablet, phone.Backend().MagicLink(account.id));
+    PassStartup(tablet);
+    ASSERT_EQ(PlayedOn(tablet), (Played{100, 1, {{1}}}));
+    tablet.SetDevice("network", "none");
+    PlayLevel(tablet, 2);
+    const Played onTablet = PlayedOn(tablet);
+    tablet.Close();
+
+    // Meanwhile the phone plays the first level again, and its progress reaches the service.
+    phone.Open();
+    PassStartup(phone);
+    PlayLevel(phone, 1);
+    phone.Wait(6);
+    const Played onPhone = PlayedOn(phone);
+    phone.Close();
+    ASSERT_GT(onPhone.diamonds, synced.diamonds);
+    ASSERT_GT(onTablet.diamonds, synced.diamonds);
+
+    const Played merged{onPhone.diamonds + onTablet.diamonds - synced.diamonds, 3, {{3}, {3}}};
+    tablet.Open();
+    tablet.SetDevice("network", "wifi");
+    tablet.Restart();
+    PassStartup(tablet);
+    tablet.Wait(6);
+    EXPECT_EQ(PlayedOn(tablet), merged);
+    tablet.Close();
+
+    phone.Open();
+    PassStartup(phone);
+    EXPECT_EQ(PlayedOn(phone), merged);
+    phone.Restart();
+    PassStartup(phone);
+    EXPECT_EQ(PlayedOn(phone), merged) << "the merge is counted once";
+}
+
 TEST(SceneChanges, ALogoutLeadsToTheOnboardingAtAnyMomentOfTheClouds) {
     for (const double seconds : {0.0, 0.3, 0.58, 0.62, 0.9, 2.0}) {
         TestPlayer player;
@@ -111,6 +180,50 @@ TEST(SceneChanges, ALogoutLeadsToTheOnboardingAtAnyMomentOfTheClouds) {
         player.WaitFor("Onboarding");
         player.Wait(2);
         EXPECT_EQ(player.Resolve<engine::Scenes>().Loaded().size(), 1u) << seconds;
+    }
+}
+
+TEST(SceneChanges, AnAccountThatTheServiceRefusesIsLeftForTheOnboarding) {
+    const auto refuseTheAccount = [](Player& player) {
+        player.Backend().FailNext(
+            {.target = "/v3/accounts/", .status = 400, .body = Service::ErrorBody(400, /*InvalidAccessToken*/ 5)});
+    };
+    for (const bool atStartUp : {true, false}) {
+        TestPlayer player({.device = {"camera=granted", "gallery=granted"}});
+        StartLoggedIn(player);
+        if (atStartUp) {
+            refuseTheAccount(player);
+            player.Restart();
+            PassStartup(player);
+        } else {
+            PassStartup(player);
+            player.Wait(1);
+            refuseTheAccount(player);
+            player.Tap("Play");
+            player.WaitUntil("the map", [&] { return player.Scene() != "Home"; });
+            player.WaitFor("DailyReward");
+            player.Tap("Next");
+            player.Tap("Ok");
+            player.WaitFor("Onboarding");
+        }
+        EXPECT_EQ(player.Scene(), "Onboarding") << atStartUp;
+        EXPECT_FALSE(player.Resolve<Vantrel::IAccountConnectionService>().CurrentAccount().Value());
+        EXPECT_THAT(player.Backend().Requests("GET", "/client_game_progress/"), IsEmpty()) << atStartUp;
+    }
+}
+
+TEST(SceneChanges, ASceneThatCannotBeMadeTakesTheChildHome) {
+    // Without what the scene before hands them, these two cannot be made: one comes behind the clouds, one not.
+    for (const auto scene : {ZorbelNavigationScenes::Reward, ZorbelNavigationScenes::DetailedWorldmap}) {
+        TestPlayer player;
+        StartLoggedIn(player);
+        PassStartup(player);
+        player.Resolve<ZorbelSceneMachine>().StartAt(scene, {});
+        player.WaitFor("Home");
+        player.Wait(2);
+        EXPECT_TRUE(player.Look().Controls().contains("Play")) << data::EnumName(scene).toStdString();
+        EXPECT_EQ(player.Resolve<engine::Scenes>().Loaded().size(), 1u) << "the clouds are gone";
+        EXPECT_FALSE(player.TakeFaults().empty()) << "the scene really failed";
     }
 }
 

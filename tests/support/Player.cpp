@@ -6,6 +6,7 @@
 #include "foundation/logging/Logger.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QQuickWindow>
 
 // Qt matches shortcuts before a key reaches the window. It exports this for tests that send their own keys.
@@ -252,6 +253,7 @@ void Player::SetVision(const QString& key, const QString& value) {
 
 void Player::JumpTo(ZorbelNavigationScenes scene, di::Installer bindings) {
     App().Host().application.HideSplashScreen();
+    shown_.clear();
     Resolve<ZorbelSceneMachine>().StartAt(scene, std::move(bindings));
     WaitFor(data::EnumName(scene));
 }
@@ -260,6 +262,7 @@ engine::Node& Player::Show(const engine::Blueprint& blueprint, di::Installer bin
     App().Host().application.HideSplashScreen();
     auto& scenes = Resolve<engine::Scenes>();
     scenes.Load(blueprint, engine::Scenes::Mode::Single, std::move(bindings));
+    shown_ = QFileInfo(blueprint.Url().path()).completeBaseName();
     Wait(0.5);
     engine::Node* root = scenes.RootOf(blueprint);
     return root ? *root : throw PlayerError("Cannot show the blueprint. " + Describe());
@@ -320,7 +323,7 @@ QString Player::Describe() {
 }
 
 void Player::KeepPicture() {
-    QStringList name{Scene(), Screen(), Look().Overlay()};
+    QStringList name{shown_.isEmpty() ? Scene() : shown_, Screen(), Look().Overlay()};
     name.removeAll({});
     if (const QString view = name.join('-'); view != view_ || Resolve<SceneNavigationPresenter>().IsChanging()) {
         view_ = view;

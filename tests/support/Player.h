@@ -121,6 +121,8 @@ private:
     rx::Lifetime listening_;
     /// For tools/screenshots: where pictures go, and what has been in view for how many frames.
     QString album_;
+    /// The blueprint that `Show` put up, which names its pictures in place of the scene.
+    QString shown_;
     QString view_;
     int viewFrames_ = 0;
 };

@@ -4,6 +4,8 @@
 #include "support/Player.h"
 #include "support/roads/Startup.h"
 
+#include <cmath>
+
 namespace Zorbel::Testing {
 namespace {
 
@@ -21,6 +23,12 @@ public:
         bool valid = false;
         const double number = Word(index).toDouble(&valid);
         return valid ? number : throw PlayerError(Word(index) + " is not a number");
+    }
+    /// A length of game time: a time that never ends would hang the game.
+    double Seconds(int index) const {
+        const double seconds = Number(index);
+        return std::isfinite(seconds) && seconds >= 0 ? seconds
+                                                      : throw PlayerError(Word(index) + " is not a length of time");
     }
     QString Rest(int index) const { return Section(index + 1, -1); }
     void ForEachSetting(const std::function<void(const QString& key, const QString& value)>& apply) const {
@@ -63,13 +71,13 @@ void Carry(Player& player, const Arguments& arguments, data::Json& answer) {
     const std::map<QString, std::function<void()>> commands{
         {"look", [&] { Look(player, answer); }},
         {"tap", [&] { player.Tap(arguments.Word(0)); }},
-        {"hold", [&] { player.Hold(arguments.Word(0), arguments.Number(1)); }},
+        {"hold", [&] { player.Hold(arguments.Word(0), arguments.Seconds(1)); }},
         {"drag",
          [&] {
              player.Drag(arguments.Word(0), {arguments.Number(1), arguments.Number(2)});
          }},
         {"type", [&] { player.Type(arguments.Word(0), arguments.Rest(1)); }},
-        {"wait", [&] { player.Wait(arguments.Number(0)); }},
+        {"wait", [&] { player.Wait(arguments.Seconds(0)); }},
         {"until", [&] { player.WaitFor(arguments.Word(0), 400); }},
         {"shot", [&] { player.Shot(arguments.Rest(0)); }},
         {"device", [&] { arguments.ForEachSetting([&](auto& key, auto& value) { player.SetDevice(key, value); }); }},

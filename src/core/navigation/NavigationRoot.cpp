@@ -1,6 +1,9 @@
 #include "core/navigation/NavigationRoot.h"
 
+#include "core/scenes/ZorbelNavigation.h"
 #include "platform/engine/animation/Animator.h"
+
+#include <stdexcept>
 
 namespace Zorbel {
 namespace {
@@ -38,6 +41,8 @@ void NavigationRoot::Show(const QString& name, const engine::Blueprint& blueprin
         frame.Instantiate(blueprint);
     } catch (...) {
         frame.Destroy();
+        if (!current_ && !landing_)
+            After(0, [this] { LeaveEmptyScene(); });
         throw;
     }
     if (request != requests_) {
@@ -57,6 +62,17 @@ void NavigationRoot::Show(const QString& name, const engine::Blueprint& blueprin
         current_->setProperty("covered", animation.Position == ScreenPosition::LandingOnTop);
     }
     change_ = engine::Run(Loop(), LaunchTransition(animation));
+}
+
+// A scene whose first screen cannot be made shows nothing and has no button: the child is taken home where the app's
+// graph allows it.
+void NavigationRoot::LeaveEmptyScene() {
+    if (auto* scenes = Scope().TryResolve<ZorbelNavigationStateMachine>()) {
+        try {
+            scenes->ForceEvent(ZorbelNavigationEvents::GoToHome);
+        } catch (const std::out_of_range&) {
+        }
+    }
 }
 
 engine::Routine NavigationRoot::LaunchTransition(ScreenTransitionAnimation animation) {

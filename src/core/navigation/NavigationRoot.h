@@ -28,6 +28,7 @@ public:
 private:
     engine::Routine LaunchTransition(ScreenTransitionAnimation animation);
     void SetNewScreen();
+    void LeaveEmptyScene();
 
     QPointer<engine::Node> current_;
     QPointer<engine::Node> landing_;

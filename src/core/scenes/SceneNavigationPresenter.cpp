@@ -3,6 +3,8 @@
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/stage/Scenes.h"
 
+#include <stdexcept>
+
 namespace Zorbel {
 namespace {
 
@@ -42,11 +44,13 @@ void SceneNavigationPresenter::LoadScene(const ZorbelSceneTransition& transition
 void SceneNavigationPresenter::LoadSceneWithoutTransitionScreen() {
     phase_ = Phase::Replacing;
     clouds_.Clear();
-    scenes_.Load(LandingBlueprint(), engine::Scenes::Mode::Single, TakeLandingBindings(), [this](bool) {
+    scenes_.Load(LandingBlueprint(), engine::Scenes::Mode::Single, TakeLandingBindings(), [this](bool loaded) {
         if (phase_ != Phase::Replacing)
             return;
         phase_ = Phase::Idle;
         machine_.SetLeaving(false);
+        if (!loaded)
+            LeaveFailedScene();
     });
 }
 
@@ -82,6 +86,8 @@ void SceneNavigationPresenter::ChangeSceneAfterTransitionReady() {
                          return; // The scene moved on while it was being made.
                      phase_ = Phase::Covered;
                      machine_.SetLeaving(false);
+                     if (!loaded && LeaveFailedScene())
+                         return; // Home comes behind the same clouds.
                      if (!loaded || !awaitingLoadingConfirmation_)
                          HideTransitionScreen();
                  });
@@ -90,6 +96,16 @@ void SceneNavigationPresenter::ChangeSceneAfterTransitionReady() {
 void SceneNavigationPresenter::HideTransitionScreen() {
     phase_ = Phase::Clearing;
     scenes_.RootOf(kClouds)->Find<engine::Animator>()->setTrigger("EndAnimation");
+}
+
+// A scene that could not be made shows nothing and has no button: where its graph allows, the child is taken home.
+bool SceneNavigationPresenter::LeaveFailedScene() {
+    awaitingLoadingConfirmation_ = false; // Its own hold, if it took one before failing.
+    try {
+        return machine_.ForceEvent(ZorbelNavigationEvents::GoToHome);
+    } catch (const std::out_of_range&) {
+        return false; // It has no way home: the clouds clear on what there is.
+    }
 }
 
 engine::Blueprint SceneNavigationPresenter::LandingBlueprint() const {

@@ -35,6 +35,7 @@ private:
     void ShowTransitionScreen();
     void ChangeSceneAfterTransitionReady();
     void HideTransitionScreen();
+    bool LeaveFailedScene();
     engine::Blueprint LandingBlueprint() const;
     di::Installer TakeLandingBindings();
 

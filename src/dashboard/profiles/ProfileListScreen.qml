@@ -15,7 +15,7 @@ ProfileListScreenPresenter {
         onBack: screen.backClicked()
 
         Column { id: cards; anchors.horizontalCenter: parent.horizontalCenter; spacing: Theme.gap }
-        GameButton { objectName: "AddChild"; anchors.horizontalCenter: parent.horizontalCenter; picture: "plus"; textId: "dashboard/profiles/add"; onClicked: screen.createClicked() }
+        GameButton { objectName: "AddChild"; width: parent.width; picture: "plus"; textId: "dashboard/profiles/add"; onClicked: screen.createClicked() }
     }
 
     ProfileListPresenter { list: cards; cardBlueprint: "ui/profiles/ProfileRow.qml" }

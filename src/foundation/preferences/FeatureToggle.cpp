@@ -14,9 +14,10 @@ ForcedState FeatureToggleOnOff::OverridenValue() const {
 }
 
 void FeatureToggleOnOff::ForceAs(ForcedState state) {
+    // A number that names no state, as a blueprint might pass, changes nothing.
     if (state == ForcedState::Default)
         prefs_.DeleteKey(PrefKey());
-    else
+    else if (state == ForcedState::On || state == ForcedState::Off)
         prefs_.SetInt(PrefKey(), state == ForcedState::On ? 1 : 0);
 }
 

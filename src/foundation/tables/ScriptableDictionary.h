@@ -41,11 +41,36 @@ public:
         if (!ContainsKey(key))
             content_.emplace_back(std::move(key), std::move(value));
     }
+    /// Replaces the value of the key's entry in its place. False, changing nothing, if the key has none.
+    bool TrySetValue(const Key& key, Value value) {
+        const auto entry = FindMutable(key);
+        if (entry == content_.end())
+            return false;
+        entry->second = std::move(value);
+        return true;
+    }
+    /// The key's entry holds this value.
+    bool Contains(const Entry& entry) const {
+        const auto found = Find(entry.first);
+        return found != end() && found->second == entry.second;
+    }
+    /// Removes the key's entry. A later entry of an equal key then answers for it.
+    bool Remove(const Key& key) {
+        const auto entry = FindMutable(key);
+        if (entry == content_.end())
+            return false;
+        content_.erase(entry);
+        return true;
+    }
+    /// Removes the key's entry only if it holds this value.
+    bool Remove(const Entry& entry) { return Contains(entry) && Remove(entry.first); }
+    void Clear() { content_.clear(); }
 
 private:
     auto Find(const Key& key) const {
         return std::find_if(begin(), end(), [&](const Entry& entry) { return key == entry.first; });
     }
+    auto FindMutable(const Key& key) { return content_.begin() + (Find(key) - begin()); }
 
     template <class T>
     std::vector<T> Column(T Entry::*member) const {

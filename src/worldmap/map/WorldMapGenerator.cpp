@@ -37,11 +37,12 @@ void WorldMapGenerator::GenerateSingleWorld(int index) {
 void WorldMapGenerator::LoadWorldAsync(int index, int retriesLeft) {
     const IWorldDescriptor* world = worlds_[index];
     assets_.LoadAsset(world->WorldAsset()).Subscribe(life_, [=, this](const engine::BlueprintData* island) {
-        if (island)
-            InsertInLoadedWorldList(
-                std::make_shared<WorldMapItem>(WorldMapItem{index, world, makeIsland_(*world, *island)}));
-        else if (retriesLeft > 0)
-            LoadWorldAsync(index, retriesLeft - 1);
+        if (!island) {
+            if (retriesLeft > 0)
+                LoadWorldAsync(index, retriesLeft - 1);
+        } else if (WorldPresenter* presenter = makeIsland_(*world, *island)) {
+            InsertInLoadedWorldList(std::make_shared<WorldMapItem>(WorldMapItem{index, world, presenter}));
+        }
     });
 }
 

@@ -10,7 +10,7 @@
 
 namespace Zorbel::WorldMap {
 
-/// Makes the view of a world's island from its loaded data.
+/// Makes the view of a world's island from its loaded data, or none when the map no longer wants one.
 using IslandFactory = std::function<WorldPresenter*(const IWorldDescriptor&, const engine::BlueprintData&)>;
 
 /// Loads the islands, those around the current world first, and keeps them in the order of their worlds.

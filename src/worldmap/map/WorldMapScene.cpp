@@ -86,6 +86,8 @@ class WorldMapPresenter : public engine::Node {
     }
 
     WorldPresenter* MakeIsland(const IWorldDescriptor& world, const engine::BlueprintData& data) {
+        if (!isEnabled())
+            return nullptr; // The map is being left, perhaps after a logout that took the progress away.
         auto& node = Instantiate("worldmap/map/WorldIsland.qml", scrollView(),
                                  [&](di::Container& container) { container.BindInstance(world); });
         auto& island = dynamic_cast<WorldPresenter&>(node);

@@ -7,7 +7,8 @@
 namespace Zorbel::Service {
 namespace {
 
-// Ids are never used twice, so that a device cannot mistake a new row for one that was deleted.
+// Ids are never used twice, so that a device cannot mistake a new row for one that was deleted. They start beyond
+// 32 bits, as a real backend's would after some years, so that a client that narrows one goes wrong at once.
 // Instants are Unix seconds; tokens and codes are stored as digests.
 constexpr auto kSchema = R"sql(
 CREATE TABLE IF NOT EXISTS accounts (
@@ -34,6 +35,10 @@ CREATE TABLE IF NOT EXISTS brushings (
     fingerprint TEXT NOT NULL, day TEXT NOT NULL, record TEXT NOT NULL, UNIQUE (profile, fingerprint));
 CREATE TABLE IF NOT EXISTS progress (
     profile INTEGER PRIMARY KEY REFERENCES profiles ON DELETE CASCADE, document TEXT NOT NULL);
+INSERT INTO sqlite_sequence (name, seq)
+    SELECT name, seq FROM (SELECT 'accounts' AS name, 4300000000 AS seq UNION ALL SELECT 'profiles', 5600000000
+                           UNION ALL SELECT 'brushings', 7800000000 UNION ALL SELECT 'changes', 9100000000)
+    WHERE name NOT IN (SELECT name FROM sqlite_sequence);
 )sql";
 
 int Bind(sqlite3_stmt* statement, int index, const Json& value) {

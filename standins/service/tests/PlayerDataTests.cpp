@@ -30,9 +30,10 @@ TEST_F(PlayerDataTest, ProfileChangesAreListedSinceAVersionAndTheLastProfileStay
 
     EXPECT_EQ(Send("DELETE", ProfilePath("v3", 1)).status, 200);
     EXPECT_EQ(Send("DELETE", ProfilePath("v3", 2)).status, 409);
-    EXPECT_EQ(Get(ProfilePath("v3", 2)).Parsed(), Json::parse(R"({"id":3,"is_owner_profile":true,"first_name":"Eva",
-        "picture":"","brushing_goal_time":90,"updated_at":"2021-03-04T00:00:05+0000","birthday":"2016-02-29",
-        "exact_birthday":true})"));
+    Json expected{{"id", account.profileIds[2]}};
+    expected.update(Json::parse(R"({"is_owner_profile":true,"first_name":"Eva","picture":"","brushing_goal_time":90,
+        "updated_at":"2021-03-04T00:00:05+0000","birthday":"2016-02-29","exact_birthday":true})"));
+    EXPECT_EQ(Get(ProfilePath("v3", 2)).Parsed(), expected);
 }
 
 TEST_F(PlayerDataTest, ABrushHeadBelongsToItsToothbrush) {
@@ -72,25 +73,30 @@ TEST_F(PlayerDataTest, ABrushingSentAgainIsStoredOnce) {
 TEST_F(PlayerDataTest, DownloadsAndStreaksGoByTheChildsOwnDay) {
     const std::string longest = ProfilePath("v1/stats") + "stats/streaks/longest/";
     EXPECT_EQ(Get(longest).Error(), 404);
+    std::vector<std::int64_t> ids;
     for (const char* time : {"2021-03-04T00:10:00+0800", "2021-02-28T08:00:00+0800", "2021-02-27T08:00:00+0800",
                              "2021-02-28T20:00:00+0800", "2021-03-01T23:50:00-0800"})
-        Upload(Brushing(time));
-    Upload(Brushing("2021-03-02T08:00:00+0800"), 1);
+        ids.push_back(Upload(Brushing(time))["id"]);
+    const std::int64_t siblings = Upload(Brushing("2021-03-02T08:00:00+0800"), 1)["id"];
 
     EXPECT_EQ(Get(longest).body, R"({"streak_length":3,"streak_start":"2021-02-27","streak_end":"2021-03-01"})");
-    EXPECT_EQ(Get("/v1/rewards/streaks/profile/list/1/?start=2021-02-28&end=2021-03-04").body,
+    EXPECT_EQ(Get("/v1/rewards/streaks/profile/list/" + std::to_string(account.profileIds[0]) +
+                  "/?start=2021-02-28&end=2021-03-04")
+                  .body,
               R"({"brushing":{"streaks_date":[{"date":"2021-02-28"},{"date":"2021-03-01"},{"date":"2021-03-04"}]}})");
 
-    const std::map<std::string, std::vector<int>> downloads{{"after_id=0", {1, 2, 3, 4, 5}},
-                                                            {"after_id=3", {4, 5}},
-                                                            {"after_id=0&begin_date=2021-03-01", {1, 5}},
-                                                            {"brushings=2&brushings=4&brushings=6", {2, 4}}};
+    const auto id = [&](std::size_t index) { return std::to_string(ids[index]); };
+    const std::map<std::string, std::vector<std::int64_t>> downloads{
+        {"after_id=0", ids},
+        {"after_id=" + id(2), {ids[3], ids[4]}},
+        {"after_id=0&begin_date=2021-03-01", {ids[0], ids[4]}},
+        {"brushings=" + id(1) + "&brushings=" + id(3) + "&brushings=" + std::to_string(siblings), {ids[1], ids[3]}}};
     for (const auto& [query, expected] : downloads) {
         const Json reply = Get(ProfilePath("v2") + "brushings/?pd=true&" + query).Parsed();
-        std::vector<int> ids;
+        std::vector<std::int64_t> downloaded;
         for (const Json& brushing : reply["brushings"])
-            ids.push_back(brushing["id"]);
-        EXPECT_EQ(ids, expected) << query;
+            downloaded.push_back(brushing["id"]);
+        EXPECT_EQ(downloaded, expected) << query;
     }
 }
 

@@ -117,11 +117,22 @@ TEST(SimulatedChild, IsNotSeenWhileTheCameraIsStopped) {
     EXPECT_TRUE(scene.face.IsValid() && scene.brush.IsValid());
 }
 
-TEST(CameraFeedback, KeepsTheScreenAwakeFromThreeSecondsUntilItGoes) {
+TEST(CameraFeedback, KeepsTheScreenAwakeFromThreeSecondsShownUntilItIsHiddenOrGoes) {
     CameraScene scene;
     scene.Wait(2.9);
     EXPECT_EQ(scene.sleepTimeout, host::IScreenSleep::kSystemSetting);
     scene.Wait(0.2);
+    EXPECT_EQ(scene.sleepTimeout, host::IScreenSleep::kNeverSleep);
+    scene.view->setVisible(false);
+    EXPECT_EQ(scene.sleepTimeout, host::IScreenSleep::kSystemSetting);
+
+    scene.view->setVisible(true);
+    scene.Wait(1);
+    scene.view->setVisible(false);
+    scene.Wait(3);
+    EXPECT_EQ(scene.sleepTimeout, host::IScreenSleep::kSystemSetting);
+    scene.view->setVisible(true);
+    scene.Wait(3.1);
     EXPECT_EQ(scene.sleepTimeout, host::IScreenSleep::kNeverSleep);
     scene.view->Destroy();
     scene.Wait();

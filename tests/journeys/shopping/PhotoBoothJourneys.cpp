@@ -76,12 +76,15 @@ TEST(PhotoBooth, ThePhotoShowsTheMaskAndTheFlavoursLogo) {
     };
     const QImage china = photo("ZorbelChina", "Jungle_Tiger", "Halvenco Zorbel");
     const QImage pipso = photo("PipsoKids", "Bathroom_Diver", "pipso kids by Halvenco");
+    const QImage zorbel = photo("Zorbel", "Jungle_Tiger", "Halvenco Zorbel");
     ASSERT_FALSE(china.isNull());
     ASSERT_EQ(china.size(), pipso.size());
-
+    ASSERT_EQ(china.size(), zorbel.size());
     EXPECT_GT(Difference(china, pipso, {0.3, 0.25, 0.4, 0.25}), 0.2) << "The face";
     EXPECT_GT(Difference(china, pipso, {0.6, 0.9, 0.35, 0.07}), 0.2) << "The logo's corner";
     EXPECT_LT(Difference(china, pipso, {0.0, 0.9, 0.35, 0.07}), 0.1) << "The other corner";
+    EXPECT_GT(Difference(china, zorbel, {0.6, 0.9, 0.35, 0.07}), 0.2) << "Zorbel's logo";
+    EXPECT_GT(Difference(pipso, zorbel, {0.6, 0.9, 0.35, 0.07}), 0.2) << "Each flavour its own logo";
 }
 
 TEST(PhotoBooth, OpensOnTheSeasonOrTheLastGiftOrElseTheFirstMask) {

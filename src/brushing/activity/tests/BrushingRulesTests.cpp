@@ -30,9 +30,10 @@ constexpr BrushDetectionResult kInSecond{.zone = DetectionMouthZone16::LoIncExt,
 struct Brush final : IBrushDetector {
     rx::Observable<BrushDetectionResult> DetectionResult() override { return results; }
     void UpdateGameHint(DetectionMouthZone16) override {}
-    BrushDetectorStats Stats() override { return {}; }
+    BrushDetectorStats Stats() override { return stats; }
 
     rx::Subject<BrushDetectionResult> results;
+    BrushDetectorStats stats;
 };
 
 struct NoFace final : IFaceDetector {
@@ -90,6 +91,7 @@ protected:
         DiamondsCounterInstaller(container);
         TeethBrushingSceneInstaller(container);
         container.Bind<AlertStatistics>().Eager();
+        container.Bind<BrushDetectorAnalytics>().Eager();
     }
 
     template <class T>
@@ -208,14 +210,24 @@ TEST_F(BrushingRules, ABrushingAbandonedInItsIntroNeverRuns) {
     EXPECT_FALSE(IsRunning());
 }
 
-TEST_F(BrushingRules, AFinishedBrushingCannotBeAbandoned) {
+TEST_F(BrushingRules, AFinishedBrushingCannotBeAbandonedAndIsReportedOnce) {
+    brush.stats.detectedZones.front() = 0.25f;
+    brush.stats.detectedZones.back() = 0.75f;
+    brush.stats.brushColor = BrushColor::Coral;
     Start();
     See(kInFirst, 41s);
     Quit();
 
     EXPECT_THAT(screens.events, testing::IsEmpty());
-    EXPECT_THAT(analytics.events, ElementsAre(AlgoPerformance_SendAlertTimes));
+    EXPECT_THAT(analytics.events,
+                ElementsAre(AlgoPerformance_SendAlertTimes, AlgoPerformance_Accuracy, AlgoPerformance_Alert,
+                            AlgoPerformance_Confusion, AlgoPerformance_Face, AlgoPerformance_Color));
     EXPECT_EQ(analytics.parameters.at("Brushing_Finished").AsLong(), 1);
+    // The detector counts its zones in an order of its own.
+    EXPECT_EQ(analytics.parameters.at("LoMolLeOcc").AsDouble(), 0.25);
+    EXPECT_EQ(analytics.parameters.at("UpIncInt").AsDouble(), 0.75);
+    EXPECT_EQ(analytics.parameters.at("Brush_Color").AsString(), "Coral");
+    EXPECT_EQ(analytics.parameters.at("White_Peak_Height").AsDouble(), 0.6000000238418579);
 }
 
 TEST_F(BrushingRules, TheSpitPauseComesOnceAndABrushLostInItMustBeSeenAgain) {

@@ -17,7 +17,7 @@ struct TranslationClient : testing::Test {
     std::string FetchTerms(int status, const QByteArray& body) {
         CannedServer server("HTTP/1.1 " + QByteArray::number(status) + " X\r\n\r\n" + body);
         const host::Settings settings(
-            {{"translations.url", server.Url().toString(QUrl::RemoveQuery)}, {"translations.token", "to&ken"}});
+            {{"translations.url", server.Url().toString(QUrl::RemoveQuery)}, {"translations.token", "s3cr&et"}});
         std::string outcome;
         const auto fetching = POEditorAPI(settings, web)
                                   .FetchTranslations(42, "fr")
@@ -29,6 +29,7 @@ struct TranslationClient : testing::Test {
                                       [&](const rx::Error& error) { outcome = "error: " + rx::Describe(error); });
         loop.StepUntil([&] { return !fetching.IsActive(); });
         request = server.received.toStdString();
+        EXPECT_THAT(outcome, testing::Not(HasSubstr("s3cr"))) << "The token stays in the body";
         return outcome;
     }
 
@@ -43,7 +44,7 @@ TEST_F(TranslationClient, PostsAFormAndReadsTheTerms) {
                                   "result": {"terms": [{"term": "ok", "translation": {"content": "Oui"}}]}})"),
               "ok=Oui");
     EXPECT_THAT(request, testing::StartsWith("POST /v2/terms/list HTTP"));
-    EXPECT_THAT(request, testing::EndsWith("\r\nid=42&language=fr&api_token=to%26ken"));
+    EXPECT_THAT(request, testing::EndsWith("\r\nid=42&language=fr&api_token=s3cr%26et"));
 }
 
 TEST_F(TranslationClient, EveryKindOfFailureIsAnError) {

@@ -4,13 +4,14 @@
 #include "foundation/camera/native/VisionPlatform.h"
 #include "platform/engine/art/LivePicture.h"
 #include "platform/engine/stage/Stage.h"
+#include "platform/engine/time/FrameLoop.h"
 
 #include <QQuickWindow>
 
 namespace Vantrel {
 namespace {
 
-constexpr float kStayAwakeDelay = 3;
+constexpr std::chrono::seconds kStayAwakeDelay{3};
 
 /// What the simulated child does while a key is held, and afterwards.
 struct KeyAction {
@@ -61,15 +62,19 @@ void CameraFeedback::Start() {
 }
 
 void CameraFeedback::OnDestroy() {
+    wakeUp_ = {};
     ReleaseKeys();
     mouseUngrabEvent();
     if (screenSleep_)
         screenSleep_->Timeout().Set(host::IScreenSleep::kSystemSetting);
 }
 
+// A camera hidden again before the delay must not keep the screen awake afterwards.
 void CameraFeedback::FollowVisibility() {
+    wakeUp_ = {};
     if (isVisible())
-        After(kStayAwakeDelay, [this] { screenSleep_->Timeout().Set(host::IScreenSleep::kNeverSleep); });
+        wakeUp_ = Loop().After(std::chrono::duration_cast<rx::Duration>(kStayAwakeDelay),
+                               [this] { screenSleep_->Timeout().Set(host::IScreenSleep::kNeverSleep); });
     else
         screenSleep_->Timeout().Set(host::IScreenSleep::kSystemSetting);
 }

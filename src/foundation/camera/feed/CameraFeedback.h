@@ -48,6 +48,7 @@ private:
     std::optional<std::int64_t> latestFrame_;
     std::optional<std::int64_t> shownFrame_;
     std::set<int> heldKeys_;
+    rx::Subscription wakeUp_;
 };
 
 } // namespace Vantrel

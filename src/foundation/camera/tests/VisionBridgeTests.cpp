@@ -30,7 +30,8 @@ public:
     RecordingLibrary() {
         calls.clear();
         constexpr void* object = &calls;
-        Add("CreateCameraServiceProvider", Record<"+provider", object, void*, void*, const char*, const void*, qint64>);
+        Add("CreateCameraServiceProvider",
+            Record<"+provider", object, void*, void*, const char*, const void*, std::int64_t>);
         Add("CreateCameraController", Record<"+controller", object, void*>);
         Add("CreateFaceDetector", Record<"+face", object, void*, void*>);
         Add("CreateBrushDetector", Record<"+brush", object, void*, void*, void*, int>);
@@ -39,8 +40,8 @@ public:
         Add("DisposeFaceDetector", Record<"-face", nullptr, void*>);
         Add("DisposeBrushDetector", Record<"-brush", nullptr, void*>);
         Add("CameraController_StartFrontCamera", Record<"start", nullptr, void*>);
-        Add("CameraController_UpdateCameraPreview", Record<"update", qint64{7}, void*, std::uint8_t*>);
-        Add("CameraController_UnpinFrame", Record<"unpin", nullptr, void*, qint64>);
+        Add("CameraController_UpdateCameraPreview", Record<"update", std::int64_t{7}, void*, std::uint8_t*>);
+        Add("CameraController_UnpinFrame", Record<"unpin", nullptr, void*, std::int64_t>);
     }
 
     template <class Function>

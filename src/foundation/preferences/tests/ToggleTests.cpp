@@ -18,6 +18,7 @@ TEST(Toggles, AnOnOffToggleIsOnOnlyForAStoredOneOrByDefault) {
     prefs.SetString("MusicEnabled", "1");
     EXPECT_EQ(music.OverridenValue(), ForcedState::Off);
     music.ForceAs(ForcedState::On);
+    music.ForceAs(static_cast<ForcedState>(3));
     EXPECT_EQ(prefs.GetInt("MusicEnabled", 0), 1);
     music.ForceAs(ForcedState::Default);
     EXPECT_FALSE(prefs.HasKey("MusicEnabled"));

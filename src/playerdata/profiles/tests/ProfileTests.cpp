@@ -75,10 +75,12 @@ protected:
     Device tablet{*this};
 };
 
-TEST_F(Profiles, ALoginKeepsTheBackendsBrushingGoal) {
+TEST_F(Profiles, ALoginKeepsTheBackendsBrushingGoalAndEditTime) {
     Device third(*this);
     third.LogIn(account.id);
     EXPECT_EQ(Child(third, 0).BrushingDuration().Value(), 180);
+    // Dated by the backend, not by the login: a later edit elsewhere must still look later.
+    EXPECT_EQ(Child(third, 0).LastUpdate().Value(), Child(device, 0).LastUpdate().Value());
     EXPECT_EQ(AwaitAll(On(third).Synchronize()).size(), 2u);
     EXPECT_EQ(Child(third, 0).BrushingDuration().Value(), 180);
     EXPECT_TRUE(service.Requests("PUT", "/v3/").empty());

@@ -2,6 +2,7 @@
 #include "platform/engine/time/Clock.h"
 #include "platform/engine/time/FrameLoop.h"
 #include "platform/rx/Subject.h"
+#include "worldmap/map/IslandPresenters.h"
 #include "worldmap/map/WorldMapGenerator.h"
 
 #include <gmock/gmock.h>
@@ -51,7 +52,8 @@ struct Map {
     engine::Clock clock{QDateTime({2026, 3, 2}, {10, 0})};
     engine::FrameLoop loop{clock};
     Islands islands;
-    WorldMapGenerator generator{[](const auto&, const auto&) { return nullptr; }, islands, loop};
+    WorldPresenter island;
+    WorldMapGenerator generator{[this](const auto&, const auto&) { return &island; }, islands, loop};
 };
 
 TEST(WorldMapGenerator, StartsWithTheIslandsAroundTheCurrentOneAndSaysHowManyToWaitFor) {

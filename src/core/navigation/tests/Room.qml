@@ -1,0 +1,3 @@
+import Zorbel.Core
+
+Node {}
