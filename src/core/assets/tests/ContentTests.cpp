@@ -31,6 +31,18 @@ protected:
         EXPECT_TRUE(QImageReader(":" + url.path()).size().isValid()) << "No picture at " << qPrintable(url.path());
     }
 
+    /// A worn mask is drawn for a face with its eyes at (325, 480) and (475, 480) and its mouth at (400, 640).
+    static void ExpectFaceFree(const QUrl& url) {
+        QImageReader reader(":" + url.path());
+        reader.setScaledSize({800, 800});
+        const QImage picture = reader.read();
+        ASSERT_FALSE(picture.isNull()) << qPrintable(url.path());
+        for (const QPoint point :
+             {QPoint(325, 480), QPoint(475, 480), QPoint(400, 640), QPoint(350, 630), QPoint(450, 630)})
+            EXPECT_LT(picture.pixelColor(point).alphaF(), 0.3)
+                << qPrintable(url.path()) << " covers the face at " << point.x() << ", " << point.y();
+    }
+
     static void ExpectPictures(const QVariant& value) {
         if (value.typeId() == QMetaType::QUrl)
             ExpectPicture(value.toUrl());
@@ -97,6 +109,8 @@ TEST_F(ContentTest, EveryWorldHasItsOwnKeysItsNameAndItsMasks) {
         EXPECT_LE(gifts, std::ssize(world->maskDescriptors)) << "More mask gifts than masks";
         for (int index = 0; const MaskDescriptor& mask : world->maskDescriptors) {
             ExpectItem(mask, mask.maskBlueprint);
+            if (mask.maskBlueprint.IsSet())
+                ExpectFaceFree(Require(mask.ShopImage()).url);
             EXPECT_TRUE(index++ < gifts || mask.price > 0) << qPrintable(mask.identifier) << " cannot be had";
         }
     }
