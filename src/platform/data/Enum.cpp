@@ -2,6 +2,7 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <limits>
 
 namespace data::detail {
 
@@ -12,7 +13,10 @@ EnumTable::EnumTable(std::string_view declaration) {
         if (enumerator.contains('='))
             next = enumerator.section('=', 1).toInt(nullptr, 0);
         names_.push_back(enumerator.section('=', 0, 0));
-        values_.push_back(next++);
+        values_.push_back(next);
+        // An enumeration may end on the largest int, which C++ gives no successor.
+        if (next < std::numeric_limits<int>::max())
+            ++next;
     }
 }
 

@@ -1,16 +1,24 @@
 #include "platform/data/Json.h"
 
 #include <QFile>
+#include <cmath>
 
 namespace data {
 
 Json ParseJson(const QByteArray& text) {
-    // Copying and writing a document recurse, so hostile nesting must not get in.
+    // Copying and writing a document recurse, so hostile nesting must not get in. Nor may a number, such as 1e300,
+    // that no 64-bit field can hold: reading one into an integer would be undefined.
     constexpr int kDeepest = 128;
-    const auto limitDepth = [](int depth, Json::parse_event_t, Json&) {
-        return depth <= kDeepest ? true : throw JsonError("JSON nested too deeply");
+    constexpr double kLargest = 0x1p63;
+    const auto limit = [](int depth, Json::parse_event_t event, Json& parsed) {
+        if (depth > kDeepest)
+            throw JsonError("JSON nested too deeply");
+        if (event == Json::parse_event_t::value && parsed.is_number_float() &&
+            !(std::abs(parsed.get<double>()) < kLargest))
+            throw JsonError("A number in the JSON is too large");
+        return true;
     };
-    Json json = Json::parse(text.cbegin(), text.cend(), limitDepth, false);
+    Json json = Json::parse(text.cbegin(), text.cend(), limit, false);
     if (json.is_discarded())
         throw JsonError("Malformed JSON");
     return json;

@@ -27,8 +27,9 @@ TEST(Json, ARecordKeepsItsOrderNullsAndDefaults) {
 }
 
 TEST(Json, BadTextIsAnErrorThatDoesNotQuoteIt) {
-    for (const QByteArray& text : {QByteArray(R"({"owner": "secret)"), QByteArray(R"({"id": "secret"})"),
-                                   QByteArray("[]"), QByteArray(), QByteArray(100'000, '[')}) {
+    for (const QByteArray& text :
+         {QByteArray(R"({"owner": "secret)"), QByteArray(R"({"id": "secret"})"), QByteArray(R"({"id": 1e300})"),
+          QByteArray("[]"), QByteArray(), QByteArray(100'000, '[')}) {
         EXPECT_THAT([&] { data::Deserialize<Basket>(text); },
                     testing::ThrowsMessage<data::JsonError>(testing::Not(testing::HasSubstr("secret"))));
     }
