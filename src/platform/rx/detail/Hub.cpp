@@ -32,6 +32,14 @@ void Hub::CloseGaps() {
     gaps_ = 0;
 }
 
+// In line in Next, which every value of a subject or a property takes.
+[[gnu::always_inline]] inline void Hub::Deliver(Emission& emission) {
+    while (emission.next < emission.end) {
+        if (const Ref<Sink> sink = sinks_[emission.next++])
+            sink->Next(emission.value);
+    }
+}
+
 void Hub::Next(Value value) {
     if (hasTerminated_)
         return;
@@ -40,14 +48,8 @@ void Hub::Next(Value value) {
     Emission* const outer = std::exchange(emission_, &emission);
     Deliver(emission);
     emission_ = outer;
-    CloseGaps();
-}
-
-void Hub::Deliver(Emission& emission) {
-    while (emission.next < emission.end) {
-        if (const Ref<Sink> sink = sinks_[emission.next++])
-            sink->Next(emission.value);
-    }
+    if (gaps_ != 0)
+        CloseGaps();
 }
 
 void Hub::FinishEmission() {
