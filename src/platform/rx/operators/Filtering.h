@@ -31,7 +31,12 @@ Stream IgnoreElements(const Stream& source);
 template <class T>
 template <class F>
 Observable<T> Observable<T>::Where(F predicate) const {
-    return Observable(detail::Where(stream_, detail::MakePredicate<T>(std::move(predicate))));
+    // In line rather than through a `Predicate`, as it lies on the path of many a value.
+    auto step = [predicate = std::move(predicate)](detail::Value value, detail::Sink& out) mutable {
+        if (detail::Invoke(predicate, detail::As<T>(value)))
+            out.Next(value);
+    };
+    return Observable(detail::Transform(stream_, std::move(step)));
 }
 
 template <class T>

@@ -59,6 +59,7 @@ TEST(Operators, GiveTheSameResultToEverySubscriber) {
         {WhenAll({Empty(), Return(), Return()}).Select([] { return 1; }), "1 |"},
         {CombineLatest(std::vector{Of({1, 2}), Of({3, 4})}).Select(Digits), "23 24 |"},
         {numbers.Select([](int) -> int { throw std::runtime_error("thrown"); }), "!thrown"},
+        {numbers.Where([](int) -> bool { throw std::runtime_error("thrown"); }), "!thrown"},
         {Defer([]() -> Observable<int> { throw std::runtime_error("thrown"); }), "!thrown"},
         {Boom().Catch<std::runtime_error>([](const std::runtime_error&) { return Return(5); }), "5 |"},
         {Boom().Catch([](const Error& error) { return Throw<int>(error); }), "!boom"},
