@@ -33,20 +33,20 @@ public:
     template <class F>
     void Subscribe(Lifetime& lifetime, F onNext, detail::ErrorHandler onError = {},
                    detail::Action onCompleted = {}) const {
-        detail::Subscribe(stream_, lifetime, {Untyped(std::move(onNext)), onError, onCompleted});
+        detail::Subscribe(stream_, lifetime, Typed(std::move(onNext), std::move(onError), std::move(onCompleted)));
     }
-    void Subscribe(Lifetime& lifetime) const { detail::Subscribe(stream_, lifetime, {}); }
+    void Subscribe(Lifetime& lifetime) const { detail::Subscribe(stream_, lifetime, new detail::Subscriber({}, {})); }
     void SubscribeCompleted(Lifetime& lifetime, detail::Action onCompleted, detail::ErrorHandler onError = {}) const {
-        detail::Subscribe(stream_, lifetime, {{}, onError, onCompleted});
+        detail::Subscribe(stream_, lifetime, new detail::Subscriber(std::move(onError), std::move(onCompleted)));
     }
 
     template <class F>
         requires(!std::is_same_v<F, Lifetime>)
     Subscription Subscribe(F onNext, detail::ErrorHandler onError = {}, detail::Action onCompleted = {})
-    const { return detail::Subscribe(stream_, {Untyped(std::move(onNext)), onError, onCompleted}); }
-    Subscription Subscribe() const { return detail::Subscribe(stream_, {}); }
+    const { return detail::Subscribe(stream_, Typed(std::move(onNext), std::move(onError), std::move(onCompleted))); }
+    Subscription Subscribe() const { return detail::Subscribe(stream_, new detail::Subscriber({}, {})); }
     Subscription SubscribeCompleted(detail::Action onCompleted, detail::ErrorHandler onError = {}) const {
-        return detail::Subscribe(stream_, {{}, onError, onCompleted});
+        return detail::Subscribe(stream_, new detail::Subscriber(std::move(onError), std::move(onCompleted)));
     }
 
     // operators/Transforming.h
@@ -140,6 +140,11 @@ private:
         return [function = std::move(function)](detail::Value value) mutable {
             detail::Invoke(function, detail::As<T>(value));
         };
+    }
+
+    template <class F>
+    static detail::Subscriber* Typed(F&& onNext, detail::ErrorHandler&& onError, detail::Action&& onCompleted) {
+        return new detail::SubscriberOf<T, F>(std::move(onNext), std::move(onError), std::move(onCompleted));
     }
 
     detail::Stream stream_;

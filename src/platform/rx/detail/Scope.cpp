@@ -35,10 +35,10 @@ Scope::~Scope() {
 }
 
 void Scope::End() {
-    if (ended_)
+    if (HasEnded())
         return;
     const Ref<Scope> keepAlive(this);
-    ended_ = true;
+    flags_ |= kEnded;
     LeaveParent();
     while (firstChild_)
         firstChild_->End();
@@ -46,9 +46,9 @@ void Scope::End() {
 }
 
 void Scope::Adopt(Scope& child) {
-    if (ended_)
+    if (HasEnded())
         child.End();
-    if (child.ended_)
+    if (child.HasEnded())
         return;
     child.Retain();
     child.parent_ = this;

@@ -2,6 +2,8 @@
 
 #include "platform/rx/detail/Callback.h"
 
+#include <cstdint>
+
 namespace rx::detail {
 
 /// A node in the tree of running work. Ending it ends its children, oldest first, and takes it out of its parent.
@@ -9,7 +11,7 @@ class Scope : public Counted {
 public:
     ~Scope() override;
 
-    bool HasEnded() const { return ended_; }
+    bool HasEnded() const { return (flags_ & kEnded) != 0; }
     void End();
 
     /// Takes ownership of `child`, which has no parent yet. It ends at once if this scope already has.
@@ -17,7 +19,12 @@ public:
     void AtEnd(Action cleanup);
 
 protected:
+    static constexpr std::uint8_t kEnded = 1;
+
     virtual void OnEnded() {}
+
+    /// `kEnded`, and whatever flags a subclass adds in the other bits, so that it can test them all at once.
+    std::uint8_t flags_ = 0;
 
 private:
     void LeaveParent();
@@ -27,7 +34,6 @@ private:
     Scope* lastChild_ = nullptr;
     Scope* previous_ = nullptr;
     Scope* next_ = nullptr;
-    bool ended_ = false;
 };
 
 /// A scope that runs `cleanup` when it ends.

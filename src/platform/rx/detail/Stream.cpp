@@ -3,26 +3,6 @@
 namespace rx::detail {
 namespace {
 
-/// The end of a chain: nothing lies downstream, so what goes wrong here is reported.
-class Subscriber final : public Sink {
-public:
-    explicit Subscriber(Handlers handlers) : handlers_(std::move(handlers)) {}
-
-private:
-    void OnNext(Value value) override {
-        if (handlers_.onNext)
-            handlers_.onNext(value);
-    }
-    void OnError(const Error& error) override { handlers_.onError ? handlers_.onError(error) : ReportError(error); }
-    void OnCompleted() override {
-        if (handlers_.onCompleted)
-            handlers_.onCompleted();
-    }
-    void OnThrown(const Error& error) override { ReportError(error); }
-
-    Handlers handlers_;
-};
-
 class HandlerRelay final : public Relay {
 public:
     HandlerRelay(Sink& out, Handlers handlers) : Relay(out), handlers_(std::move(handlers)) {}
@@ -37,20 +17,14 @@ private:
 
 } // namespace
 
-void Sink::Next(Value value) {
-    if (IsStopped())
-        return;
-    try {
-        OnNext(value);
-    } catch (...) {
-        OnThrown(std::current_exception());
-    }
+void Sink::Thrown() {
+    OnThrown(std::current_exception());
 }
 
 void Sink::Fail(Error error) {
     if (IsStopped())
         return;
-    stopped_ = true;
+    flags_ |= kStopped;
     try {
         OnError(error);
     } catch (...) {
@@ -62,7 +36,7 @@ void Sink::Fail(Error error) {
 void Sink::Complete() {
     if (IsStopped())
         return;
-    stopped_ = true;
+    flags_ |= kStopped;
     try {
         OnCompleted();
     } catch (...) {
@@ -93,17 +67,35 @@ void Stream::Feed(Sink& sink) const {
     }
 }
 
-Subscription Subscribe(const Stream& stream, Handlers handlers) {
-    const Ref<Sink> subscriber(new Subscriber(std::move(handlers)));
-    stream.Feed(*subscriber);
-    return Subscription(Ref<Scope>(subscriber.Get()));
+Subscriber::Subscriber(ErrorHandler onError, Action onCompleted)
+    : onError_(std::move(onError)), onCompleted_(std::move(onCompleted)) {}
+
+Subscriber::~Subscriber() = default;
+
+void Subscriber::OnError(const Error& error) {
+    onError_ ? onError_(error) : ReportError(error);
 }
 
-void Subscribe(const Stream& stream, Lifetime& lifetime, Handlers handlers) {
-    const Ref<Sink> subscriber(new Subscriber(std::move(handlers)));
+void Subscriber::OnCompleted() {
+    if (onCompleted_)
+        onCompleted_();
+}
+
+void Subscriber::OnThrown(const Error& error) {
+    ReportError(error);
+}
+
+Subscription Subscribe(const Stream& stream, Subscriber* subscriber) {
+    const Ref<Sink> owned(subscriber);
+    stream.Feed(*owned);
+    return Subscription(Ref<Scope>(owned.Get()));
+}
+
+void Subscribe(const Stream& stream, Lifetime& lifetime, Subscriber* subscriber) {
+    const Ref<Sink> owned(subscriber);
     // Owned before the first value, so that a callback which ends the lifetime stops a synchronous source.
-    lifetime.Add(Subscription(Ref<Scope>(subscriber.Get())));
-    stream.Feed(*subscriber);
+    lifetime.Add(Subscription(Ref<Scope>(owned.Get())));
+    stream.Feed(*owned);
 }
 
 Relay::Relay(Sink& out) : out_(&out) {}

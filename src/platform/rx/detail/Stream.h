@@ -18,9 +18,18 @@ const T& As(Value value) {
 /// error, completion or its end. Whoever calls it holds a reference to it.
 class Sink : public Scope {
 public:
-    bool IsStopped() const { return stopped_ || HasEnded(); }
+    bool IsStopped() const { return flags_ != 0; }
 
-    void Next(Value value);
+    // Inline: every value takes this step at each operator it passes.
+    void Next(Value value) {
+        if (IsStopped())
+            return;
+        try {
+            OnNext(value);
+        } catch (...) {
+            Thrown();
+        }
+    }
     void Fail(Error error);
     void Complete();
 
@@ -32,7 +41,10 @@ protected:
     virtual void OnThrown(const Error& error) = 0;
 
 private:
-    bool stopped_ = false;
+    /// Set by an error or completion.
+    static constexpr std::uint8_t kStopped = 2;
+
+    void Thrown();
 };
 
 /// A recipe that feeds each sink it is given. An empty one stays silent for ever.
@@ -68,8 +80,40 @@ struct Handlers {
     Action onCompleted;
 };
 
-Subscription Subscribe(const Stream& stream, Handlers handlers);
-void Subscribe(const Stream& stream, Lifetime& lifetime, Handlers handlers);
+/// The end of a chain: nothing lies downstream, so what goes wrong here is reported. Its values are dropped.
+class Subscriber : public Sink {
+public:
+    Subscriber(ErrorHandler onError, Action onCompleted);
+    ~Subscriber() override;
+
+protected:
+    void OnNext(Value) override {}
+
+private:
+    void OnError(const Error& error) override;
+    void OnCompleted() override;
+    void OnThrown(const Error& error) override;
+
+    ErrorHandler onError_;
+    Action onCompleted_;
+};
+
+/// A subscriber that calls `function` with each value, itself a `T`, directly rather than through a `Callback`.
+template <class T, class F>
+class SubscriberOf final : public Subscriber {
+public:
+    SubscriberOf(F&& function, ErrorHandler onError, Action onCompleted)
+        : Subscriber(std::move(onError), std::move(onCompleted)), function_(static_cast<F&&>(function)) {}
+
+private:
+    void OnNext(Value value) override { detail::Invoke(function_, As<T>(value)); }
+
+    F function_;
+};
+
+/// Both take ownership of `subscriber`, which is new.
+Subscription Subscribe(const Stream& stream, Subscriber* subscriber);
+void Subscribe(const Stream& stream, Lifetime& lifetime, Subscriber* subscriber);
 
 /// The inside of an operator: a sink that passes events on to another, and turns what it throws into an error there.
 class Relay : public Sink {

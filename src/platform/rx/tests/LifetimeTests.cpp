@@ -77,6 +77,23 @@ TEST(Emission, OutlivesItsEmitter) {
     EXPECT_EQ(Recorder(copy).events, "2");
 }
 
+TEST(Emission, SurvivesTheSubscriberEndingItsChainAndDestroyingTheSubject) {
+    auto subject = std::make_unique<Subject<int>>();
+    std::string seen;
+    Subscription subscription;
+    subscription = subject->Select([](int value) { return value * 2; })
+                       .Where([](int value) { return value > 0; })
+                       .DistinctUntilChanged()
+                       .Subscribe([&](int value) {
+                           seen += std::to_string(value);
+                           subscription.Dispose();
+                           subject.reset();
+                       });
+    subject->OnNext(1);
+    EXPECT_EQ(seen, "2");
+    EXPECT_FALSE(subject);
+}
+
 TEST(Subject, TellsLateSubscribersOnlyHowItEnded) {
     Subject<int> subject;
     subject.OnNext(1);
