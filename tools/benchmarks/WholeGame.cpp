@@ -28,18 +28,27 @@ public:
         watching_ = player.App().Loop().EachLateFrame([this] { Draw(); });
     }
 
-    /// The longest frame of each scene's arrival, in milliseconds.
-    const std::map<QString, double>& Stalls() const { return stalls_; }
+    struct Stall {
+        /// The longest frame of the scene's arrival, and the drawing in it, in milliseconds.
+        double frame = 0;
+        double drawing = 0;
+    };
+    const std::map<QString, Stall>& Stalls() const { return stalls_; }
 
 private:
     void Draw() {
         // A scene that comes without clouds is still making its first screen a few frames later.
         const bool isNew = std::exchange(scene_, player_.Scene()) != player_.Scene();
         sinceChange_ = isNew || player_.Resolve<SceneNavigationPresenter>().IsChanging() ? 0 : sinceChange_ + 1;
+        QElapsedTimer drawing;
+        drawing.start();
         if (sinceChange_ < kAftermath || sinceChange_ % everySoMany_ == 0)
             player_.Resolve<engine::Stage>().Capture();
-        if (double& longest = stalls_[scene_]; sinceChange_ < kAftermath)
-            longest = std::max(longest, static_cast<double>(frame_.nsecsElapsed()) / 1e6);
+        const auto drawn = static_cast<double>(drawing.nsecsElapsed()) / 1e6;
+        if (Stall& longest = stalls_[scene_]; sinceChange_ < kAftermath) {
+            if (const auto frame = static_cast<double>(frame_.nsecsElapsed()) / 1e6; frame > longest.frame)
+                longest = {frame, drawn};
+        }
         frame_.start();
     }
 
@@ -50,7 +59,7 @@ private:
     QString scene_;
     int sinceChange_ = 0;
     QElapsedTimer frame_;
-    std::map<QString, double> stalls_;
+    std::map<QString, Stall> stalls_;
     rx::Subscription watching_;
 };
 
@@ -88,8 +97,11 @@ void MainRoad(benchmark::State& state) {
         WatchTheHowTo(player);
         PlayLevel(player, 1);
         double longest = 0;
-        for (const auto& [scene, stall] : viewer.Stalls())
-            longest = std::max(longest, state.counters["stall_entering_" + scene.toStdString() + "_ms"].value = stall);
+        for (const auto& [scene, stall] : viewer.Stalls()) {
+            const std::string name = scene.toStdString();
+            longest = std::max(longest, state.counters["stall_entering_" + name + "_ms"].value = stall.frame);
+            state.counters["stall_drawing_" + name + "_ms"] = stall.drawing;
+        }
         state.SetIterationTime(longest / 1000);
     }
     state.counters["peak_memory_mb"] = Megabytes("VmHWM");

@@ -1,5 +1,6 @@
 #include "platform/engine/nodes/Property.h"
 #include "platform/engine/nodes/QmlType.h"
+#include "platform/engine/stage/Stage.h"
 
 #include <QPainter>
 #include <QQuickPaintedItem>
@@ -18,7 +19,8 @@ QRectF Placement(QSizeF picture, const QRectF& frame) {
 
 } // namespace
 
-/// A profile's picture, cut to a circle.
+/// A profile's picture, cut to a circle. It is painted at the size it has on the screen: a software renderer takes
+/// longer to make the mipmaps of a larger texture than a frame lasts.
 class RoundPicture : public QQuickPaintedItem {
     Q_OBJECT
     ZORBEL_PROPERTY(QImage, picture)
@@ -26,8 +28,15 @@ class RoundPicture : public QQuickPaintedItem {
 
 public:
     explicit RoundPicture(QQuickItem* parent = nullptr) : QQuickPaintedItem(parent) {
-        setMipmap(true);
         connect(this, &RoundPicture::pictureChanged, this, [this] { update(); });
+        connect(this, &QQuickItem::widthChanged, this, &RoundPicture::FitTexture);
+        connect(this, &QQuickItem::heightChanged, this, &RoundPicture::FitTexture);
+    }
+
+    void componentComplete() override {
+        QQuickPaintedItem::componentComplete();
+        connect(&engine::Stage::Of(*this), &engine::Stage::pixelScaleChanged, this, &RoundPicture::FitTexture);
+        FitTexture();
     }
 
     bool IsEmpty() const { return picture().isNull(); }
@@ -36,13 +45,26 @@ public:
         if (IsEmpty())
             return;
         const QRectF placement = Placement(picture().size(), boundingRect());
-        QBrush brush(picture().scaled(placement.size().toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-        brush.setTransform(QTransform::fromTranslate(placement.x(), placement.y()));
-        painter->setRenderHint(QPainter::Antialiasing);
+        // The picture is scaled once, smoothly, to the pixels of the texture.
+        const qreal density = std::max(painter->deviceTransform().m11(), 0.01);
+        QBrush brush(picture().scaled((placement.size() * density).toSize().expandedTo({1, 1}), Qt::IgnoreAspectRatio,
+                                      Qt::SmoothTransformation));
+        brush.setTransform(QTransform::fromScale(1 / density, 1 / density) *
+                           QTransform::fromTranslate(placement.x(), placement.y()));
+        painter->setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
         painter->setClipRect(placement);
         painter->setPen(Qt::NoPen);
         painter->setBrush(brush);
         painter->drawEllipse(boundingRect());
+    }
+
+private:
+    void FitTexture() {
+        if (!isComponentComplete())
+            return;
+        const qreal scale = engine::Stage::Of(*this).pixelScale();
+        setTextureSize((size() * scale).toSize().expandedTo({1, 1}));
+        update();
     }
 };
 
