@@ -25,6 +25,12 @@ public:
     FrameLoop& Loop() { return loop_; }
 
 private:
+    /// Settles how the process allocates before anything starts a thread.
+    struct MemoryPolicy {
+        MemoryPolicy();
+    };
+
+    MemoryPolicy memoryPolicy_;
     FrameLoop loop_;
     Random random_;
     Stage stage_;
