@@ -46,6 +46,16 @@ TEST_F(JawTest, EachZoneIsInPlainViewWhileItIsPrescribedAndOnTheChildsOwnSide) {
     }
 }
 
+TEST_F(JawTest, IsDrawnAlikeOnceTheRendererHasLetGoOfWhatItKept) {
+    OpenAndLoad();
+    frames.Step(1s);
+    const QImage before = Picture();
+    app.Resolve<engine::Stage>().ReleaseResources();
+    const QImage after = Picture();
+    EXPECT_FALSE(before.isNull());
+    EXPECT_EQ(after, before);
+}
+
 TEST_F(JawTest, AZoneShowsWhatItEarnedOnceThePrescriptionMovesOn) {
     OpenAndLoad();
     const MouthZone16 first = zone;

@@ -20,6 +20,7 @@ void Scenes::Load(const Blueprint& scene, Mode mode, di::Installer bindings, std
         if (mode == Mode::Single) {
             for (const Scene& old : std::exchange(scenes_, {}))
                 Blueprints::DestroyNow(old.root);
+            stage_.ReleaseResources();
         }
         const bool made = Make(scene, bindings);
         if (done)

@@ -98,6 +98,10 @@ QImage Stage::Capture(const QQuickItem* item) {
     return picture.copy(area.toRect() & picture.rect());
 }
 
+void Stage::ReleaseResources() {
+    surface_->ReleaseResources();
+}
+
 QPointF Stage::ToFraction(const QQuickItem& item, QPointF pixels) {
     return item.size().isEmpty() ? QPointF() : QPointF(pixels.x() / item.width(), 1 - pixels.y() / item.height());
 }

@@ -41,6 +41,8 @@ public:
 
     /// The whole window, or the part of it that `item` covers.
     QImage Capture(const QQuickItem* item = nullptr);
+    /// Frees what drawing keeps for reuse; for a moment when a scene has just gone.
+    void ReleaseResources();
 
     /// The game counts in fractions of an item's size, upwards from its lower left corner; Qt in pixels, downwards.
     static QPointF ToFraction(const QQuickItem& item, QPointF pixels);

@@ -34,6 +34,7 @@ public:
     QQuickWindow& Window() override { return window_; }
     void Present() override {}
     QImage Capture() override { return window_.grabWindow(); }
+    void ReleaseResources() override { window_.releaseResources(); }
 
 private:
     QQuickWindow window_;
@@ -62,6 +63,8 @@ public:
     QImage Capture() override {
         if (!context_)
             StartRendering();
+        else if (!initialized_)
+            Resume();
         control_->polishItems();
         control_->beginFrame();
         control_->sync();
@@ -71,7 +74,22 @@ public:
         return ReadBack();
     }
 
+    // The renderer grows its buffers to the largest batch it has drawn and keeps them as long as it lives.
+    void ReleaseResources() override {
+        if (!initialized_)
+            return;
+        context_->makeCurrent(surface_.get());
+        control_->invalidate();
+        initialized_ = false;
+    }
+
 private:
+    void Resume() {
+        context_->makeCurrent(surface_.get());
+        control_->initialize();
+        initialized_ = true;
+    }
+
     QImage ReadBack() {
         QImage picture(target_->size(), QImage::Format_RGBX8888);
         target_->bind();
@@ -93,6 +111,7 @@ private:
 
         window_->setGraphicsDevice(QQuickGraphicsDevice::fromOpenGLContext(context_.get()));
         control_->initialize();
+        initialized_ = true;
         context_->makeCurrent(surface_.get());
         target_ = std::make_unique<QOpenGLFramebufferObject>(window_->size());
         window_->setRenderTarget(QQuickRenderTarget::fromOpenGLTexture(target_->texture(), target_->size()));
@@ -101,6 +120,7 @@ private:
     std::unique_ptr<QOffscreenSurface> surface_;
     std::unique_ptr<QOpenGLContext> context_;
     std::unique_ptr<QOpenGLFramebufferObject> target_;
+    bool initialized_ = false;
     std::unique_ptr<QQuickRenderControl> control_ = std::make_unique<QQuickRenderControl>();
     std::unique_ptr<QQuickWindow> window_ = std::make_unique<QQuickWindow>(control_.get());
 };

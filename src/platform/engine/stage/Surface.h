@@ -16,6 +16,8 @@ public:
     /// Called at the end of each frame.
     virtual void Present() = 0;
     virtual QImage Capture() = 0;
+    /// Lets go of what the renderer keeps for reuse, such as the vertex buffers of earlier scenes.
+    virtual void ReleaseResources() = 0;
 };
 
 /// A window on the desktop, drawn by Qt whenever something has changed.
