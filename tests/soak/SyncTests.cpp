@@ -150,7 +150,9 @@ TEST_F(Sync, TwoDevicesLoseNothingThroughFailuresAndDrops) {
         overwritten += !isKept;
     }
     for (const auto& [world, stars] : mostStars) {
-        const int keptStars = kept.progression.Find(world)->Stars();
+        // A replaced upload can take a whole world's progress with it.
+        const auto* keptWorld = kept.progression.Find(world);
+        const int keptStars = keptWorld ? keptWorld->Stars() : 0;
         EXPECT_TRUE(keptStars == stars || mostStored(world) >= stars) << world.toStdString();
         overwritten += keptStars < stars;
     }
