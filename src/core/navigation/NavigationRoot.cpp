@@ -3,8 +3,6 @@
 #include "core/scenes/ZorbelNavigation.h"
 #include "platform/engine/animation/Animator.h"
 
-#include <stdexcept>
-
 namespace Zorbel {
 namespace {
 
@@ -41,8 +39,13 @@ void NavigationRoot::Show(const QString& name, const engine::Blueprint& blueprin
         frame.Instantiate(blueprint);
     } catch (...) {
         frame.Destroy();
-        if (!current_ && !landing_)
-            After(0, [this] { LeaveEmptyScene(); });
+        if (!current_ && !landing_) {
+            // A scene whose first screen cannot be made has nothing to show.
+            After(0, [this] {
+                if (auto* scenes = Scope().TryResolve<ZorbelNavigationStateMachine>())
+                    LeaveForHome(*scenes);
+            });
+        }
         throw;
     }
     if (request != requests_) {
@@ -62,17 +65,6 @@ void NavigationRoot::Show(const QString& name, const engine::Blueprint& blueprin
         current_->setProperty("covered", animation.Position == ScreenPosition::LandingOnTop);
     }
     change_ = engine::Run(Loop(), LaunchTransition(animation));
-}
-
-// A scene whose first screen cannot be made shows nothing and has no button: the child is taken home where the app's
-// graph allows it.
-void NavigationRoot::LeaveEmptyScene() {
-    if (auto* scenes = Scope().TryResolve<ZorbelNavigationStateMachine>()) {
-        try {
-            scenes->ForceEvent(ZorbelNavigationEvents::GoToHome);
-        } catch (const std::out_of_range&) {
-        }
-    }
 }
 
 engine::Routine NavigationRoot::LaunchTransition(ScreenTransitionAnimation animation) {

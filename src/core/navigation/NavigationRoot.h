@@ -28,7 +28,6 @@ public:
 private:
     engine::Routine LaunchTransition(ScreenTransitionAnimation animation);
     void SetNewScreen();
-    void LeaveEmptyScene();
 
     QPointer<engine::Node> current_;
     QPointer<engine::Node> landing_;

@@ -3,8 +3,6 @@
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/stage/Scenes.h"
 
-#include <stdexcept>
-
 namespace Zorbel {
 namespace {
 
@@ -98,14 +96,10 @@ void SceneNavigationPresenter::HideTransitionScreen() {
     scenes_.RootOf(kClouds)->Find<engine::Animator>()->setTrigger("EndAnimation");
 }
 
-// A scene that could not be made shows nothing and has no button: where its graph allows, the child is taken home.
+// A scene that could not be made shows nothing. Without a way home, the clouds clear on what there is.
 bool SceneNavigationPresenter::LeaveFailedScene() {
     awaitingLoadingConfirmation_ = false; // Its own hold, if it took one before failing.
-    try {
-        return machine_.ForceEvent(ZorbelNavigationEvents::GoToHome);
-    } catch (const std::out_of_range&) {
-        return false; // It has no way home: the clouds clear on what there is.
-    }
+    return LeaveForHome(machine_);
 }
 
 engine::Blueprint SceneNavigationPresenter::LandingBlueprint() const {

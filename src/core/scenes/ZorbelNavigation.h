@@ -17,6 +17,10 @@ DATA_ENUM(ZorbelNavigationEvents, Next, GoToBrushing, GoToHome, GoToShopPhotoboo
 /// after the sender is gone, so they capture by value.
 using ZorbelNavigationStateMachine = IStateMachine<ZorbelNavigationScenes, ZorbelNavigationEvents>;
 
+/// Takes the child home from a scene that has nothing to show and no button, where its graph allows it. Tells whether
+/// it did.
+bool LeaveForHome(ZorbelNavigationStateMachine& scenes);
+
 /// Ids of the optional `bool` bindings that scenes hand one another.
 namespace Navigation::InjectionID {
 inline constexpr char FirstBrushing[] = "FirstBrushing";
