@@ -280,6 +280,19 @@ TEST(DashboardToothbrush, AReplyWithAnUnreadableDateDoesNotHoldTheScreen) {
     EXPECT_TRUE(player.Reads("Zorbel Pro electric"));
 }
 
+TEST(DashboardToothbrush, AModelThatTheFlavourDoesNotOfferGivesWayToTheFirstCard) {
+    TestPlayer player({.preferences = {kGlobalFlavour}});
+    StartLoggedIn(player);
+    Profiles(player).CurrentProfile().Value()->BrushModel().Set(ToothbrushModel::Pipso_Kids_MTB_Red);
+    OpenDashboard(player);
+    player.Tap("Toothbrush");
+    player.Tap("ToothbrushType");
+    EXPECT_TRUE(player.WaitToSee("Zorbel_MTB_Yellow").property("chosen").toBool());
+    player.Tap("Confirm");
+    player.WaitFor("ParentalDashboard/ToothbrushDetail");
+    EXPECT_EQ(Profiles(player).CurrentProfile().Value()->BrushModel().Value(), ToothbrushModel::Zorbel_MTB_Yellow);
+}
+
 TEST(DashboardToothbrush, AChildWithoutOneGetsItFromTheWorldMap) {
     TestPlayer player({.device = {"locale=en_GB"}});
     StartLoggedIn(player);

@@ -130,6 +130,9 @@ TEST(WorldMap, AClaimableMissionIsCountedAndPointedAtEvenWithoutTheStreak) {
     EXPECT_EQ(player.TextOf("MissionsCount"), "1");
     EXPECT_TRUE(player.Sees("UnseenMarker"));
     player.Tap("TooltipSpot");
+    player.Wait(1);
+    EXPECT_FALSE(player.Sees("Tooltip")) << "a tap on the tooltip hides it and opens nothing";
+    player.Tap("Missions");
     player.WaitFor("Missions");
     EXPECT_LT(player.SceneScope().Resolve<int>("CommonUI.StreakCount"), 0);
 }

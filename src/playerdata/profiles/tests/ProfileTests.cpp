@@ -107,6 +107,21 @@ TEST_F(Profiles, CreationsAndDeletionsReachTheOtherDevice) {
     EXPECT_THAT(Names(tablet), ElementsAre("Mia", "Ada"));
 }
 
+TEST_F(Profiles, ChildrenStandInTheOrderInWhichTheyWereMadeWhicheverReplyComesFirst) {
+    const ProfilePtr ada = Await(On(device).CreateProfileForChild(ProfileName("Ada"), {}));
+    Await(On(device).CreateProfileForChild(ProfileName("Bo"), {}));
+    const std::string adasPath = "/profiles/" + std::to_string(ada->ID()) + "/";
+    service.FailNext({.method = "GET", .target = adasPath});
+    try {
+        Sync(tablet); // Bo comes, and Ada with the next sync.
+    } catch (const HttpException&) {
+    }
+    Sync(tablet);
+    EXPECT_THAT(Names(tablet), ElementsAre("Mia", "Leo", "Ada", "Bo"));
+    tablet.Restart();
+    EXPECT_THAT(Names(tablet), ElementsAre("Mia", "Leo", "Ada", "Bo"));
+}
+
 TEST_F(Profiles, TheLaterEditWinsEvenIfItWasMadeOffline) {
     clock.Advance(300ms);
     Edit(device, "Early", 130);
