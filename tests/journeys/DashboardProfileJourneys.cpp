@@ -87,6 +87,27 @@ TEST(DashboardProfiles, AChildIsCreatedRenamedAndDeletedThoughTheServiceFailsAtF
     EXPECT_FALSE(player.Sees("Delete")) << "the owner stays";
 }
 
+TEST(DashboardProfiles, OneTapMakesOneChildThoughTheLineDropsBeforeTheReply) {
+    TestPlayer player({.preferences = {kGlobalFlavour}});
+    const auto account = StartLoggedIn(player);
+    OpenDashboard(player);
+    player.Tap("AddChild");
+    player.Type("Name", "Leo");
+    player.Backend().FailNext({.method = "POST", .target = "/profiles/", .kind = Fault::Kind::DropAfterStoring});
+    player.Tap("Validate");
+    player.WaitToSee("NetworkErrorPopup");
+    player.Tap("PopupOk");
+    const auto creations = player.Backend().Requests("POST", "/profiles/");
+    EXPECT_EQ(std::ranges::count_if(creations, [](const auto& sent) { return sent.target.ends_with("/profiles/"); }),
+              1);
+    EXPECT_EQ(StoredProfiles(player, account).size(), 2u);
+
+    player.Tap("Back");
+    player.WaitFor(kList);
+    player.WaitToSee("Profile_Leo");
+    EXPECT_THAT(Profiles(player).Profiles().Items(), SizeIs(2));
+}
+
 TEST(DashboardProfiles, AnEmptyReplyToADeletionIsSuccess) {
     TestPlayer player;
     StartLoggedIn(player, kTwoChildren);
