@@ -50,6 +50,7 @@ TEST(DashboardProfiles, AChildIsCreatedRenamedAndDeletedThoughTheServiceFailsAtF
     player.Tap("Color_purple");
     player.Backend().FailNext({.method = "POST", .target = "/profiles/"});
     player.Tap("Validate");
+    player.WaitToSee("ErrorPopup");
     player.Tap("PopupOk");
     player.Tap("Validate");
     player.Tap("Zorbel_Pro_ETB_Yellow");
@@ -71,9 +72,9 @@ TEST(DashboardProfiles, AChildIsCreatedRenamedAndDeletedThoughTheServiceFailsAtF
 
     player.Tap("Details");
     player.Tap("Delete");
-    player.Backend().FailNext({.method = "DELETE"});
+    player.Backend().FailNext({.method = "DELETE", .status = 502, .body = "<html>Bad gateway</html>"});
     player.Tap("PopupPrimary");
-    player.WaitToSee("RetryPopup");
+    player.WaitToSee("ErrorRetryPopup");
     player.Tap("PopupPrimary");
     player.WaitToSee("DeleteProfilePopup");
     player.Tap("PopupPrimary");
