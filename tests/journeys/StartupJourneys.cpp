@@ -186,7 +186,9 @@ TEST(SceneChanges, ALogoutLeadsToTheOnboardingAtAnyMomentOfTheClouds) {
 TEST(SceneChanges, AnAccountThatTheServiceRefusesIsLeftForTheOnboarding) {
     const auto refuseTheAccount = [](Player& player) {
         player.Backend().FailNext(
-            {.target = "/v3/accounts/", .status = 400, .body = Service::ErrorBody(400, /*InvalidAccessToken*/ 5)});
+            {.target = "/v3/accounts/", .status = 401, .body = Service::ErrorBody(401, /*InvalidAccessToken*/ 5)});
+        player.Backend().FailNext(
+            {.target = "refresh_token/", .status = 401, .body = Service::ErrorBody(401, /*InvalidRefreshToken*/ 24)});
     };
     for (const bool atStartUp : {true, false}) {
         TestPlayer player({.device = {"camera=granted", "gallery=granted"}});

@@ -179,7 +179,7 @@ TEST_F(SettingsJourney, AnAccountIsDeletedOnlyWhenConfirmedAndTheServiceAgrees) 
     player.Backend().FailNext({.method = "DELETE"});
     player.Tap("DeleteAccount");
     player.Tap("PopupPrimary");
-    Dismiss("NetworkErrorPopup");
+    Dismiss("ErrorPopup");
 
     player.Tap("DeleteAccount");
     player.Tap("PopupPrimary");

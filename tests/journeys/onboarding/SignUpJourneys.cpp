@@ -173,7 +173,7 @@ TEST(SignUp, EveryFailureIsShownAndLeavesTheFormUsable) {
     player.Tap("SendCode");
     player.Wait(1);
     EXPECT_THAT(player.Look().Controls(), Not(Contains("Back")));
-    player.WaitToSee("TimeoutErrorPopup", 200);
+    player.WaitToSee("NetworkErrorPopup", 200);
     player.Tap("PopupOk");
     EnterSmsCode(player, "123");
 
@@ -182,7 +182,7 @@ TEST(SignUp, EveryFailureIsShownAndLeavesTheFormUsable) {
         {{.status = 200, .body = "{\"id\": "}, "ErrorPopup"},
         {{.status = 403, .body = Service::ErrorBody(403, 510)}, "ErrorPopup"},
         {{.status = 400, .body = Service::ErrorBody(400, 0)}, "WrongCodePopup"},
-        {{.kind = Fault::Kind::CutBeforeStoring}, "TimeoutErrorPopup"},
+        {{.kind = Fault::Kind::CutBeforeStoring}, "NetworkErrorPopup"},
     };
     for (const auto& [fault, popup] : cases) {
         player.Backend().FailNext(fault);
@@ -195,7 +195,7 @@ TEST(SignUp, EveryFailureIsShownAndLeavesTheFormUsable) {
     player.Tap("CreateAccount");
     player.Wait(1);
     EXPECT_THAT(player.Look().Controls(), IsEmpty()) << "not even Back, during a request";
-    player.WaitToSee("TimeoutErrorPopup", 200);
+    player.WaitToSee("NetworkErrorPopup", 200);
     player.Tap("PopupOk");
 
     player.SetDevice("network", "none");
