@@ -121,10 +121,14 @@ TEST(SignUp, TheGateAndTheProfileFormHoldUntilAllIsRight) {
     };
     player.Type("Name", "Mia");
     EXPECT_TRUE(isRefused()) << "no birthday";
+    EXPECT_TRUE(player.Reads("Choose a date of birth, today or earlier."));
     PickBirthday(player, Family().birthday);
+    EXPECT_FALSE(player.Reads("Choose a date of birth")) << "the rule goes once the field is changed";
     player.Type("Name", "M");
     EXPECT_TRUE(isRefused()) << "too short a name";
+    EXPECT_TRUE(player.Reads("Use 2 to 20 letters or digits."));
     player.Type("Name", "Mia");
+    EXPECT_FALSE(player.Reads("Use 2 to 20 letters"));
     player.SetDevice("date", "2019-01-01");
     EXPECT_TRUE(isRefused()) << "a birthday in the future";
     player.SetDevice("date", "2026-01-01");
