@@ -24,6 +24,7 @@ const char* ErrorPopupFor(Vantrel::ConnectionErrorID errorID) {
     case WrongOrMissingPassword:
     case WrongPassword:
     case InvalidSMSCode: return "onboarding/account/WrongCodePopup.qml";
+    case InvalidPhoneNumber: return "onboarding/account/WrongNumberPopup.qml";
     default: return "ui/errors/ErrorPopup.qml";
     }
 }

@@ -169,6 +169,59 @@ TEST(SignUp, RemindersSurviveGoingBackAndOnlyActiveOnesAreScheduled) {
     EXPECT_EQ(player.Resolve<Vantrel::IRemindersFacade>().Reminders().size(), 3);
 }
 
+TEST(SignUp, InChinaAChildNeedsConsentUntilItsFifteenthBirthday) {
+    TestPlayer player({.device = {"date=2026-01-01T10:00"}});
+    ReachWelcome(player);
+    player.Tap("GetStarted");
+    player.WaitFor("Onboarding/CalculationCheck");
+    SolveGate(player);
+    player.Type("Name", "Mia");
+    PickBirthday(player, {2011, 1, 2});
+    player.Tap("Next");
+    player.WaitToSee("GuardianConsentPopup");
+    player.Tap("PopupSecondary");
+
+    PickBirthday(player, {2011, 1, 1});
+    player.Tap("Next");
+    player.WaitFor("Onboarding/ToothbrushSelection");
+    EXPECT_FALSE(player.Sees("GuardianConsentPopup")) << "fifteen today";
+}
+
+TEST(SignUp, APhoneNumberThatCannotBeOneIsSaidToBeWrong) {
+    TestPlayer player;
+    ReachSignUp(player);
+    player.Tap("SendCode");
+    EXPECT_TRUE(player.Reads("Type the phone number that will get the code."));
+    for (const QString& number : {QString("138 abcd 0000"), QString(40, '1')}) {
+        player.Type("PhoneNumber", number);
+        player.Tap("SendCode");
+        player.WaitToSee("WrongNumberPopup");
+        player.Tap("PopupOk");
+    }
+    EnterSmsCode(player, "13800138000");
+    player.Type("Code", "12345");
+    player.Tap("CreateAccount");
+    EXPECT_TRUE(player.Reads("Type the 6 digits of the code in the SMS."));
+}
+
+TEST(SignUp, AnAddressIsTakenWithoutTheBlanksAroundItAndRefusedWithOneInside) {
+    TestPlayer player({.preferences = {kGlobalFlavour}});
+    ReachSignUp(player, {.birthday = {}});
+    for (const char* field : {"Email", "EmailConfirmation"})
+        player.Type(field, "pa rent@mail.com");
+    player.Tap("CreateAccount");
+    player.Wait(1);
+    EXPECT_TRUE(player.Reads("with no spaces"));
+    EXPECT_THAT(player.Backend().Requests("POST"), IsEmpty());
+
+    player.Type("Email", "parent@example.org ");
+    EXPECT_FALSE(player.Reads("with no spaces")) << "the rule goes once the address is changed";
+    player.Type("EmailConfirmation", "parent@example.org");
+    player.Tap("CreateAccount");
+    player.WaitFor("Onboarding/ConsentNeeded");
+    EXPECT_EQ(player.Backend().Outbox().back().to, "parent@example.org");
+}
+
 TEST(SignUp, EveryFailureIsShownAndLeavesTheFormUsable) {
     TestPlayer player;
     ReachSignUp(player);
