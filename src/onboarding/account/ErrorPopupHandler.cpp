@@ -26,6 +26,7 @@ const char* RefusalPopupFor(Vantrel::ConnectionErrorID errorID) {
     case WrongOrMissingPassword:
     case WrongPassword:
     case InvalidSMSCode: return "onboarding/account/WrongCodePopup.qml";
+    case InvalidPhoneNumber: return "onboarding/account/WrongNumberPopup.qml";
     default: return nullptr;
     }
 }

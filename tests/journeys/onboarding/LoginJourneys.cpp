@@ -46,6 +46,24 @@ TEST(Login, BySmsBringsTheProgressToASecondDevice) {
     ExpectSameChild(tablet);
 }
 
+TEST(Login, APhoneNumberIsOneHoweverItsDigitsAreGrouped) {
+    TestPlayer phone;
+    SignUpBySms(phone, {.phoneNumber = "138 0013-8000"});
+    EXPECT_EQ(phone.Backend().Outbox().back().to, "13800138000");
+    EarnDiamondsAndClose(phone);
+
+    TestPlayer tablet({.beside = &phone});
+    LogInBySms(tablet, "(138) 0013.8000");
+    ExpectSameChild(tablet);
+}
+
+TEST(Login, AnAddressIsTakenWithoutTheBlanksThatAKeyboardLeaves) {
+    TestPlayer player({.preferences = {kGlobalFlavour}});
+    player.Backend().Seed();
+    LogInByTemporaryPassword(player, " " + Family().email + " ");
+    EXPECT_EQ(player.Scene(), "Home");
+}
+
 TEST(Login, ByLinkOrPasswordBringsTheProgressToASecondDevice) {
     TestPlayer phone({.preferences = {kGlobalFlavour}});
     SignUpByEmail(phone, {.birthday = {}});
