@@ -186,6 +186,31 @@ TEST_F(CameraBrushing, AnAbandonedBrushingIsUploadedFromTenSecondsOnAndNeverCoun
     EXPECT_EQ(BrushCount(), 0);
 }
 
+TEST_F(CameraBrushing, ABrushPutDownIsNotBrushingThoughAMomentWithoutItIs) {
+    // A second in the first zone, two without the brush, half a second more; then it is put down until the next zone.
+    // The detector takes most of a second to miss the brush.
+    Enter();
+    player.SetVision("brush", "off");
+    StartBrushing(player);
+    for (const auto [brush, seconds] : {std::pair{"on", 1.0}, {"off", 2.0}, {"on", 0.5}, {"off", 5.0}, {"on", 2.0}}) {
+        player.SetVision("brush", brush);
+        player.Wait(seconds);
+    }
+    std::map<Cleanliness, int> zones;
+    for (const auto& [zone, cleanliness] : Reward().cleanlinessByZone)
+        ++zones[cleanliness];
+    EXPECT_EQ(zones, (std::map<Cleanliness, int>{{Cleanliness::Medium, 1}, {Cleanliness::Dirty, 15}}));
+    QuitBrushing(player);
+    player.WaitFor("Home");
+    Sync();
+
+    ASSERT_EQ(Uploads().size(), 1u);
+    const data::Json first = Uploads()[0]["processed_data"].begin().value()["passes"];
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_NEAR(first[0]["effective_time"].get<int>(), 44, 2) << "not the time that the brush lay there";
+    EXPECT_EQ(Uploads()[0]["coverage"], 8) << "the first zone is not all brushed";
+}
+
 TEST_F(CameraBrushing, KilledInTheBackgroundItArrivesOnceAfterARestart) {
     BrushFor(30);
     KillInTheBackground();
