@@ -10,6 +10,7 @@
 #include "platform/engine/time/Random.h"
 #include "platform/engine/web/WebRequests.h"
 
+#include <QCoreApplication>
 #include <QLoggingCategory>
 
 namespace Zorbel {
@@ -30,7 +31,9 @@ Vantrel::BackendCredentials CredentialsIn(const host::Settings& settings) {
 } // namespace
 
 Lab::Lab()
-    : service({.dataFolder = folder.filePath("service").toStdString(), .now = [this] { return clock.WallTime(); }}),
+    : service({.dataFolder = folder.filePath("service").toStdString(),
+               .bundleFolder = (QCoreApplication::applicationDirPath() + "/../bundles").toStdString(),
+               .now = [this] { return clock.WallTime(); }}),
       unhandled_([](const rx::Error& error) { ADD_FAILURE() << "Unhandled: " << rx::Describe(error); }) {
     frames.SetStallProbe([this] { return service.StalledRequests() > 0; });
     QLoggingCategory::setFilterRules("zorbel.log=false");

@@ -60,12 +60,15 @@ void ReactiveGameProgress::UpdateFrom(const GameProgress& newProgress) {
     isUpdating_ = false;
     // What a subscriber changed meanwhile is reported only now, so that no half-updated document is ever saved.
     if (std::exchange(changedDuringUpdate_, false))
-        OnChanged();
+        changes_.OnNext(ToGameProgress());
+    if (std::exchange(alteredDuringUpdate_, false))
+        altered_.OnNext();
 }
 
 void ReactiveGameProgress::Dispose() {
     watching_.Clear();
     changes_.OnCompleted();
+    altered_.OnCompleted();
 }
 
 template <class T>
@@ -81,12 +84,16 @@ void ReactiveGameProgress::Watch(const rx::detail::ChangeStreams<Element, Replac
 }
 
 void ReactiveGameProgress::OnChanged() {
+    if (isUpdating_)
+        alteredDuringUpdate_ = true;
     if (std::exchange(isNextChangeSilent_, false))
         return;
-    if (isUpdating_)
+    if (isUpdating_) {
         changedDuringUpdate_ = true;
-    else
+    } else {
         changes_.OnNext(ToGameProgress());
+        altered_.OnNext();
+    }
 }
 
 // This object is each member's first subscriber, so the first change it hears of is `change` itself.

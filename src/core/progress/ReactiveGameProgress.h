@@ -42,6 +42,9 @@ public:
     /// A snapshot after each change made on this device.
     rx::Observable<GameProgress> Changes() const { return changes_; }
     GameProgress ToGameProgress() const;
+    /// After each change made on this device, and after each document taken over that changed anything, once it is
+    /// whole: for views that show what follows from several members.
+    rx::Observable<> Altered() const { return altered_; }
     /// Takes over a document from elsewhere: the members notify, `Changes` does not.
     void UpdateFrom(const GameProgress& newProgress);
     /// Completes `Changes`. The members can still be read and set.
@@ -64,7 +67,9 @@ private:
     bool isUpdating_ = false;
     bool isNextChangeSilent_ = false;
     bool changedDuringUpdate_ = false;
+    bool alteredDuringUpdate_ = false;
     rx::Subject<GameProgress> changes_;
+    rx::Subject<> altered_;
     rx::Lifetime watching_;
 };
 
