@@ -284,6 +284,40 @@ TEST_F(QuickCameraBrushing, ALevelGivesItsMaskOnceAndThenDiamonds) {
     EXPECT_TRUE(FirstWorld().DiamondsGift().IsWithinRange(Reward().diamondsGift));
 }
 
+TEST_F(QuickCameraBrushing, KilledBeforeItsScoreItIsPaidAtTheNextStartAndOnlyThere) {
+    const auto paid = [&] {
+        const ReactiveGameProgress& progress = player.Resolve<ReactiveGameProgress>();
+        const WorldProgress* bathroom = progress.progression.Find("Bathroom");
+        return std::pair(progress.diamonds.Value(), bathroom ? bathroom->levels.size() : 0);
+    };
+    const auto [diamonds, levels] = paid();
+    Enter(BrushingPayload({.world = FirstWorld(), .level = 2}));
+    StartBrushing(player);
+    player.WaitFor("Brushing/PostBrushing", 20);
+    const BrushingReward reward = Reward();
+    ASSERT_GT(reward.collectedDiamonds + reward.diamondsGift, 0);
+    EXPECT_EQ(paid(), std::pair(diamonds, levels)) << "not before the score";
+
+    player.Restart();
+    PassStartup(player);
+    const auto once = std::pair(diamonds + reward.collectedDiamonds + reward.diamondsGift, std::size_t{3});
+    EXPECT_EQ(paid(), once);
+    player.Restart();
+    PassStartup(player);
+    EXPECT_EQ(paid(), once);
+
+    // One that reaches its score is paid there, and not again at the next start.
+    Enter(BrushingPayload({.world = FirstWorld(), .level = 3}));
+    BrushToTheEnd(player);
+    player.WaitFor("Reward/Score");
+    const auto atTheScore = paid();
+    EXPECT_GT(atTheScore.first, once.first);
+    EXPECT_EQ(atTheScore.second, 4u);
+    player.Restart();
+    PassStartup(player);
+    EXPECT_EQ(paid(), atTheScore);
+}
+
 TEST_F(QuickCameraBrushing, SceneryAndMonstersThatCannotBeLoadedGiveWayToTheFirstWorlds) {
     Enter([](di::Container& scene) {
         scene.BindValue(BrushingSceneAssetsReference("worlds/nowhere/world.json"));

@@ -47,6 +47,8 @@ public:
     rx::Observable<> Altered() const { return altered_; }
     /// Takes over a document from elsewhere: the members notify, `Changes` does not.
     void UpdateFrom(const GameProgress& newProgress);
+    /// Makes what `change` does one change, with one snapshot, so that no part of it is ever saved without the rest.
+    void ChangeTogether(const std::function<void()>& change);
     /// Completes `Changes`. The members can still be read and set.
     void Dispose();
 
