@@ -96,7 +96,7 @@ TEST(AKilledGame, PaysABrushingThatItKilledAfterwardsOnce) {
     owner.Close();
 
     int beforeTheScore = 0;
-    const int kills = SoakLength(3, 100);
+    const int kills = SoakLength(3, 200);
     for (int kill = 0; kill < kills; ++kill) {
         owner.Clock().Advance(std::chrono::minutes(20));
         {
