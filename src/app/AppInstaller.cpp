@@ -14,6 +14,7 @@
 #include "core/variants/Flavours.h"
 #include "foundation/camera/CameraInstallers.h"
 #include "foundation/preferences/Toggles.h"
+#include "rewards/score/LeftoverRewards.h"
 #include "ui/characters/FavoriteColorPictures.h"
 
 namespace Zorbel {
@@ -63,6 +64,7 @@ void AppInstaller(di::Container& container) {
     CredentialInstaller(container);
     Vantrel::AccountConnectionServiceInstaller(container);
     GameProgressInstaller(container);
+    Rewards::LeftoverRewardInstaller(container);
     FavoriteColorLoadingInstaller(container);
     NotificationsInstaller(container);
     TermsOfUseInstaller(container);

@@ -190,6 +190,31 @@ TEST_F(CameraBrushing, AnAbandonedBrushingIsUploadedFromTenSecondsOnAndNeverCoun
     EXPECT_EQ(BrushCount(), 0);
 }
 
+TEST_F(CameraBrushing, ABrushPutDownIsNotBrushingThoughAMomentWithoutItIs) {
+    // A second in the first zone, two without the brush, half a second more; then it is put down until the next zone.
+    // The detector takes most of a second to miss the brush.
+    Enter();
+    player.SetVision("brush", "off");
+    StartBrushing(player);
+    for (const auto [brush, seconds] : {std::pair{"on", 1.0}, {"off", 2.0}, {"on", 0.5}, {"off", 5.0}, {"on", 2.0}}) {
+        player.SetVision("brush", brush);
+        player.Wait(seconds);
+    }
+    std::map<Cleanliness, int> zones;
+    for (const auto& [zone, cleanliness] : Reward().cleanlinessByZone)
+        ++zones[cleanliness];
+    EXPECT_EQ(zones, (std::map<Cleanliness, int>{{Cleanliness::Medium, 1}, {Cleanliness::Dirty, 15}}));
+    QuitBrushing(player);
+    player.WaitFor("Home");
+    Sync();
+
+    ASSERT_EQ(Uploads().size(), 1u);
+    const data::Json first = Uploads()[0]["processed_data"].begin().value()["passes"];
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_NEAR(first[0]["effective_time"].get<int>(), 44, 2) << "not the time that the brush lay there";
+    EXPECT_EQ(Uploads()[0]["coverage"], 8) << "the first zone is not all brushed";
+}
+
 TEST_F(CameraBrushing, KilledInTheBackgroundItArrivesOnceAfterARestart) {
     BrushFor(30);
     KillInTheBackground();
@@ -261,6 +286,40 @@ TEST_F(QuickCameraBrushing, ALevelGivesItsMaskOnceAndThenDiamonds) {
     brush();
     EXPECT_EQ(Reward().maskGift, nullptr);
     EXPECT_TRUE(FirstWorld().DiamondsGift().IsWithinRange(Reward().diamondsGift));
+}
+
+TEST_F(QuickCameraBrushing, KilledBeforeItsScoreItIsPaidAtTheNextStartAndOnlyThere) {
+    const auto paid = [&] {
+        const ReactiveGameProgress& progress = player.Resolve<ReactiveGameProgress>();
+        const WorldProgress* bathroom = progress.progression.Find("Bathroom");
+        return std::pair(progress.diamonds.Value(), bathroom ? bathroom->levels.size() : 0);
+    };
+    const auto [diamonds, levels] = paid();
+    Enter(BrushingPayload({.world = FirstWorld(), .level = 2}));
+    StartBrushing(player);
+    player.WaitFor("Brushing/PostBrushing", 20);
+    const BrushingReward reward = Reward();
+    ASSERT_GT(reward.collectedDiamonds + reward.diamondsGift, 0);
+    EXPECT_EQ(paid(), std::pair(diamonds, levels)) << "not before the score";
+
+    player.Restart();
+    PassStartup(player);
+    const auto once = std::pair(diamonds + reward.collectedDiamonds + reward.diamondsGift, std::size_t{3});
+    EXPECT_EQ(paid(), once);
+    player.Restart();
+    PassStartup(player);
+    EXPECT_EQ(paid(), once);
+
+    // One that reaches its score is paid there, and not again at the next start.
+    Enter(BrushingPayload({.world = FirstWorld(), .level = 3}));
+    BrushToTheEnd(player);
+    player.WaitFor("Reward/Score");
+    const auto atTheScore = paid();
+    EXPECT_GT(atTheScore.first, once.first);
+    EXPECT_EQ(atTheScore.second, 4u);
+    player.Restart();
+    PassStartup(player);
+    EXPECT_EQ(paid(), atTheScore);
 }
 
 TEST_F(QuickCameraBrushing, SceneryAndMonstersThatCannotBeLoadedGiveWayToTheFirstWorlds) {

@@ -1,4 +1,8 @@
+#include "core/brushing/PendingReward.h"
+#include "core/progress/ReactiveGameProgress.h"
+#include "foundation/preferences/KeyValueStorage.h"
 #include "platform/data/Json.h"
+#include "platform/host/desktop/FilePreferences.h"
 #include "soak/Soak.h"
 #include "support/TestPlayer.h"
 #include "support/roads/SecretMenu.h"
@@ -69,6 +73,58 @@ TEST(AKilledGame, StartsAgainWithItsLoginAndProgress) {
         QThread::msleep(random.Range(150, 500));
     }
     std::cout << "saves " << saved / 100 << '\n';
+}
+
+/// The reward that a run left unpaid, as the data folder holds it.
+std::optional<PendingReward> LeftUnpaid(Player& owner, qint64 profileId) {
+    host::FilePreferences preferences(owner.DataFolder() + "/preferences.json");
+    Vantrel::VexoPrefsStorage storage(preferences);
+    return PendingRewards(storage).Find(profileId);
+}
+
+TEST(AKilledGame, PaysABrushingThatItKilledAfterwardsOnce) {
+    engine::Random random(SoakSeed());
+    TestPlayer owner({.preferences = {"QuickBrushingEnabled=1"}});
+    const qint64 child = StartLoggedIn(owner).profileIds.front();
+    const auto earned = [&] {
+        PassStartup(owner);
+        const ReactiveGameProgress& progress = owner.Resolve<ReactiveGameProgress>();
+        const WorldProgress* bathroom = progress.progression.Find("Bathroom");
+        return std::pair(progress.diamonds.Value(), bathroom ? bathroom->levels.size() : 0);
+    };
+    auto [diamonds, levels] = earned();
+    owner.Close();
+
+    int beforeTheScore = 0;
+    const int kills = SoakLength(3, 200);
+    for (int kill = 0; kill < kills; ++kill) {
+        owner.Clock().Advance(std::chrono::minutes(20));
+        {
+            GameProcess game(owner);
+            for (const char* command : {"tap WarningOk", "until Home", "jump Brushing", "wait 2"})
+                game.Ask(command);
+            if (game.Ask("look")["screen"] == "ToothpasteApplication")
+                game.Ask("tap Next");
+            game.Ask("until Brushing/PostBrushing");
+            // Somewhere between the spit-rinse-smile screen and the score.
+            game.Tell("wait 8");
+            QThread::msleep(random.Range(0, 120));
+        }
+        const std::optional<PendingReward> unpaid = LeftUnpaid(owner, child);
+        beforeTheScore += unpaid.has_value();
+
+        owner.Restart();
+        const auto [nowDiamonds, nowLevels] = earned();
+        if (unpaid)
+            EXPECT_EQ(nowDiamonds, diamonds + unpaid->collectedDiamonds + unpaid->diamondsGift);
+        else
+            EXPECT_GT(nowDiamonds, diamonds) << "paid by its score";
+        EXPECT_EQ(nowLevels, 1u) << "the first level is played";
+        EXPECT_FALSE(LeftUnpaid(owner, child)) << "nothing is left to pay twice";
+        owner.Close();
+        std::tie(diamonds, levels) = std::tie(nowDiamonds, nowLevels);
+    }
+    std::cout << "brushings killed before their score " << beforeTheScore << " of " << kills << '\n';
 }
 
 } // namespace

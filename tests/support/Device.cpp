@@ -10,6 +10,7 @@
 #include "platform/engine/time/Random.h"
 #include "platform/engine/web/WebRequests.h"
 
+#include <QCoreApplication>
 #include <QLoggingCategory>
 
 namespace Zorbel {
@@ -31,6 +32,7 @@ Vantrel::BackendCredentials CredentialsIn(const host::Settings& settings) {
 
 Lab::Lab()
     : service({.dataFolder = folder.filePath("service").toStdString(),
+               .bundleFolder = (QCoreApplication::applicationDirPath() + "/../bundles").toStdString(),
                .now = [this] { return clock.WallTime() + serviceAhead.load(); }}),
       unhandled_([](const rx::Error& error) { ADD_FAILURE() << "Unhandled: " << rx::Describe(error); }) {
     frames.SetStallProbe([this] { return service.StalledRequests() > 0; });

@@ -16,7 +16,8 @@ class IBackendDB;
 
 namespace Zorbel {
 
-/// What the devices of one test share: the local service and a stepped clock that starts on a Monday morning.
+/// What the devices of one test share: the local service, which also serves the game's bundles, and a stepped clock
+/// that starts on a Monday morning.
 /// An error that reaches no handler fails the test.
 class Lab {
 public:

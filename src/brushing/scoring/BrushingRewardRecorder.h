@@ -7,9 +7,14 @@ namespace engine {
 class Random;
 }
 
+namespace Vantrel {
+class IProfile;
+}
+
 namespace Zorbel {
 class IGameplaySequenceRunner;
 class IMaskUnlockedComputer;
+class PendingRewards;
 class ReactiveGameProgress;
 } // namespace Zorbel
 
@@ -33,15 +38,17 @@ private:
     const IMaskUnlockedComputer& masks_;
 };
 
-/// Writes the diamonds into the reward as they come, and the monsters and the gift at the sequence's end.
+/// Writes the diamonds into the reward as they come, and the monsters and the gift at the sequence's end. From then
+/// on the reward is kept as the profile's pending one, until the reward scene pays it.
 class BrushingRewardRecorder {
 public:
     BrushingRewardRecorder(BrushingReward& reward, const IWorldDescriptor& world, LevelIndex level,
                            const IGameplaySequenceRunner& runner, const IDiamondsEarnedController& diamonds,
                            const ISlainMonstersController& monsters, const GiftController& gifts,
-                           engine::Random& random);
+                           engine::Random& random, PendingRewards& pending, const Vantrel::IProfile& profile);
 
 private:
+    bool ended_ = false;
     rx::Lifetime life_;
 };
 

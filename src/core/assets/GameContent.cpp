@@ -74,6 +74,16 @@ const WorldDescriptor& GameContent::NoMaskWorld() const {
     return WorldAt("noMask");
 }
 
+const WorldDescriptor* GameContent::FindWorld(const QString& id) const {
+    if (LastWorld().Id() == id)
+        return &LastWorld();
+    for (const WorldReference& reference : MaskWorlds()) {
+        if (const WorldDescriptor& world = assets_.BuiltIn(reference); world.Id() == id)
+            return &world;
+    }
+    return nullptr;
+}
+
 const engine::Sprite& GameContent::TimerIsland() const {
     return assets_.BuiltIn(engine::SpriteReference("worlds/" + WorldFolder("timerIsland") + "/island.svg"));
 }

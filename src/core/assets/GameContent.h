@@ -33,6 +33,8 @@ public:
     const WorldDescriptor& LastWorld() const;
     const WorldDescriptor& TimedBrushingWorld() const;
     const WorldDescriptor& NoMaskWorld() const;
+    /// Any world that a brushing can be played in, by its `Id`; null for none.
+    const WorldDescriptor* FindWorld(const QString& id) const;
     const engine::Sprite& TimerIsland() const;
 
     JawDescriptorList Jaws() const;

@@ -1,6 +1,7 @@
 #include "core/progress/ProgressInstallers.h"
 
 #include "core/assets/GameContent.h"
+#include "core/brushing/PendingReward.h"
 #include "core/items/BrushingMaskLoader.h"
 #include "core/items/BrushingSelectors.h"
 #include "core/items/MaskUnlockedComputer.h"
@@ -41,6 +42,7 @@ void GameProgressInstaller(di::Container& container) {
     container.Bind<SyncService>().As<ISyncService>();
     container.Bind<ProfileCreationController>().As<IProfileCreationController>();
     container.Bind<ProfileColorController>();
+    container.Bind<PendingRewards>();
 
     container.Bind<ProgressComputer>().As<IProgressComputer>();
     container.BindShared<IWorldProgressComputer>(MakeWorldProgressComputer());

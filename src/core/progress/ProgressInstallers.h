@@ -7,8 +7,8 @@ class Container;
 namespace Zorbel {
 
 /// For the app: the conflict solver, `IReactiveGameProgressRepository`, `ISyncService`, `IProfileCreationController`,
-/// `ProfileColorController`, and the rules: `IProgressComputer`, `IWorldProgressComputer`, `IMaskUnlockedComputer`,
-/// `IShopItemUnlockedComputer` and `StarfishComputer`.
+/// `ProfileColorController`, `PendingRewards`, and the rules: `IProgressComputer`, `IWorldProgressComputer`,
+/// `IMaskUnlockedComputer`, `IShopItemUnlockedComputer` and `StarfishComputer`.
 ///
 /// `ReactiveGameProgress` is the current profile's at each injection, and not bound while there is none.
 void GameProgressInstaller(di::Container& container);

@@ -1,5 +1,7 @@
 #include "core/progress/ReactiveGameProgress.h"
 
+#include <QScopeGuard>
+
 namespace Zorbel {
 namespace {
 
@@ -55,17 +57,29 @@ GameProgress ReactiveGameProgress::ToGameProgress() const {
 }
 
 void ReactiveGameProgress::UpdateFrom(const GameProgress& newProgress) {
-    isUpdating_ = true;
-    ForEachMember(*this, newProgress, [this](auto& member, const auto& source) { Refresh(member, source); });
-    isUpdating_ = false;
-    // What a subscriber changed meanwhile is reported only now, so that no half-updated document is ever saved.
-    if (std::exchange(changedDuringUpdate_, false))
-        OnChanged();
+    ChangeTogether([&] {
+        ForEachMember(*this, newProgress, [this](auto& member, const auto& source) { Refresh(member, source); });
+    });
+}
+
+void ReactiveGameProgress::ChangeTogether(const std::function<void()>& change) {
+    if (std::exchange(isUpdating_, true))
+        return change();
+    // What changed meanwhile is reported only now, so that no half-updated document is ever saved.
+    const auto report = qScopeGuard([this] {
+        isUpdating_ = false;
+        if (std::exchange(changedDuringUpdate_, false))
+            changes_.OnNext(ToGameProgress());
+        if (std::exchange(alteredDuringUpdate_, false))
+            altered_.OnNext();
+    });
+    change();
 }
 
 void ReactiveGameProgress::Dispose() {
     watching_.Clear();
     changes_.OnCompleted();
+    altered_.OnCompleted();
 }
 
 template <class T>
@@ -81,12 +95,16 @@ void ReactiveGameProgress::Watch(const rx::detail::ChangeStreams<Element, Replac
 }
 
 void ReactiveGameProgress::OnChanged() {
+    if (isUpdating_)
+        alteredDuringUpdate_ = true;
     if (std::exchange(isNextChangeSilent_, false))
         return;
-    if (isUpdating_)
+    if (isUpdating_) {
         changedDuringUpdate_ = true;
-    else
+    } else {
         changes_.OnNext(ToGameProgress());
+        altered_.OnNext();
+    }
 }
 
 // This object is each member's first subscriber, so the first change it hears of is `change` itself.

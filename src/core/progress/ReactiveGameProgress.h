@@ -42,8 +42,13 @@ public:
     /// A snapshot after each change made on this device.
     rx::Observable<GameProgress> Changes() const { return changes_; }
     GameProgress ToGameProgress() const;
+    /// After each change made on this device, and after each document taken over that changed anything, once it is
+    /// whole: for views that show what follows from several members.
+    rx::Observable<> Altered() const { return altered_; }
     /// Takes over a document from elsewhere: the members notify, `Changes` does not.
     void UpdateFrom(const GameProgress& newProgress);
+    /// Makes what `change` does one change, with one snapshot, so that no part of it is ever saved without the rest.
+    void ChangeTogether(const std::function<void()>& change);
     /// Completes `Changes`. The members can still be read and set.
     void Dispose();
 
@@ -64,7 +69,9 @@ private:
     bool isUpdating_ = false;
     bool isNextChangeSilent_ = false;
     bool changedDuringUpdate_ = false;
+    bool alteredDuringUpdate_ = false;
     rx::Subject<GameProgress> changes_;
+    rx::Subject<> altered_;
     rx::Lifetime watching_;
 };
 

@@ -11,6 +11,8 @@ namespace {
 using Tenths = std::chrono::duration<int, std::deci>;
 
 constexpr Tenths kExpectedTime{75};
+// A brush that is missing for longer was put down: its pass ended at the last result that saw it.
+constexpr std::chrono::seconds kLongestLoss{3};
 // Single precision puts this just below a hundredth, so exactly 1000 ms makes 9 tenths, as in every stored record.
 constexpr double kTenthsPerMillisecond = 0.01f;
 
@@ -30,9 +32,10 @@ double BrushingAccumulator::GetDurationForMouthZone(DetectionMouthZone16 mouthZo
 DetectionMouthZone16 BrushingAccumulator::AddDetectedZone(DetectionMouthZone16 zone) {
     const Instant now = clock_.WallTime();
     const auto previous = currentPass_ ? currentPass_->zone : DetectionMouthZone16::None;
-    if (currentPass_)
+    const bool wasPutDown = currentPass_ && now - (currentPass_->startTime + currentPass_->duration) > kLongestLoss;
+    if (currentPass_ && !wasPutDown)
         currentPass_->duration = now - currentPass_->startTime;
-    if (zone != previous) {
+    if (zone != previous || wasPutDown) {
         CompleteBrushing();
         if (zone != DetectionMouthZone16::None)
             currentPass_ = BrushingPass{zone, now};

@@ -18,7 +18,8 @@ public:
 
     /// Milliseconds, the open pass included.
     virtual double GetDurationForMouthZone(DetectionMouthZone16 mouthZone) const = 0;
-    /// Returns the zone of the pass that was open before, or `None`.
+    /// Returns the zone of the pass that was open before, or `None`. A short loss of the brush stays inside the pass;
+    /// after a longer one the pass ends at its last detection, and the brush starts a new one.
     virtual DetectionMouthZone16 AddDetectedZone(DetectionMouthZone16 zone) = 0;
     virtual void StartBrushing(const QDateTime& startDate) = 0;
     /// Closes the open pass at its last detection.

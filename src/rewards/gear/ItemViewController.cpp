@@ -58,6 +58,18 @@ ItemViewController::ItemViewController(bool buyingAllowed, ReactiveGameProgress&
     jaws.LoadJaws();
     beams.LoadBeams();
     masks.LoadMasks();
+    // A merge can take a purchase back, or equip another item, while the view is open.
+    progress.Altered().Subscribe(life_, [this] {
+        const auto& item = current_.Value();
+        if (item && Fresh(*item->itemDescriptor) != *item)
+            UpdateSelectedItem();
+    });
+}
+
+ShopItem ItemViewController::Fresh(const IItemDescriptor& item) const {
+    return {.itemDescriptor = &item,
+            .isUnlocked = IsItemUnlocked(item),
+            .isEquipped = GetEquippedItemID(item.ItemType()) == item.Identifier()};
 }
 
 std::optional<QString> ItemViewController::GetEquippedItemID(ShopItemType type) const {
@@ -83,9 +95,7 @@ bool ItemViewController::IsItemUnlocked(const IItemDescriptor& item) const {
 }
 
 void ItemViewController::SelectItem(const IItemDescriptor& item) {
-    current_.SetAndForceNotify(ShopItem{.itemDescriptor = &item,
-                                        .isUnlocked = IsItemUnlocked(item),
-                                        .isEquipped = GetEquippedItemID(item.ItemType()) == item.Identifier()});
+    current_.SetAndForceNotify(Fresh(item));
 }
 
 void ItemViewController::UpdateSelectedItem() {

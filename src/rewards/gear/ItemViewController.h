@@ -22,6 +22,8 @@ struct ShopItem {
     const IItemDescriptor* itemDescriptor = nullptr;
     bool isUnlocked = false;
     bool isEquipped = false;
+
+    bool operator==(const ShopItem&) const = default;
 };
 
 using ItemList = std::vector<const IItemDescriptor*>;
@@ -58,7 +60,8 @@ public:
     rx::Observable<> WhenLoaded() const;
 };
 
-/// Works on the game progress. Where buying is not allowed it lists only what the child owns.
+/// Works on the game progress, and refreshes the current item whenever the progress changes how the child stands to it.
+/// Where buying is not allowed it lists only what the child owns.
 class ItemViewController final : public IItemViewController {
 public:
     ItemViewController(bool buyingAllowed, ReactiveGameProgress& progress, JawAssetListLoader& jaws,
@@ -82,6 +85,8 @@ public:
     void EquipCurrentItem() override;
 
 private:
+    ShopItem Fresh(const IItemDescriptor& item) const;
+
     bool buyingAllowed_;
     ReactiveGameProgress& progress_;
     JawAssetListLoader& jaws_;

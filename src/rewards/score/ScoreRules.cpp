@@ -1,8 +1,10 @@
 #include "rewards/score/ScoreRules.h"
 
+#include "core/brushing/PendingReward.h"
 #include "core/items/MaskUnlockedComputer.h"
 #include "core/progress/ProgressComputer.h"
 #include "core/worlds/WorldProgressComputer.h"
+#include "playerdata/profiles/IProfile.h"
 
 namespace Zorbel::Rewards {
 namespace {
@@ -16,17 +18,25 @@ int DiamondsToStarsConverter::GetStars(int diamondsCount) const {
     return stars;
 }
 
-ScoreUpdater::ScoreUpdater(BrushingReward& reward, const DiamondsToStarsConverter& converter,
-                           ReactiveGameProgress& progress, const IProgressComputer& progressComputer,
-                           const IWorldProgressComputer& worldProgressComputer,
-                           const IMaskUnlockedComputer& maskUnlockedComputer, const IWorldDescriptor& world,
-                           LevelIndex level) {
-    reward.earnedStars = converter.GetStars(reward.collectedDiamonds);
-    if (world.SaveStarsInProgress())
-        worldProgressComputer.UpdateLevelStars(progress, world, *level, reward.earnedStars);
-    progressComputer.AddDiamonds(progress, reward.diamondsGift + reward.collectedDiamonds);
-    if (reward.maskGift)
-        maskUnlockedComputer.UnlockMask(progress, *reward.maskGift);
+int RewardPayer::Pay(ReactiveGameProgress& progress, qint64 profileId, const IWorldDescriptor& world, int level,
+                     int collectedDiamonds, int diamondsGift, const IMaskDescriptor* maskGift) const {
+    const int stars = DiamondsToStarsConverter(world).GetStars(collectedDiamonds);
+    pending_.StartPaying(profileId, progress);
+    progress.ChangeTogether([&] {
+        if (world.SaveStarsInProgress())
+            worldProgressComputer_.UpdateLevelStars(progress, world, level, stars);
+        progressComputer_.AddDiamonds(progress, diamondsGift + collectedDiamonds);
+        if (maskGift)
+            maskUnlockedComputer_.UnlockMask(progress, *maskGift);
+    });
+    pending_.Forget(profileId);
+    return stars;
+}
+
+ScoreUpdater::ScoreUpdater(BrushingReward& reward, ReactiveGameProgress& progress, const Vantrel::IProfile& profile,
+                           const RewardPayer& payer, const IWorldDescriptor& world, LevelIndex level) {
+    reward.earnedStars = payer.Pay(progress, profile.ID(), world, *level, reward.collectedDiamonds, reward.diamondsGift,
+                                   reward.maskGift);
 }
 
 TeethScoreController::TeethScoreController(const BrushingReward& reward) {

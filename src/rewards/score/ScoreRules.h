@@ -3,10 +3,15 @@
 #include "brushing/jaw/Cleanliness.h"
 #include "core/brushing/BrushingPayloads.h"
 
+namespace Vantrel {
+class IProfile;
+}
+
 namespace Zorbel {
 class IMaskUnlockedComputer;
 class IProgressComputer;
 class IWorldProgressComputer;
+class PendingRewards;
 class ReactiveGameProgress;
 } // namespace Zorbel
 
@@ -23,13 +28,31 @@ private:
     const IWorldDescriptor& world_;
 };
 
-/// Making one applies the brushing: it writes the stars into the reward, and stars, diamonds and gift into the
-/// progress.
+/// Pays a finished brushing into a child's progress: the level's stars, the diamonds and the gift. The profile's
+/// pending reward is forgotten at once, so that it is paid only once.
+class RewardPayer {
+public:
+    RewardPayer(const IProgressComputer& progressComputer, const IWorldProgressComputer& worldProgressComputer,
+                const IMaskUnlockedComputer& maskUnlockedComputer, PendingRewards& pending)
+        : progressComputer_(progressComputer), worldProgressComputer_(worldProgressComputer),
+          maskUnlockedComputer_(maskUnlockedComputer), pending_(pending) {}
+
+    /// Gives the stars.
+    int Pay(ReactiveGameProgress& progress, qint64 profileId, const IWorldDescriptor& world, int level,
+            int collectedDiamonds, int diamondsGift, const IMaskDescriptor* maskGift) const;
+
+private:
+    const IProgressComputer& progressComputer_;
+    const IWorldProgressComputer& worldProgressComputer_;
+    const IMaskUnlockedComputer& maskUnlockedComputer_;
+    PendingRewards& pending_;
+};
+
+/// Making one pays the brushing into the current child's progress, and writes the stars into the reward.
 class ScoreUpdater {
 public:
-    ScoreUpdater(BrushingReward& reward, const DiamondsToStarsConverter& converter, ReactiveGameProgress& progress,
-                 const IProgressComputer& progressComputer, const IWorldProgressComputer& worldProgressComputer,
-                 const IMaskUnlockedComputer& maskUnlockedComputer, const IWorldDescriptor& world, LevelIndex level);
+    ScoreUpdater(BrushingReward& reward, ReactiveGameProgress& progress, const Vantrel::IProfile& profile,
+                 const RewardPayer& payer, const IWorldDescriptor& world, LevelIndex level);
 };
 
 /// Paints a jaw as the brushing left it.

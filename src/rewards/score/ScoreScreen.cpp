@@ -69,7 +69,6 @@ class ScoreScreenPresenter : public AbstractIntroOutroPresenter {
     ZORBEL_PROPERTY(int, stars)
 
     void Install(di::Container& container) override {
-        container.Bind<DiamondsToStarsConverter>();
         container.Bind<ScoreUpdater>().Eager();
         container.Bind<TeethScoreController>().As<Brushing::ITeethCleanlinessController>();
     }

@@ -1,5 +1,9 @@
 #include "Shopper.h"
 #include "core/items/ItemSelectors.h"
+#include "core/progress/ProgressInstallers.h"
+#include "core/progress/ReactiveGameProgressRepository.h"
+#include "core/sync/SyncService.h"
+#include "support/Device.h"
 #include "support/roads/Brushing.h"
 
 namespace Zorbel::Testing {
@@ -54,6 +58,63 @@ TEST(Shop, BoughtGearIsWornInTheNextBrushingAndKept) {
     EXPECT_EQ(brushing.Resolve<IBeamSelector>().SelectedBeam().Value()->Identifier(), "Beam_Rainbow");
     QuitBrushing(player);
     player.ExpectKeptEverywhere();
+}
+
+/// The child's phone in the shop, and the family's tablet, which has only the SDK and the game's progress.
+class TwoDevices : public testing::Test {
+protected:
+    TwoDevices() {
+        LogInQuietly(phone, account.magicLink);
+        PassStartup(phone);
+        phone.JumpTo(kShop);
+        phone.WaitUntil("the shelves", [&] { return phone.Look().Named("Item_NoMask", true); });
+        tablet.LogIn(account.id);
+        SyncTablet();
+    }
+
+    void SyncTablet() { lab.AwaitAll(tablet.Get<ISyncService>().SyncAll()); }
+
+    void Sync(Player& device) {
+        const auto sync = device.Resolve<ISyncService>().SyncAll().Subscribe();
+        device.WaitUntil("the synchronisation", [&] { return !sync.IsActive(); });
+    }
+    ReactiveGameProgress& OnTheTablet() { return tablet.Get<IReactiveGameProgressRepository>().Fetch(); }
+
+    Lab lab;
+    const Service::SeededAccount account = lab.service.Seed({.profiles = {ChildWith({.diamonds = 600})}});
+    TestPlayer phone{[this] {
+        const QString folder = lab.folder.filePath("phone");
+        std::filesystem::create_directories(folder.toStdString());
+        lab.service.WriteSettings(folder.toStdString() + "/settings.json");
+        return PlayerOptions{.dataFolder = folder, .serviceUrl = QString::fromStdString(lab.service.Url())};
+    }()};
+    Device tablet{lab, GameProgressInstaller};
+};
+
+TEST_F(TwoDevices, TheShopShowsWhatTheChildOwnsOnceAMergeHasTakenAPurchaseBack) {
+    // Offline, the phone wears the braces it has bought; meanwhile the tablet spends the same diamonds on the bunny.
+    phone.SetDevice("network", "none");
+    BuyAndEquip(phone, "Jaw", "Jaw_Braces");
+    EXPECT_TRUE(phone.Sees("Equipped"));
+    ReactiveGameProgress& tablets = OnTheTablet();
+    ASSERT_EQ(tablets.diamonds.Value(), 600);
+    tablets.diamonds.Set(100);
+    tablets.shopUnlockedJaws.Add("Jaw_Bunny");
+    tablets.purchasedItems.Set("Jaw_Bunny", 500);
+    tablets.equippedJawId.Set("Jaw_Bunny");
+    SyncTablet();
+
+    // Both cannot have been paid for: the merge keeps the tablet's purchase and gives the braces' price back.
+    phone.SetDevice("network", "wifi");
+    Sync(phone);
+    phone.Wait(1);
+    EXPECT_EQ(phone.Resolve<ReactiveGameProgress>().equippedJawId.Value(), "Jaw_Bunny");
+    EXPECT_EQ(phone.TextOf("DiamondHUD"), "100");
+    EXPECT_FALSE(phone.Sees("Equipped"));
+    EXPECT_TRUE(phone.Sees("Buy"));
+    EXPECT_TRUE(phone.Sees("Price_Jaw_Braces"));
+    EXPECT_FALSE(phone.Sees("Equipped_Jaw_Braces"));
+    EXPECT_TRUE(phone.Sees("Equipped_Jaw_Bunny"));
 }
 
 TEST(Shop, ATabEquipsItsFreeItemAndLookingEquipsNothing) {

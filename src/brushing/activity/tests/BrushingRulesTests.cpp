@@ -157,19 +157,22 @@ TEST_F(BrushingRules, MissingTimeAddsUpToAPauseThatEndsThePass) {
     };
     Start();
     See(kInFirst, 1s);
+    See(kNoBrush, 2s);
+    See(kInFirst, 1s);
+    EXPECT_NEAR(secondsInFirst(), 4, 0.1) << "a short loss still counts";
     See(kNoBrush, 6s);
     See(kInFirst, 1s);
-    EXPECT_NEAR(secondsInFirst(), 8, 0.1) << "a short loss still counts";
+    EXPECT_NEAR(secondsInFirst(), 5, 0.1) << "a brush put down does not";
 
-    See(kNoBrush, 3900ms);
+    See(kNoBrush, 1900ms);
     EXPECT_TRUE(IsRunning());
     See(kNoBrush, 100s);
     EXPECT_FALSE(IsRunning());
-    EXPECT_NEAR(Brushed(), 12, 0.1);
+    EXPECT_NEAR(Brushed(), 13, 0.1);
 
     See(kInFirst, 1s);
     EXPECT_TRUE(IsRunning());
-    EXPECT_NEAR(secondsInFirst(), 9, 0.1);
+    EXPECT_NEAR(secondsInFirst(), 6, 0.1);
 }
 
 TEST_F(BrushingRules, TheMenuStopsEveryClockAndTakesOnlyTheCommandsOfItsState) {

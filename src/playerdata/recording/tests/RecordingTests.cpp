@@ -43,6 +43,38 @@ TEST(BrushingAccumulator, WritesEachZonesPassesInTheOrderBrushed) {
     EXPECT_EQ(accumulator.ToBrushing(kStart, 120, 8, "1.0"), brushing);
 }
 
+TEST(BrushingAccumulator, KeepsAShortLossOfTheBrushInsideThePassAndEndsItAtALongOne) {
+    struct Case {
+        std::chrono::milliseconds loss;
+        DetectionMouthZone16 back;
+        const char* passes;
+    };
+    for (const auto& [loss, back, passes] : {
+             Case{2s, UpIncExt,
+                  R"({"UpIncExt":{"passes":[{"effective_time":39,"pass_datetime":0}],"expected_time":75}})"},
+             Case{8s, UpIncExt,
+                  R"({"UpIncExt":{"passes":[{"effective_time":9,"pass_datetime":0},)"
+                  R"({"effective_time":9,"pass_datetime":90}],"expected_time":75}})"},
+             Case{8s, LoIncInt,
+                  R"({"UpIncExt":{"passes":[{"effective_time":9,"pass_datetime":0}],"expected_time":75},)"
+                  R"("LoIncInt":{"passes":[{"effective_time":9,"pass_datetime":90}],"expected_time":75}})"},
+         }) {
+        SCOPED_TRACE(loss.count());
+        engine::Clock clock(kStart);
+        BrushingAccumulator accumulator(clock);
+        accumulator.StartBrushing(kStart);
+        accumulator.AddDetectedZone(UpIncExt);
+        clock.Advance(1s);
+        accumulator.AddDetectedZone(UpIncExt);
+        clock.Advance(loss); // Only invalid results, which are never added.
+        EXPECT_EQ(accumulator.AddDetectedZone(back), UpIncExt);
+        EXPECT_DOUBLE_EQ(accumulator.GetDurationForMouthZone(UpIncExt), loss > 3s ? 1000 : 3000);
+        clock.Advance(1s);
+        accumulator.AddDetectedZone(back);
+        EXPECT_EQ(accumulator.ToBrushing(kStart, 120, 10, "1.0").data.dump(), passes);
+    }
+}
+
 TEST(CheckupCalculator, GradesEachZoneAgainstFiveSeconds) {
     const ProcessedBrushing brushing = ProcessedBrushingBuilder()
                                            .WithTimestamp(kStart)

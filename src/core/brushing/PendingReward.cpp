@@ -1,0 +1,67 @@
+#include "core/brushing/PendingReward.h"
+
+#include "core/brushing/BrushingReward.h"
+#include "core/items/ItemDescriptors.h"
+#include "core/progress/ReactiveGameProgress.h"
+#include "core/worlds/IWorldDescriptor.h"
+#include "foundation/preferences/KeyValueStorage.h"
+#include "platform/data/Json.h"
+
+#include <QCryptographicHash>
+
+namespace Zorbel {
+namespace {
+
+QString Key(qint64 profileId) {
+    return QString("PendingReward_%1").arg(profileId);
+}
+
+/// Alike for a progress and for the one read back from its stored document.
+QString Fingerprint(const ReactiveGameProgress& progress) {
+    const QString document = ExternalAppData{progress.ToGameProgress()}.ToJson();
+    return QCryptographicHash::hash(document.toUtf8(), QCryptographicHash::Sha256).toHex();
+}
+
+} // namespace
+
+void PendingRewards::Keep(qint64 profileId, const BrushingReward& reward, const IWorldDescriptor& world, int level) {
+    const PendingReward pending{.worldId = world.Id(),
+                                .level = level,
+                                .collectedDiamonds = reward.collectedDiamonds,
+                                .diamondsGift = reward.diamondsGift,
+                                .maskGift =
+                                    reward.maskGift ? std::optional(reward.maskGift->Identifier()) : std::nullopt};
+    Save(profileId, pending);
+}
+
+void PendingRewards::Save(qint64 profileId, const PendingReward& reward) {
+    storage_.SetString(Key(profileId), QString::fromUtf8(data::Serialize(reward)));
+}
+
+std::optional<PendingReward> PendingRewards::Find(qint64 profileId) const {
+    if (!storage_.HasKey(Key(profileId)))
+        return std::nullopt;
+    try {
+        return data::Deserialize<PendingReward>(storage_.GetString(Key(profileId), {}).toUtf8());
+    } catch (const data::JsonError&) {
+        return std::nullopt;
+    }
+}
+
+void PendingRewards::StartPaying(qint64 profileId, const ReactiveGameProgress& progress) {
+    if (auto reward = Find(profileId)) {
+        reward->paidOnto = Fingerprint(progress);
+        Save(profileId, *reward);
+    }
+}
+
+bool PendingRewards::WasPaid(const PendingReward& reward, const ReactiveGameProgress& progress) const {
+    // Nothing else changes a child's progress between the start of a payment and its end.
+    return reward.paidOnto && reward.paidOnto != Fingerprint(progress);
+}
+
+void PendingRewards::Forget(qint64 profileId) {
+    storage_.DeleteKey(Key(profileId));
+}
+
+} // namespace Zorbel

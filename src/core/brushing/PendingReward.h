@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/data/Fields.h"
+
+#include <QString>
+#include <optional>
+
+namespace Vantrel {
+class IPersistentKeyValueStorage;
+}
+
+namespace Zorbel {
+
+class IWorldDescriptor;
+class ReactiveGameProgress;
+struct BrushingReward;
+
+/// What a finished brushing has earned and the progress has not yet been paid.
+struct PendingReward {
+    QString worldId;
+    int level = 0;
+    int collectedDiamonds = 0;
+    int diamondsGift = 0;
+    std::optional<QString> maskGift;
+    /// The fingerprint of the progress that the payment began on.
+    std::optional<QString> paidOnto;
+    DATA_FIELDS(worldId, level, collectedDiamonds, diamondsGift, maskGift, paidOnto)
+};
+
+/// Keeps each profile's pending reward on the device from the end of its brushing until it is paid, so that a run
+/// killed before the reward scene leaves it for the next start. A profile has one: a newer brushing replaces it.
+///
+/// The progress and this record are stored apart, so a payment is `StartPaying`, the payment in one change of the
+/// progress, and `Forget`. A run killed in between leaves a record by which `WasPaid` tells whether the change was
+/// stored.
+class PendingRewards {
+public:
+    explicit PendingRewards(Vantrel::IPersistentKeyValueStorage& storage) : storage_(storage) {}
+
+    void Keep(qint64 profileId, const BrushingReward& reward, const IWorldDescriptor& world, int level);
+    /// None when there is none, or it cannot be read.
+    std::optional<PendingReward> Find(qint64 profileId) const;
+    void StartPaying(qint64 profileId, const ReactiveGameProgress& progress);
+    bool WasPaid(const PendingReward& reward, const ReactiveGameProgress& progress) const;
+    void Forget(qint64 profileId);
+
+private:
+    void Save(qint64 profileId, const PendingReward& reward);
+
+    Vantrel::IPersistentKeyValueStorage& storage_;
+};
+
+} // namespace Zorbel
