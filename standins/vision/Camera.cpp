@@ -55,9 +55,9 @@ void Camera::Stop() {
     problem_.clear();
 }
 
-void Camera::SetViewAspect(double aspect) {
-    if (std::isfinite(aspect) && aspect > 0)
-        request_.aspect = std::clamp(aspect, 0.2, 5.0);
+Camera::~Camera() {
+    if (provider_.environment.latest == this)
+        provider_.environment.latest = nullptr;
 }
 
 void Camera::Open() {
@@ -88,6 +88,8 @@ std::int64_t Camera::Update() {
     // Time moves in a camera's steps, so a screen that is faster gets the same frame again and need not redraw it.
     const double now = provider_.activity.monotonicSeconds(provider_.activity.context);
     const double lastTime = std::exchange(request_.time, std::floor(now * kFramesPerSecond + 1e-3) / kFramesPerSecond);
+    request_.aspect = provider_.environment.viewAspect;
+    provider_.environment.latest = this;
     request_.wantsBrush = !brushDetectors_.empty();
     request_.hint = request_.wantsBrush ? brushDetectors_.back()->hint : DetectionMouthZone16::None;
 

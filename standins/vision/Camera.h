@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/camera/native/VisionApi.h"
+#include "platform/host/desktop/DesktopVisionApi.h"
 #include "vision/BrushStatistics.h"
 #include "vision/child/Steering.h"
 
@@ -8,14 +9,20 @@
 
 namespace Vantrel::Vision {
 
+using host::VisionActivity;
+
+class Camera;
+
 /// What lasts for the whole run, across scenes.
 struct Environment {
     QString camera;
     Steering steering;
+    double viewAspect = 9 / 19.5; ///< Width over height of the view that the whole picture is stretched to.
+    Camera* latest = nullptr;     ///< The camera that was updated last, whose frame a desktop draws when shown.
 };
 
 struct Provider {
-    const Environment& environment;
+    Environment& environment;
     VisionActivity activity;
 };
 
@@ -25,10 +32,11 @@ class BrushDetector;
 class Camera {
 public:
     explicit Camera(const Provider& provider) : provider_(provider) {}
+    Camera(const Camera&) = delete;
+    ~Camera();
 
     void Start();
     void Stop();
-    void SetViewAspect(double aspect);
     std::int64_t Update();
     void Draw(std::uint8_t* buffer);
     Sighting SightingAt(std::int64_t timestamp) const;

@@ -1,10 +1,12 @@
 #include "vision/Camera.h"
 
 #include <QFile>
+#include <cmath>
 
 namespace Vantrel {
 namespace {
 
+using host::VisionActivity;
 using Vision::BrushDetector;
 using Vision::Camera;
 using Vision::Environment;
@@ -109,6 +111,14 @@ BrushDetectorStats Vantrel_BrushDetector_Stats(void* detector) {
     return As<BrushDetector>(detector).statistics.Summary();
 }
 
+} // namespace Vantrel
+
+namespace host {
+
+using Vantrel::As;
+using Vantrel::Vision::Camera;
+using Vantrel::Vision::Environment;
+
 void* Vantrel_Desktop_CreateEnvironment(const char* camera) {
     return new Environment{.camera = QFile::decodeName(camera)};
 }
@@ -121,12 +131,14 @@ std::int32_t Vantrel_Desktop_Steer(void* environment, const char* key, const cha
     return As<Environment>(environment).steering.Set(key, value);
 }
 
-void Vantrel_Desktop_SetViewAspect(void* controller, double aspect) {
-    As<Camera>(controller).SetViewAspect(aspect);
+void Vantrel_Desktop_SetViewAspect(void* environment, double aspect) {
+    if (std::isfinite(aspect) && aspect > 0)
+        As<Environment>(environment).viewAspect = std::clamp(aspect, 0.2, 5.0);
 }
 
-void Vantrel_Desktop_DrawPreview(void* controller, std::uint8_t* outputBuffer) {
-    As<Camera>(controller).Draw(outputBuffer);
+void Vantrel_Desktop_DrawPreview(void* environment, std::uint8_t* outputBuffer) {
+    if (Camera* camera = As<Environment>(environment).latest)
+        camera->Draw(outputBuffer);
 }
 
-} // namespace Vantrel
+} // namespace host

@@ -8,7 +8,7 @@ namespace Vantrel::Vision {
 namespace {
 
 // In eye distances.
-constexpr double kMouthDrop = 1;
+constexpr double kMouthDrop = 1; // Below the eyes, for a face whose mouth was not seen.
 constexpr double kMolarOffset = 0.32;
 constexpr double kJawOffset = 0.12;
 constexpr double kReach = 1.2;
@@ -76,7 +76,8 @@ QPointF Eyes::FromMouth(QPointF place) const {
 
 QPointF Eyes::BesideMouth(QPointF offset) const {
     const QPointF across = right - left;
-    return (left + right) / 2 + across * offset.x() + TurnedDown(across) * (kMouthDrop + offset.y());
+    const QPointF middle = mouth.value_or((left + right) / 2 + TurnedDown(across) * kMouthDrop);
+    return middle + across * offset.x() + TurnedDown(across) * offset.y();
 }
 
 QTransform ViewToPicture(QSizeF view, QSize picture) {

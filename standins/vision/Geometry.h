@@ -4,15 +4,18 @@
 
 #include <QSizeF>
 #include <QTransform>
+#include <optional>
 
 // Places are y-down and in square units, such as pixels; only results are in y-up fractions of the view.
 
 namespace Vantrel::Vision {
 
-/// The two pupils as they stand in the mirrored view, from which the rest of a face is reckoned.
+/// The two pupils as they stand in the mirrored view, and the middle of the mouth if it was seen, from which the rest
+/// of a face is reckoned. Without a mouth, it is taken to lie one eye distance below the eyes.
 struct Eyes {
     QPointF left;
     QPointF right;
+    std::optional<QPointF> mouth;
 
     FaceDetectorResult ToResult(QSizeF view) const;
     /// A place seen from the mouth, along the head's own axes, in eye distances.

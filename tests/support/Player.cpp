@@ -2,7 +2,6 @@
 
 #include "core/navigation/NavigationRoot.h"
 #include "core/scenes/SceneNavigationPresenter.h"
-#include "foundation/camera/native/VisionPlatform.h"
 #include "foundation/logging/Logger.h"
 
 #include <QCoreApplication>
@@ -249,7 +248,7 @@ void Player::SetDevice(const QString& key, const QString& value) {
 }
 
 void Player::SetVision(const QString& key, const QString& value) {
-    if (!Resolve<Vantrel::VisionPlatform>().Steer(key, value))
+    if (!App().Host().vision.Steer(key, value))
         throw PlayerError("The simulated child does not know " + key + '=' + value);
 }
 

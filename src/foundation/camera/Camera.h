@@ -26,16 +26,9 @@ public:
     virtual void StopCamera() = 0;
     virtual CameraResolutionCompatibility IsCameraResolutionSupported() = 0;
     /// Fills a 1280 x 720 RGB24 buffer with the newest picture and publishes its timestamp; the detectors' results
-    /// are consumed before it returns.
+    /// are consumed before it returns. A device that draws the preview later (`host::IVisionDevice`) takes no buffer.
     virtual void UpdateCameraPreview(std::uint8_t* outputBuffer) = 0;
     virtual CameraTransform GetCameraTransform() = 0;
-
-    /// The width over the height of the view that the picture is stretched to, for a camera that can frame to suit it.
-    virtual void SetViewAspect(double) {}
-    /// Such a camera takes a null buffer in `UpdateCameraPreview`, and gives that frame's picture in `DrawPreview`: a
-    /// frame that nobody sees is then never drawn.
-    virtual bool CanDrawLater() { return false; }
-    virtual void DrawPreview(std::uint8_t*) {}
 };
 
 /// The user's leave to use the camera. A request returns at once; ask again later for its outcome.

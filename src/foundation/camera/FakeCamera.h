@@ -16,7 +16,6 @@ public:
     }
     void UpdateCameraPreview(std::uint8_t*) override { latestFrame_.OnNext(0); }
     CameraTransform GetCameraTransform() override { return {}; }
-    bool CanDrawLater() override { return true; }
 
 private:
     rx::Subject<std::int64_t> latestFrame_;

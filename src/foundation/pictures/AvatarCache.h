@@ -10,12 +10,10 @@ class AvatarCache {
 public:
     explicit AvatarCache(const QString& dataFolder) : folder_(dataFolder + "/AvatarCache") {}
 
-    QString Folder() const { return folder_.path(); }
     QString PathOf(const QString& fileName) const { return folder_.filePath(fileName); }
     bool Contains(const QString& fileName) const { return folder_.exists(fileName); }
     /// Leaves an existing file as it is. Tells whether it wrote one.
     bool Save(const QString& fileName, const QImage& texture);
-    void Clear() { folder_.removeRecursively(); }
 
 private:
     QDir folder_;

@@ -56,6 +56,16 @@ BackendPictureURI::BackendPictureURI(QUrl uri) : uri_(std::move(uri)) {
         throw std::invalid_argument("Not the address of a backend picture");
 }
 
+bool BackendPictureURI::IsPublic() const {
+    return IsPublicBucketURL(uri_);
+}
+
+bool BackendPictureURI::IsFromPublicBucket(const QString& publicDomain) const {
+    // A host is compared whole, label by label: "cdn.example.evil.org" and "evilcdn.example" are not "cdn.example".
+    const QString host = uri_.host().toLower(), domain = publicDomain.toLower();
+    return IsPublic() && !domain.isEmpty() && (host == domain || host.endsWith('.' + domain));
+}
+
 QString BackendPictureURI::GetProfileID() const {
     return Segments(uri_).at(ProfileSegment(uri_)).chopped(1);
 }

@@ -31,6 +31,9 @@ public:
     explicit BackendPictureURI(QUrl uri);
 
     const QUrl& GetUri() const { return uri_; }
+    /// Whether the address has the public form and lies on the host `publicDomain` or one of its subdomains.
+    bool IsFromPublicBucket(const QString& publicDomain) const;
+    bool IsPublic() const;
     QString GetProfileID() const;
     QStringList GetOpaqueIDs() const;
     CachedPicFileName AsCachedPicFileName() const;

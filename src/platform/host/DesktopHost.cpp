@@ -43,7 +43,7 @@ DesktopHost::DesktopHost(const QString& dataFolder, engine::Clock& clock, rx::IS
     : application(CreatePrivateFolder(dataFolder), mode), settings(Settings::FromFile(dataFolder + "/settings.json")),
       preferences(dataFolder + "/preferences.json"), device(dataFolder + "/device.json", settings), launcher(mode),
       incomingLinks(dataFolder), gallery(GalleryFolder(settings, application.DataFolder(), mode), device, launcher),
-      notifications(dataFolder + "/notifications.json", device, mode), clock_(clock) {
+      notifications(dataFolder + "/notifications.json", device, mode), vision(settings, clock, device), clock_(clock) {
     rx::Interval(scheduler, kNotificationPoll).Subscribe(lifetime_, [this](auto) {
         notifications.DeliverDue(clock_.Now());
     });
@@ -59,6 +59,7 @@ void DesktopHost::Install(di::Container& container) {
     container.BindInstance<IGallery>(gallery);
     container.BindInstance<INotifications>(notifications);
     container.BindInstance<INativeServices>(nativeServices);
+    container.BindInstance<IVisionDevice>(vision);
 }
 
 void DesktopHost::Set(const QString& key, const QString& value) {

@@ -6,6 +6,7 @@
 #include "platform/host/desktop/DesktopGallery.h"
 #include "platform/host/desktop/DesktopNativeServices.h"
 #include "platform/host/desktop/DesktopNotifications.h"
+#include "platform/host/desktop/DesktopVision.h"
 #include "platform/rx/Scheduler.h"
 
 namespace di {
@@ -42,6 +43,7 @@ public:
     DesktopGallery gallery;
     DesktopNotifications notifications;
     DesktopNativeServices nativeServices;
+    DesktopVision vision;
 
 private:
     engine::Clock& clock_;

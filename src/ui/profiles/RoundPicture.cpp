@@ -8,13 +8,10 @@
 namespace Zorbel {
 namespace {
 
-/// A square picture fills the frame. Any other is shown at a fixed scale, about the height where a face usually is.
-QRectF Placement(QSizeF picture, const QRectF& frame) {
-    constexpr qreal kSquareTolerance = 1.1, kScale = 0.4, kFaceFromTop = 0.35;
-    if (std::max(picture.width(), picture.height()) / std::min(picture.width(), picture.height()) < kSquareTolerance)
-        return frame;
-    const QSizeF size = picture * kScale;
-    return {frame.center() - QPointF(size.width() / 2, size.height() * kFaceFromTop), size};
+/// The largest square of the picture about its centre, which is where a face usually is.
+QRect CentredSquare(QSize picture) {
+    const int side = std::min(picture.width(), picture.height());
+    return {(picture.width() - side) / 2, (picture.height() - side) / 2, side, side};
 }
 
 } // namespace
@@ -44,15 +41,16 @@ public:
     void paint(QPainter* painter) override {
         if (IsEmpty())
             return;
-        const QRectF placement = Placement(picture().size(), boundingRect());
-        // The picture is scaled once, smoothly, to the pixels of the texture.
+        const QRectF frame = boundingRect();
+        // The picture is cut to a square and scaled once, smoothly, to the pixels of the texture, whatever its size.
         const qreal density = std::max(painter->deviceTransform().m11(), 0.01);
-        QBrush brush(picture().scaled((placement.size() * density).toSize().expandedTo({1, 1}), Qt::IgnoreAspectRatio,
-                                      Qt::SmoothTransformation));
+        QBrush brush(picture()
+                         .copy(CentredSquare(picture().size()))
+                         .scaled((frame.size() * density).toSize().expandedTo({1, 1}), Qt::IgnoreAspectRatio,
+                                 Qt::SmoothTransformation));
         brush.setTransform(QTransform::fromScale(1 / density, 1 / density) *
-                           QTransform::fromTranslate(placement.x(), placement.y()));
+                           QTransform::fromTranslate(frame.x(), frame.y()));
         painter->setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-        painter->setClipRect(placement);
         painter->setPen(Qt::NoPen);
         painter->setBrush(brush);
         painter->drawEllipse(boundingRect());

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "foundation/camera/Camera.h"
 #include "foundation/camera/CameraInstallers.h"
-#include "foundation/camera/native/VisionPlatform.h"
 #include "platform/engine/Engine.h"
 #include "platform/host/Device.h"
 #include "platform/host/Permissions.h"
 #include "platform/host/Settings.h"
+#include "platform/host/desktop/DesktopVision.h"
 
 namespace Vantrel::Vision {
 
@@ -13,11 +14,11 @@ namespace Vantrel::Vision {
 class CameraScene : private host::IPermissions, private host::IScreenSleep {
 public:
     explicit CameraScene(const QString& camera = "simulated", QSize window = {432, 936})
-        : engine_(clock_, engine::MakeOffscreenSurface(window), 1) {
+        : settings_({{"camera", camera}}), engine_(clock_, engine::MakeOffscreenSurface(window), 1) {
         di::Container& app = engine_.Container();
         app.BindInstance<host::IPermissions>(*this);
         app.BindInstance<host::IScreenSleep>(*this);
-        app.BindValue(host::Settings({{"camera", camera}}));
+        app.BindInstance<host::IVisionDevice>(vision_);
         CameraPermissionInstaller(app);
         view = &app.Resolve<engine::Blueprints>().Instantiate(
             "tests/Mirror.qml", Stage().SceneLayer(), app, [](di::Container& scene) {
@@ -34,9 +35,7 @@ public:
     engine::Stage& Stage() { return engine_.Container().Resolve<engine::Stage>(); }
     IBrushDetector& Detector() { return view->Scope().Resolve<IBrushDetector>(); }
     void Wait(double seconds = 0.05) { engine_.Loop().Step(rx::Seconds(seconds)); }
-    bool Steer(const QString& setting) {
-        return view->Scope().Resolve<VisionPlatform>().Steer(setting.section('=', 0, 0), setting.section('=', 1));
-    }
+    bool Steer(const QString& setting) { return vision_.Steer(setting.section('=', 0, 0), setting.section('=', 1)); }
 
     engine::Node* view = nullptr;
     FaceDetectorResult face;
@@ -50,6 +49,8 @@ private:
     void SetSleepTimeout(int timeout) override { sleepTimeout = timeout; }
 
     engine::Clock clock_{QDate(2026, 3, 1).startOfDay()};
+    host::Settings settings_;
+    host::DesktopVision vision_{settings_, clock_, *this};
     engine::Engine engine_;
 };
 

@@ -75,6 +75,31 @@ TEST(BrushSpotter, TakesTheZoneFromThePlaceAndTheToothFaceFromTheHint) {
     }
 }
 
+// Faces differ in how far the mouth lies below the eyes: the portrait, squeezed or stretched upright, stands for them.
+TEST(FaceSpotter, FindsTheMouthSoThatTheJawIsReadRightOnShortAndLongFaces) {
+    const QPointF kJaws[] = {{-20, -10}, {0, -10}, {20, -10}, {-20, 10}, {0, 10}, {20, 10}};
+    int tried = 0, right = 0;
+    for (const double stretch : {0.9, 1.0, 1.1, 1.2}) {
+        for (const double scale : {0.7, 1.2}) {
+            for (const QPointF middle : {QPointF(240, 300), QPointF(200, 420)}) {
+                QTransform move;
+                move.translate(middle.x(), middle.y()).scale(scale, scale * stretch).translate(-264, -189);
+                const cv::Matx23d matrix(move.m11(), move.m21(), move.dx(), move.m12(), move.m22(), move.dy());
+                for (const QPointF jaw : kJaws) {
+                    cv::Mat picture;
+                    cv::warpAffine(WithBrush(cv::imread(kPortrait), kMouth + jaw), picture, matrix, {480, 800});
+                    const auto eyes = FaceSpotter().Find(picture);
+                    ASSERT_TRUE(eyes);
+                    const DetectionMouthZone16 zone = BrushSpotter().Find(picture, eyes, {}).brush.zone;
+                    ++tried;
+                    right += zone != None && (zone <= UpIncExt) == (jaw.y() < 0);
+                }
+            }
+        }
+    }
+    EXPECT_GE(right, tried * 0.95) << right << " of " << tried;
+}
+
 TEST(BrushSpotter, TakesNeitherSkinNorLipsForABrush) {
     const cv::Mat face = cv::imread(kPortrait)(cv::Rect(200, 150, 130, 200));
     const QPointF corner(200, 150);

@@ -14,6 +14,10 @@ constexpr int kFaceSize = 160;
 constexpr QPointF kLeftEye(0.31, 0.39);
 constexpr QPointF kRightEye(0.69, 0.39);
 constexpr double kFarthestEye = 0.11;
+// Where the face cascade's square has the middle of the mouth, on the portrait of docs/camera.md, and where it is
+// looked for: the lower part of the square, between the eyes' outer corners.
+constexpr QPointF kMouth(0.5, 0.775);
+constexpr QRectF kMouthArea(0.125, 0.55, 0.75, 0.45);
 
 void Load(cv::CascadeClassifier& cascade, const std::string& name) {
     if (!cascade.load(ZORBEL_CASCADES "/" + name))
@@ -33,6 +37,7 @@ cv::Mat Warp(const cv::Mat& picture, const QTransform& transform) {
 FaceSpotter::FaceSpotter() {
     Load(faces_, "haarcascade_frontalface_alt2.xml");
     Load(eyes_, "haarcascade_eye.xml");
+    Load(mouths_, "haarcascade_smile.xml");
 }
 
 std::optional<Eyes> FaceSpotter::Find(const cv::Mat& picture) {
@@ -48,8 +53,9 @@ std::optional<Eyes> FaceSpotter::Find(const cv::Mat& picture) {
         level.translate(grey.cols / 2.0, grey.rows / 2.0).rotate(-tilt).translate(-grey.cols / 2.0, -grey.rows / 2.0);
         bool sawBothEyes = false;
         const auto eyes = FindUpright(Warp(grey, level), sawBothEyes);
+        const auto unlevel = [&](QPointF place) { return level.inverted().map(place) / scale; };
         if (eyes && (sawBothEyes || !best))
-            best = {level.inverted().map(eyes->left) / scale, level.inverted().map(eyes->right) / scale};
+            best = {unlevel(eyes->left), unlevel(eyes->right), unlevel(*eyes->mouth)};
         if (sawBothEyes)
             break;
     }
@@ -73,7 +79,20 @@ std::optional<Eyes> FaceSpotter::FindUpright(const cv::Mat& grey, bool& sawBothE
     sawBothEyes = left && right;
     // Shut eyes, as in a blink, are taken to be where faces have them.
     const auto inPicture = [&](QPointF place) { return QPointF(square.x, square.y) + place * square.width; };
-    return Eyes{inPicture(left.value_or(kLeftEye)), inPicture(right.value_or(kRightEye))};
+    return Eyes{inPicture(left.value_or(kLeftEye)), inPicture(right.value_or(kRightEye)), inPicture(FindMouth(face))};
+}
+
+// The smile cascade finds a closed mouth too, and the mouth around a brush more often than not. Where it finds none,
+// the mouth is taken to be where the face's square usually has it, which follows a long face better than the eyes do.
+QPointF FaceSpotter::FindMouth(const cv::Mat& face) {
+    const QRect area = QRectF(kMouthArea.topLeft() * kFaceSize, kMouthArea.size() * kFaceSize).toRect();
+    std::vector<cv::Rect> found;
+    mouths_.detectMultiScale(face(cv::Rect(area.x(), area.y(), area.width(), area.height())), found, 1.1, 10, 0,
+                             {kFaceSize / 5, kFaceSize / 10});
+    if (found.empty())
+        return kMouth;
+    const cv::Rect mouth = std::ranges::max(found, {}, &cv::Rect::area);
+    return (QPointF(area.topLeft()) + QRectF(mouth.x, mouth.y, mouth.width, mouth.height).center()) / kFaceSize;
 }
 
 std::optional<QPointF> FaceSpotter::FindEye(const cv::Mat& face, QPointF expected) {

@@ -26,18 +26,13 @@ QImage Decode(const engine::WebResponse& reply) {
 BackendPictureLoader::BackendPictureLoader(engine::IWebRequests& web, const host::Settings& settings)
     : web_(web), publicDomain_(settings.Get("pictures.domain")) {}
 
-bool BackendPictureLoader::IsFromPublicBucket(const QUrl& uri) const {
-    return uri.host().contains(publicDomain_, Qt::CaseInsensitive);
-}
-
 std::optional<rx::Observable<QImage>> BackendPictureLoader::LoadPicture(IProfile& targetProfile) {
     const auto& address = targetProfile.PictureURI().Value();
     if (!address)
         return std::nullopt;
-    const QUrl& uri = address->GetUri();
-    if (uri.path().startsWith("/profile_pictures/") && !IsFromPublicBucket(uri))
+    if (address->IsPublic() && !address->IsFromPublicBucket(publicDomain_))
         return std::nullopt;
-    return web_.Send({.url = uri}).Select(&Decode);
+    return web_.Send({.url = address->GetUri()}).Select(&Decode);
 }
 
 BackendPictureCacheLoader::BackendPictureCacheLoader(IProfilePictureLoader& pictureLoader,

@@ -13,7 +13,8 @@ class Settings;
 
 namespace Vantrel {
 
-/// Downloads a profile's picture each time it is asked for. A public one must lie in the domain `pictures.domain`.
+/// Downloads a profile's picture each time it is asked for. A public one must lie on the host `pictures.domain`
+/// or one of its subdomains.
 class BackendPictureLoader final : public IProfilePictureLoader {
 public:
     BackendPictureLoader(engine::IWebRequests& web, const host::Settings& settings);
@@ -21,8 +22,6 @@ public:
     std::optional<rx::Observable<QImage>> LoadPicture(IProfile& targetProfile) override;
 
 private:
-    bool IsFromPublicBucket(const QUrl& uri) const;
-
     engine::IWebRequests& web_;
     QString publicDomain_;
 };

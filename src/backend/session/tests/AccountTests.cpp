@@ -171,7 +171,12 @@ TEST_F(AccountTest, TheSmallRequestsReachTheirEndpoints) {
 TEST_F(AccountTest, APublicPictureIsFetchedFromTheDomainOfTheSettingsOnly) {
     device.Host().settings.Override("pictures.domain", "cdn.example");
     auto& child = device.Get<IProfile>();
-    for (const auto& [host, fetched] : {std::pair{"eu.cdn.example", true}, {"pictures.vantrel.example", false}}) {
+    for (const auto& [host, fetched] : {std::pair{"eu.cdn.example", true},
+                                        {"cdn.example", true},
+                                        {"EU.CDN.Example", true},
+                                        {"pictures.vantrel.example", false},
+                                        {"cdn.example.evil.org", false},
+                                        {"evilcdn.example", false}}) {
         child.PictureURI().Set(BackendPictureURI(QUrl(QString("https://%1/profile_pictures/42/a.jpg").arg(host))));
         EXPECT_EQ(device.Get<IProfilePictureLoader>().LoadPicture(child).has_value(), fetched) << host;
     }

@@ -1,30 +1,16 @@
 #include "foundation/camera/feed/CameraFeedback.h"
 
 #include "foundation/camera/ScreenSleep.h"
-#include "foundation/camera/native/VisionPlatform.h"
+#include "foundation/camera/native/VisionApi.h"
 #include "platform/engine/art/LivePicture.h"
 #include "platform/engine/stage/Stage.h"
 #include "platform/engine/time/FrameLoop.h"
-
-#include <QQuickWindow>
+#include "platform/host/Vision.h"
 
 namespace Vantrel {
 namespace {
 
 constexpr std::chrono::seconds kStayAwakeDelay{3};
-
-/// What the simulated child does while a key is held, and afterwards.
-struct KeyAction {
-    int key;
-    const char* setting;
-    const char* held;
-    const char* released;
-};
-
-constexpr KeyAction kKeyActions[] = {
-    {Qt::Key_F, "face", "off", "on"},     {Qt::Key_B, "brush", "off", "on"},    {Qt::Key_Q, "speed", "fast", "good"},
-    {Qt::Key_S, "speed", "slow", "good"}, {Qt::Key_W, "zone", "wrong", "hint"}, {Qt::Key_E, "border", "close", "in"},
-};
 
 /// Takes a unit square about the origin to the view: turned upright, and flipped unless it is a mirror image already.
 QMatrix4x4 PictureToView(CameraTransform camera, QSizeF view) {
@@ -41,7 +27,6 @@ ZORBEL_QML_TYPE(CameraFeedback);
 
 CameraFeedback::CameraFeedback(QQuickItem* parent) : Node(parent) {
     setFlag(ItemHasContents);
-    setAcceptedMouseButtons(Qt::LeftButton);
 }
 
 void CameraFeedback::Created() {
@@ -57,14 +42,12 @@ void CameraFeedback::Start() {
             update();
     });
     EachFrame([this](float) { UpdateOutputTexture(); });
-    if (window())
-        window()->installEventFilter(this);
 }
 
 void CameraFeedback::OnDestroy() {
     wakeUp_ = {};
-    ReleaseKeys();
-    mouseUngrabEvent();
+    if (device_)
+        device_->Hide(*this);
     if (screenSleep_)
         screenSleep_->Timeout().Set(host::IScreenSleep::kSystemSetting);
 }
@@ -72,19 +55,19 @@ void CameraFeedback::OnDestroy() {
 // A camera hidden again before the delay must not keep the screen awake afterwards.
 void CameraFeedback::FollowVisibility() {
     wakeUp_ = {};
-    if (isVisible())
+    if (isVisible()) {
+        device_->Show(*this);
         wakeUp_ = Loop().After(std::chrono::duration_cast<rx::Duration>(kStayAwakeDelay),
                                [this] { screenSleep_->Timeout().Set(host::IScreenSleep::kNeverSleep); });
-    else
+    } else {
+        device_->Hide(*this);
         screenSleep_->Timeout().Set(host::IScreenSleep::kSystemSetting);
+    }
 }
 
 void CameraFeedback::UpdateOutputTexture() {
-    if (!isVisible())
-        return;
-    if (!size().isEmpty())
-        cameraController_->SetViewAspect(width() / height());
-    cameraController_->UpdateCameraPreview(cameraController_->CanDrawLater() ? nullptr : Pixels());
+    if (isVisible())
+        cameraController_->UpdateCameraPreview(device_->DrawsLater() ? nullptr : Pixels());
 }
 
 std::uint8_t* CameraFeedback::Pixels() {
@@ -110,8 +93,8 @@ QSGNode* CameraFeedback::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
     placement->setMatrix(PictureToView(cameraTransform_, size()));
 
     if (std::exchange(shownFrame_, latestFrame_) != latestFrame_) {
-        if (cameraController_->CanDrawLater())
-            engine::Guard([this] { cameraController_->DrawPreview(Pixels()); });
+        if (device_->DrawsLater())
+            engine::Guard([this] { device_->Draw(Pixels()); });
         static_cast<engine::LivePicture*>(placement->firstChild())->Show(cameraFeed_);
     }
     return placement;
@@ -120,52 +103,6 @@ QSGNode* CameraFeedback::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
 void CameraFeedback::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
     Node::geometryChange(newGeometry, oldGeometry);
     update();
-}
-
-void CameraFeedback::mousePressEvent(QMouseEvent* event) {
-    setKeepMouseGrab(true);
-    mouseMoveEvent(event);
-}
-
-void CameraFeedback::mouseMoveEvent(QMouseEvent* event) {
-    const QPointF place = engine::Stage::ToFraction(*this, event->position());
-    Steer("pointer", QString("%1,%2").arg(place.x()).arg(place.y()));
-}
-
-void CameraFeedback::mouseUngrabEvent() {
-    if (keepMouseGrab())
-        Steer("pointer", "off");
-    setKeepMouseGrab(false);
-}
-
-// The keys are watched at the window, so that they work whichever item has the focus.
-bool CameraFeedback::eventFilter(QObject*, QEvent* event) {
-    if (event->type() == QEvent::FocusOut)
-        ReleaseKeys();
-    if (IsDestroyed() || (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease))
-        return false;
-
-    const auto& key = static_cast<QKeyEvent&>(*event);
-    const auto action = std::ranges::find(kKeyActions, key.key(), &KeyAction::key);
-    if (action == std::end(kKeyActions) || key.isAutoRepeat())
-        return false;
-    if (event->type() == QEvent::KeyPress && isVisible() && heldKeys_.insert(action->key).second)
-        Steer(action->setting, action->held);
-    else if (event->type() == QEvent::KeyRelease && heldKeys_.erase(action->key))
-        Steer(action->setting, action->released);
-    return false;
-}
-
-void CameraFeedback::ReleaseKeys() {
-    for (const KeyAction& action : kKeyActions) {
-        if (heldKeys_.erase(action.key))
-            Steer(action.setting, action.released);
-    }
-}
-
-void CameraFeedback::Steer(const QString& key, const QString& value) {
-    if (platform_)
-        engine::Guard([&] { platform_->Steer(key, value); });
 }
 
 } // namespace Vantrel

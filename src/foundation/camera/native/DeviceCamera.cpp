@@ -14,7 +14,7 @@ DeviceCameraServiceProvider::DeviceCameraServiceProvider(VisionPlatform& platfor
 
 DeviceCameraController::DeviceCameraController(DeviceCameraServiceProvider& provider,
                                                ICameraPermission& cameraPermission)
-    : library_(provider.Library()), cameraPermission_(cameraPermission), isDesktop_(library_.drawPreview.Exists()) {
+    : library_(provider.Library()), cameraPermission_(cameraPermission) {
     const auto dispose = library_.disposeController.Address();
     handle_ = {library_.createController(provider.NativePointer()), dispose, {provider.NativePointer()}};
 }
@@ -44,15 +44,6 @@ void DeviceCameraController::UpdateCameraPreview(std::uint8_t* outputBuffer) {
 
 CameraTransform DeviceCameraController::GetCameraTransform() {
     return {.rotation = library_.orientation(handle_), .mirrored = false};
-}
-
-void DeviceCameraController::SetViewAspect(double aspect) {
-    if (isDesktop_)
-        library_.setViewAspect(handle_, aspect);
-}
-
-void DeviceCameraController::DrawPreview(std::uint8_t* outputBuffer) {
-    library_.drawPreview(handle_, outputBuffer);
 }
 
 DeviceFaceDetector::DeviceFaceDetector(DeviceCameraServiceProvider& provider, DeviceCameraController& controller)

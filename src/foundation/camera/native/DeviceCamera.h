@@ -32,16 +32,12 @@ public:
     CameraResolutionCompatibility IsCameraResolutionSupported() override;
     void UpdateCameraPreview(std::uint8_t* outputBuffer) override;
     CameraTransform GetCameraTransform() override;
-    void SetViewAspect(double aspect) override;
-    bool CanDrawLater() override { return isDesktop_; }
-    void DrawPreview(std::uint8_t* outputBuffer) override;
 
     const CameraSafeHandle& NativePointer() const { return handle_; }
 
 private:
     VisionLibrary& library_;
     ICameraPermission& cameraPermission_;
-    bool isDesktop_;
     CameraSafeHandle handle_;
     rx::Subject<std::int64_t> latestFrame_;
 };

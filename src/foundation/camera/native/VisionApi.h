@@ -2,7 +2,8 @@
 
 #include "foundation/camera/DetectionResults.h"
 
-// The C interface of the vision library. The game looks each entry point up by name; nothing links against it.
+// The C interface of the vision library. The game looks each entry point up by name; nothing links against it. On a
+// phone `jniEnv` and `activity` are the app's; a desktop has entry points of its own (platform/host/desktop).
 
 namespace Vantrel {
 
@@ -10,16 +11,6 @@ namespace Vantrel {
 inline constexpr int kPreviewWidth = 1280;
 inline constexpr int kPreviewHeight = 720;
 inline constexpr int kPreviewStride = kPreviewWidth * 3;
-
-/// What the library asks of a desktop, which has no Android activity to ask. Called on the main thread only.
-struct VisionActivity {
-    void* context;
-    double (*monotonicSeconds)(void* context);
-    std::int32_t (*isCameraPermitted)(void* context);
-    void (*requestCameraPermission)(void* context);
-    /// A text of the game's in the player's language, as UTF-8 that is good until the next call. May be empty.
-    const char* (*translate)(void* context, const char* textId);
-};
 
 extern "C" {
 #pragma GCC visibility push(default)
@@ -48,18 +39,6 @@ void Vantrel_DisposeBrushDetector(void* detector);
 void Vantrel_BrushDetector_UpdateGameHint(void* detector, DetectionMouthZone16 zone);
 BrushDetectionResult Vantrel_BrushDetector_DetectionResultForTimestamp(void* detector, std::int64_t timestamp);
 BrushDetectorStats Vantrel_BrushDetector_Stats(void* detector);
-
-// Only the desktop library has the rest; the game does without them.
-
-/// Makes what a desktop passes as `jniEnv`. `camera` is "simulated", a webcam's number, a file, or empty for the
-/// first webcam if there is one.
-void* Vantrel_Desktop_CreateEnvironment(const char* camera);
-void Vantrel_Desktop_DisposeEnvironment(void* environment);
-/// Directs the simulated child (see docs/camera.md); 0 for an unknown key or value.
-std::int32_t Vantrel_Desktop_Steer(void* environment, const char* key, const char* value);
-void Vantrel_Desktop_SetViewAspect(void* controller, double aspect);
-/// Draws the frame of the latest preview update, which may therefore be given a null buffer.
-void Vantrel_Desktop_DrawPreview(void* controller, std::uint8_t* outputBuffer);
 
 #pragma GCC visibility pop
 }

@@ -1,7 +1,5 @@
 #include "foundation/camera/native/VisionLibrary.h"
 
-#include <QCoreApplication>
-
 namespace Vantrel {
 
 CameraSafeHandle::CameraSafeHandle(void* object, void (*dispose)(void*), std::vector<CameraSafeHandle> madeFrom) {
@@ -13,8 +11,7 @@ void* CameraSafeHandle::Get() const {
     return object_ ? object_.get() : throw VisionError("The camera object is already disposed, or was never created");
 }
 
-VisionLibrary::VisionLibrary(const QString& name)
-    : name_(name), library_(QCoreApplication::applicationDirPath() + "/../lib/" + name) {}
+VisionLibrary::VisionLibrary(const QString& name) : name_(name), library_(host::VisionLibraryPath(name)) {}
 
 QFunctionPointer VisionLibrary::Find(const char* entryPoint) {
     if (!library_.isLoaded() && !library_.load())

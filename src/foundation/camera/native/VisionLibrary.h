@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/camera/native/VisionApi.h"
+#include "platform/host/Vision.h"
 
 #include <QLibrary>
 #include <memory>
@@ -34,7 +35,7 @@ private:
 /// `VisionError`, and the next call tries again.
 class VisionLibrary {
 public:
-    static constexpr char kName[] = "libvexo_android_camera_sdk";
+    static constexpr const char* kName = host::kVisionLibrary;
 
     template <class Function>
     class EntryPoint {
@@ -80,12 +81,6 @@ public:
     VISION_ENTRY_POINT(updateGameHint, Vantrel_BrushDetector_UpdateGameHint);
     VISION_ENTRY_POINT(brushResult, Vantrel_BrushDetector_DetectionResultForTimestamp);
     VISION_ENTRY_POINT(brushStats, Vantrel_BrushDetector_Stats);
-
-    VISION_ENTRY_POINT(createEnvironment, Vantrel_Desktop_CreateEnvironment);
-    VISION_ENTRY_POINT(disposeEnvironment, Vantrel_Desktop_DisposeEnvironment);
-    VISION_ENTRY_POINT(steer, Vantrel_Desktop_Steer);
-    VISION_ENTRY_POINT(setViewAspect, Vantrel_Desktop_SetViewAspect);
-    VISION_ENTRY_POINT(drawPreview, Vantrel_Desktop_DrawPreview);
 #undef VISION_ENTRY_POINT
 
 protected:

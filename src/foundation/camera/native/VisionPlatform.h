@@ -3,13 +3,9 @@
 #include "foundation/camera/Camera.h"
 #include "foundation/camera/native/VisionLibrary.h"
 
-namespace engine {
-class Clock;
-}
 namespace host {
-class IPermissions;
-class Settings;
-} // namespace host
+class IVisionDevice;
+}
 
 namespace Vantrel {
 
@@ -21,29 +17,19 @@ struct PlatformContext {
     void* activity = nullptr;
 };
 
-/// The desktop as the vision library sees it, for the whole run: the game's clock, the device's permissions, the
-/// player's language, the `camera` setting and what the simulated child has been told.
+/// The device as the vision library sees it, for the whole run, with the player's language for the texts it shows.
 class VisionPlatform {
 public:
-    VisionPlatform(VisionLibrary& library, engine::Clock& clock, host::IPermissions& permissions,
-                   const host::Settings& settings, ICurrentLanguageProvider* language);
+    VisionPlatform(VisionLibrary& library, host::IVisionDevice& device, ICurrentLanguageProvider* language);
     VisionPlatform(const VisionPlatform&) = delete;
 
     VisionLibrary& Library() { return library_; }
     PlatformContext GetPlatformParams();
 
-    /// Directs the simulated child (see docs/camera.md); false for an unknown key or value.
-    bool Steer(const QString& key, const QString& value);
-
 private:
     VisionLibrary& library_;
-    engine::Clock& clock_;
-    host::IPermissions& permissions_;
-    const host::Settings& settings_;
+    host::IVisionDevice& device_;
     ICurrentLanguageProvider* language_;
-    QByteArray translation_;
-    VisionActivity activity_;
-    CameraSafeHandle environment_;
 };
 
 /// The camera permission as the vision library reports it.

@@ -4,6 +4,7 @@
 #include "platform/engine/time/Clock.h"
 #include "platform/host/Permissions.h"
 #include "platform/host/Settings.h"
+#include "platform/host/desktop/DesktopVision.h"
 
 #include <gmock/gmock.h>
 
@@ -61,17 +62,21 @@ protected:
         app.BindInstance(clock);
         app.BindInstance<host::IPermissions>(*this);
         app.Bind<host::Settings>();
+        app.BindInstance<host::IVisionDevice>(device);
         CameraPermissionInstaller(app);
         CameraInstaller(*scene);
         FaceDetectionInstaller(*scene);
         BrushDetectionInstaller(*scene, BrushDetectorHintPolicy::RequireHint);
     }
 
+    host::IPermissions& Permissions() { return *this; }
     bool IsGranted(host::Permission) const override { return granted; }
     void Request(host::Permission permission) override { granted = permission == host::Permission::Camera; }
 
     bool granted = false;
     engine::Clock clock{QDate(2026, 3, 1).startOfDay()};
+    host::Settings settings;
+    host::DesktopVision device{settings, clock, *this};
     RecordingLibrary recording;
     di::Container app;
     std::optional<di::Container> scene{&app};
@@ -80,6 +85,12 @@ protected:
 TEST_F(VisionBridge, AMissingLibraryIsAnErrorThatNamesIt) {
     app.Bind<VisionLibrary>(QString("libabsent"));
     EXPECT_THAT([&] { scene->Resolve<ICameraController>(); }, ThrowsMessage<VisionError>(HasSubstr("libabsent")));
+
+    // Without its library, a desktop leaves the preview to the camera and steers no child.
+    host::DesktopVision absent(settings, clock, Permissions(), "libabsent");
+    EXPECT_FALSE(absent.DrawsLater());
+    EXPECT_FALSE(absent.Steer("face", "off"));
+    EXPECT_TRUE(device.DrawsLater());
 }
 
 TEST_F(VisionBridge, AMissingEntryPointIsAnErrorAndIsLookedUpAgain) {
@@ -92,7 +103,6 @@ TEST_F(VisionBridge, AMissingEntryPointIsAnErrorAndIsLookedUpAgain) {
     recording.Add("CameraController_StopCamera", Record<"stop", nullptr, void*>);
     camera.StopCamera();
     EXPECT_EQ(calls.back(), "stop");
-    EXPECT_FALSE(camera.CanDrawLater());
 }
 
 TEST_F(VisionBridge, EachObjectIsReleasedOnceAndTheProviderLast) {

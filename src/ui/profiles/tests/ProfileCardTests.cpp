@@ -4,6 +4,9 @@
 #include "support/roads/Startup.h"
 #include "ui/profiles/ProfilePresenter.h"
 
+#include <QPainter>
+#include <QQuickPaintedItem>
+
 namespace Zorbel {
 namespace {
 
@@ -66,6 +69,38 @@ TEST_F(ProfileCards, ATileTicksWhoIsPlayingAndMarksAnOldBrushOnce) {
     Profiles().CurrentProfile().Set(leo);
     EXPECT_TRUE(second.selected() && !first.selected());
     EXPECT_FALSE(Add("ProfileTile", leo).oldBrush());
+}
+
+/// A red picture whose largest square about its middle is green.
+QImage Banded(int width, int height) {
+    QImage picture(width, height, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    const int side = std::min(width, height);
+    QPainter(&picture).fillRect(QRect((width - side) / 2, (height - side) / 2, side, side), Qt::green);
+    return picture;
+}
+
+TEST_F(ProfileCards, AnyPictureIsCutToASquareAboutItsMiddleThatFillsTheCircle) {
+    ProfilePresenter& card = Add("ProfileTile", mia);
+    auto* face = card.findChild<QQuickPaintedItem*>();
+    ASSERT_TRUE(face);
+    for (const QSize size : {QSize(300, 100), QSize(100, 300), QSize(30, 20), QSize(12, 12), QSize(2000, 1500)}) {
+        mia->ProfilePicture().Set(Banded(size.width(), size.height()));
+        QImage painted(face->size().toSize(), QImage::Format_ARGB32_Premultiplied);
+        painted.fill(Qt::transparent);
+        QPainter painter(&painted);
+        face->paint(&painter);
+        painter.end();
+
+        const QRect frame = painted.rect();
+        const int inset = frame.width() / 12;
+        for (const QPoint point :
+             {frame.center(), QPoint(inset, frame.center().y()), QPoint(frame.right() - inset, frame.center().y()),
+              QPoint(frame.center().x(), inset), QPoint(frame.center().x(), frame.bottom() - inset)})
+            EXPECT_EQ(painted.pixelColor(point), QColor(Qt::green))
+                << size.width() << "x" << size.height() << " at " << point.x() << "," << point.y();
+        EXPECT_EQ(painted.pixelColor(inset, inset).alpha(), 0) << "outside the circle";
+    }
 }
 
 } // namespace
