@@ -76,7 +76,7 @@ struct Fault {
         Stall,            ///< Never answers, until the client gives up or the service stops.
         CutBeforeStoring, ///< Stores nothing; the connection breaks in the middle of a 200 reply.
         CutAfterStoring,  ///< Does the work; the connection breaks in the middle of the reply.
-        StoreLate,        ///< Never answers, and does the work only after the next request of that method and path.
+        StoreLate,        ///< Never answers; does the work after the same device's next one of that method and path.
     };
 
     std::string method{}; ///< Empty matches every method.

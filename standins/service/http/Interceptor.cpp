@@ -40,8 +40,10 @@ void Interceptor::DoLate(const HttpRequest& successor) {
     std::vector<HttpRequest> due;
     {
         const std::scoped_lock lock(mutex_);
+        // The same access token: from the same device, since the uploads of one device follow one another.
         const auto [first, last] = std::ranges::remove_if(late_, [&successor](const HttpRequest& held) {
-            return held.method == successor.method && held.target == successor.target;
+            return held.method == successor.method && held.target == successor.target &&
+                   held.Header("x-access-token") == successor.Header("x-access-token");
         });
         due.assign(std::make_move_iterator(first), std::make_move_iterator(last));
         late_.erase(first, last);
