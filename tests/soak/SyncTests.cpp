@@ -48,6 +48,30 @@ std::vector<GameProgress> StoredUploads(const Service::LocalService& service) {
     return uploads;
 }
 
+/// The progress that the service holds, with one value lost or below zero, as a reply that stores nothing.
+std::optional<Service::Fault> SpoiltProgressReply(const Service::LocalService& service, qint64 accountId,
+                                                  engine::Random& random) {
+    data::Json reply = data::Json::parse(service.AccountData(accountId))["profiles"][0]["progress"];
+    if (!reply.is_object())
+        return std::nullopt;
+    std::vector<data::Json*> values{&reply["data"], &reply["last_modified"]};
+    const std::function<void(data::Json&)> collect = [&](data::Json& json) {
+        for (data::Json& inner : json) {
+            if (inner.is_structured())
+                collect(inner);
+            else if (!inner.is_null())
+                values.push_back(&inner);
+        }
+    };
+    collect(reply["data"]);
+    data::Json& spoilt = *random.Pick(values);
+    spoilt = spoilt.is_number() && random.Range(0, 2) ? data::Json(-random.Range(1, 100)) : data::Json();
+    return Service::Fault{.method = random.Range(0, 2) ? "GET" : "POST",
+                          .target = "client_game_progress",
+                          .status = 200,
+                          .body = reply.dump()};
+}
+
 class Sync : public ProgressFixture {
 protected:
     static Vantrel::IProfile& ChildOn(Device& any) { return any.Get<Vantrel::IProfile>(); }
@@ -98,8 +122,14 @@ TEST_F(Sync, TwoDevicesLoseNothingThroughFailuresAndDrops) {
 
     for (int round = SoakLength(150, 8000); round > 0; --round) {
         Device& any = random.Range(0, 2) ? device : tablet;
-        const int chance = random.Range(0, 20);
-        if (chance < 2) {
+        const int chance = random.Range(0, 22);
+        if (chance == 20) {
+            if (const auto fault = SpoiltProgressReply(service, account.id, random))
+                service.FailNext(*fault);
+        } else if (chance == 21) {
+            service.FailNext(
+                {.method = "POST", .target = "client_game_progress", .kind = Service::Fault::Kind::StoreLate});
+        } else if (chance < 2) {
             working.Clear();
             ASSERT_TRUE(any.Restart());
         } else if (chance < 3) {
