@@ -64,6 +64,8 @@ AppData ExternalAppDataManager::LocalCopy(qint64 profileID) {
     const QString digest = QCryptographicHash::hash(content, QCryptographicHash::Sha256).toHex().left(16);
     host::WritePrivateFile(dataFolder_ + QString("/progress-%1-%2.corrupt").arg(profileID).arg(digest), content);
     store_.Forget(profileID);
+    // So that the next sync downloads it, even where it has not changed on the backend.
+    store_.SetSyncVersion(0);
     return AppData::Empty();
 }
 
@@ -110,11 +112,9 @@ rx::Observable<> ExternalAppDataManager::ApplyChanges(const SyncUpdatedProfiles&
     for (const qint64 id : changes.deleted_profile_ids)
         Delete(id);
 
-    // A profile without a copy here takes the backend's, even one that has not changed there.
     std::vector<qint64> changedHere = IDsOf(profiles_);
     std::erase_if(changedHere, [this](qint64 id) {
-        const AppData local = LocalCopy(id);
-        return !local.IsEmpty() && !merger_.HasLocalChanges(local, store_.LoadLastSynchronized(id));
+        return !merger_.HasLocalChanges(LocalCopy(id), store_.LoadLastSynchronized(id));
     });
     // Until every profile's copy could be read, the backend is asked for the same changes again next time.
     const auto unreadable = std::make_shared<bool>(false);
