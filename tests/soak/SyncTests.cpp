@@ -179,10 +179,13 @@ TEST_F(Sync, TwoDevicesLoseNothingThroughFailuresAndDrops) {
         EXPECT_TRUE(isKept || wasStored(mask)) << "mask " << mask.toStdString() << " never reached the service";
         overwritten += !isKept;
     }
+    // A replaced upload can take a whole world's progress with it.
+    const auto starsIn = [](const GameProgress& progress, const QString& world) {
+        const WorldProgress* found = progress.progression.Find(world);
+        return found ? found->Stars() : 0;
+    };
     for (const auto& [world, stars] : mostStars) {
-        // A replaced upload can take a whole world's progress with it.
-        const auto* keptWorld = kept.progression.Find(world);
-        const int keptStars = keptWorld ? keptWorld->Stars() : 0;
+        const int keptStars = starsIn(kept, world);
         EXPECT_TRUE(keptStars == stars || mostStored(world) >= stars) << world.toStdString();
         overwritten += keptStars < stars;
     }
@@ -191,7 +194,7 @@ TEST_F(Sync, TwoDevicesLoseNothingThroughFailuresAndDrops) {
         EXPECT_THAT(progress.unlockedMasks, testing::UnorderedElementsAreArray(kept.unlockedMasks));
         EXPECT_THAT(progress.shopUnlockedJaws, testing::UnorderedElementsAreArray(kept.shopUnlockedJaws));
         for (const auto& [world, stars] : mostStars)
-            EXPECT_EQ(progress.progression.Find(world)->Stars(), kept.progression.Find(world)->Stars());
+            EXPECT_EQ(starsIn(progress, world), starsIn(kept, world)) << world.toStdString();
         ExpectNoSecrets(any->LogText(), service, any->DataFolder());
     }
     std::cout << "masks and worlds lost to a replaced upload " << overwritten << '\n';
