@@ -77,6 +77,7 @@ struct Fault {
         CutBeforeStoring, ///< Stores nothing; the connection breaks in the middle of a 200 reply.
         CutAfterStoring,  ///< Does the work; the connection breaks in the middle of the reply.
         DropAfterStoring, ///< Does the work; the connection closes before any reply, which clients may send again.
+        StoreLate,        ///< Never answers; does the work after the same device's next one of that method and path.
     };
 
     std::string method{}; ///< Empty matches every method.

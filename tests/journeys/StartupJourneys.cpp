@@ -1,8 +1,10 @@
 #include "backend/session/IAccountConnectionService.h"
 #include "backend/session/IAccountFacade.h"
+#include "backend/transport/database/PersistentTomebase.h"
 #include "core/progress/ReactiveGameProgressRepository.h"
 #include "core/scenes/SceneStateGraph.h"
 #include "foundation/preferences/Toggles.h"
+#include "platform/data/Json.h"
 #include "support/TestPlayer.h"
 #include "support/roads/MainRoad.h"
 #include "support/roads/Startup.h"
@@ -217,6 +219,136 @@ TEST(Sync, TwoDevicesThatPlayedApartEachKeepWhatBothWon) {
     phone.Restart();
     PassStartup(phone);
     EXPECT_EQ(PlayedOn(phone), merged) << "the merge is counted once";
+}
+
+/// What a journey checks of a child's progress beyond `Played`.
+struct Owned {
+    std::optional<QString> color;
+    Identifiers jaws;
+    Dictionary<int> purchases;
+    bool operator==(const Owned&) const = default;
+
+    friend void PrintTo(const Owned& owned, std::ostream* out) {
+        *out << "colour " << owned.color.value_or("none").toStdString() << ", jaws";
+        for (const QString& jaw : owned.jaws)
+            *out << ' ' << jaw.toStdString();
+        *out << ", purchases";
+        for (const auto& [item, price] : owned.purchases)
+            *out << ' ' << item.toStdString() << '=' << price;
+    }
+};
+
+Owned OwnedOn(Player& player) {
+    const GameProgress progress = player.Resolve<IReactiveGameProgressRepository>().Fetch().ToGameProgress();
+    return {progress.favoriteColor, progress.shopUnlockedJaws, progress.purchasedItems};
+}
+
+/// The child's progress as the service holds it.
+data::Json StoredProgress(Player& player, const Service::SeededAccount& account) {
+    return data::Json::parse(player.Backend().AccountData(account.id))["profiles"][0]["progress"];
+}
+
+const GameProgress kEarned{.diamonds = 100,
+                           .favoriteColor = "green",
+                           .brushCount = 2,
+                           .shopUnlockedJaws = {"JawGold"},
+                           .purchasedItems = {{"JawGold", 40}},
+                           .progression = {{"Bathroom", Levels(2, 3)}}};
+
+void ExpectTheEarnedProgressOn(Player& player, const Service::SeededAccount& account, const std::string& why) {
+    EXPECT_EQ(PlayedOn(player), (Played{100, 2, {{3}, {3}}})) << why;
+    EXPECT_EQ(OwnedOn(player), (Owned{"green", {"JawGold"}, {{"JawGold", 40}}})) << why;
+    const data::Json stored = StoredProgress(player, account)["data"]["externalAppData"];
+    EXPECT_EQ(stored["Diamonds"], 100) << why;
+    EXPECT_EQ(stored["FavoriteColor"], "green") << why;
+    EXPECT_EQ(stored["PurchasedItems"], data::Json::parse(R"({"JawGold":40})")) << why;
+}
+
+TEST(Sync, AStoredCopyThatCannotBeReadGivesWayToTheBackendsAndIsKeptAside) {
+    const auto cut = [](const std::string& text) { return text.substr(0, text.size() / 2); };
+    const auto mistyped = [](std::string text) {
+        return text.replace(text.find("\"Diamonds\":100"), 14, "\"Diamonds\":\"100\"");
+    };
+    for (const auto& spoil : std::vector<std::function<std::string(const std::string&)>>{cut, mistyped}) {
+        TestPlayer phone;
+        const auto account = StartLoggedIn(phone, {.profiles = {ChildWith(kEarned)}});
+        PassStartup(phone);
+        phone.Close();
+        {
+            Vantrel::PersistentTomebase database(phone.DataFolder() + "/AppDatabase.db");
+            const QString current = "ExternalAppDataRecord" + QString::number(account.profileIds[0]);
+            data::Json record = *database.Find(current, 0);
+            record["Content"] = spoil(record["Content"].get<std::string>());
+            database.Put(current, 0, record);
+        }
+
+        phone.Open();
+        PassStartup(phone);
+        phone.Wait(10);
+        ExpectTheEarnedProgressOn(phone, account, "the spoilt copy is neither shown nor sent");
+        EXPECT_EQ(QDir(phone.DataFolder()).entryList({"progress-*.corrupt"}).size(), 1u);
+        phone.Restart();
+        PassStartup(phone);
+        ExpectTheEarnedProgressOn(phone, account, "after a restart");
+    }
+}
+
+TEST(Sync, ACopyFromTheBackendThatHasLostValuesIsLeftAlone) {
+    using Spoil = std::function<void(data::Json&)>;
+    const std::pair<const char*, Spoil> spoils[] = {
+        {"null diamonds", [](data::Json& progress) { progress["Diamonds"] = nullptr; }},
+        {"a null jaw", [](data::Json& progress) { progress["ShopUnlockedJaws"][0] = nullptr; }},
+        {"negative diamonds", [](data::Json& progress) { progress["Diamonds"] = -28; }},
+        {"negative stars",
+         [](data::Json& progress) { progress["Progression"]["Bathroom"]["Levels"][0]["Stars"] = -29; }},
+    };
+    TestPlayer phone;
+    const auto account = StartLoggedIn(phone, {.profiles = {ChildWith(kEarned)}});
+    PassStartup(phone);
+    const std::string changed =
+        R"({"games":{"version":99,"updated_profile_ids":[)" + std::to_string(account.profileIds[0]) + "]}}";
+    for (const auto& [name, spoil] : spoils) {
+        phone.Close();
+        const auto downloads = phone.Backend().Requests("GET", "client_game_progress").size();
+        data::Json reply = StoredProgress(phone, account);
+        spoil(reply["data"]["externalAppData"]);
+        phone.Backend().FailNext({.method = "GET", .target = "?games=", .status = 200, .body = changed});
+        phone.Backend().FailNext(
+            {.method = "GET", .target = "client_game_progress", .status = 200, .body = reply.dump()});
+        phone.Open();
+        PassStartup(phone);
+        phone.Wait(10);
+        ASSERT_GT(phone.Backend().Requests("GET", "client_game_progress").size(), downloads) << name;
+        ExpectTheEarnedProgressOn(phone, account, name);
+    }
+}
+
+TEST(Sync, AnUploadThatArrivesLateDoesNotTakeProgressBack) {
+    TestPlayer phone({.device = {"camera=granted", "gallery=granted"}});
+    const auto account = StartLoggedIn(phone, {.profiles = {ChildWith({.diamonds = 100})}});
+    PassStartup(phone);
+    PlayLevel(phone, 1);
+    phone.Wait(6);
+
+    // On a slow network, an upload of the second brushing times out, and reaches the service after the next one.
+    phone.Backend().FailNext({.method = "POST", .target = "client_game_progress", .kind = Fault::Kind::StoreLate});
+    PlayLevel(phone, 2);
+    phone.Wait(40);
+    PlayLevel(phone, 3);
+    phone.Wait(6);
+    const auto stored = [&] { return StoredProgress(phone, account)["data"]["externalAppData"]; };
+    const auto expectThreeBrushings = [&](const std::string& when) {
+        EXPECT_EQ(PlayedOn(phone).brushCount, 3) << when;
+        EXPECT_EQ(PlayedOn(phone).bathroom.size(), 3u) << when;
+        EXPECT_EQ(stored()["BrushCount"], 3) << when;
+        EXPECT_EQ(stored()["Diamonds"], PlayedOn(phone).diamonds) << when;
+    };
+    expectThreeBrushings("after the late upload");
+
+    phone.Restart();
+    PassStartup(phone);
+    phone.Wait(6);
+    expectThreeBrushings("after a restart");
 }
 
 TEST(SceneChanges, ALogoutLeadsToTheOnboardingAtAnyMomentOfTheClouds) {

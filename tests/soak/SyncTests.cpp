@@ -48,6 +48,30 @@ std::vector<GameProgress> StoredUploads(const Service::LocalService& service) {
     return uploads;
 }
 
+/// The progress that the service holds, with one value lost or below zero, as a reply that stores nothing.
+std::optional<Service::Fault> SpoiltProgressReply(const Service::LocalService& service, qint64 accountId,
+                                                  engine::Random& random) {
+    data::Json reply = data::Json::parse(service.AccountData(accountId))["profiles"][0]["progress"];
+    if (!reply.is_object())
+        return std::nullopt;
+    std::vector<data::Json*> values{&reply["data"], &reply["last_modified"]};
+    const std::function<void(data::Json&)> collect = [&](data::Json& json) {
+        for (data::Json& inner : json) {
+            if (inner.is_structured())
+                collect(inner);
+            else if (!inner.is_null())
+                values.push_back(&inner);
+        }
+    };
+    collect(reply["data"]);
+    data::Json& spoilt = *random.Pick(values);
+    spoilt = spoilt.is_number() && random.Range(0, 2) ? data::Json(-random.Range(1, 100)) : data::Json();
+    return Service::Fault{.method = random.Range(0, 2) ? "GET" : "POST",
+                          .target = "client_game_progress",
+                          .status = 200,
+                          .body = reply.dump()};
+}
+
 class Sync : public ProgressFixture {
 protected:
     static Vantrel::IProfile& ChildOn(Device& any) { return any.Get<Vantrel::IProfile>(); }
@@ -98,8 +122,14 @@ TEST_F(Sync, TwoDevicesLoseNothingThroughFailuresAndDrops) {
 
     for (int round = SoakLength(150, 8000); round > 0; --round) {
         Device& any = random.Range(0, 2) ? device : tablet;
-        const int chance = random.Range(0, 20);
-        if (chance < 2) {
+        const int chance = random.Range(0, 22);
+        if (chance == 20) {
+            if (const auto fault = SpoiltProgressReply(service, account.id, random))
+                service.FailNext(*fault);
+        } else if (chance == 21) {
+            service.FailNext(
+                {.method = "POST", .target = "client_game_progress", .kind = Service::Fault::Kind::StoreLate});
+        } else if (chance < 2) {
             working.Clear();
             ASSERT_TRUE(any.Restart());
         } else if (chance < 3) {
@@ -149,10 +179,13 @@ TEST_F(Sync, TwoDevicesLoseNothingThroughFailuresAndDrops) {
         EXPECT_TRUE(isKept || wasStored(mask)) << "mask " << mask.toStdString() << " never reached the service";
         overwritten += !isKept;
     }
+    // A replaced upload can take a whole world's progress with it.
+    const auto starsIn = [](const GameProgress& progress, const QString& world) {
+        const WorldProgress* found = progress.progression.Find(world);
+        return found ? found->Stars() : 0;
+    };
     for (const auto& [world, stars] : mostStars) {
-        // A replaced upload can take a whole world's progress with it.
-        const auto* keptWorld = kept.progression.Find(world);
-        const int keptStars = keptWorld ? keptWorld->Stars() : 0;
+        const int keptStars = starsIn(kept, world);
         EXPECT_TRUE(keptStars == stars || mostStored(world) >= stars) << world.toStdString();
         overwritten += keptStars < stars;
     }
@@ -161,7 +194,7 @@ TEST_F(Sync, TwoDevicesLoseNothingThroughFailuresAndDrops) {
         EXPECT_THAT(progress.unlockedMasks, testing::UnorderedElementsAreArray(kept.unlockedMasks));
         EXPECT_THAT(progress.shopUnlockedJaws, testing::UnorderedElementsAreArray(kept.shopUnlockedJaws));
         for (const auto& [world, stars] : mostStars)
-            EXPECT_EQ(progress.progression.Find(world)->Stars(), kept.progression.Find(world)->Stars());
+            EXPECT_EQ(starsIn(progress, world), starsIn(kept, world)) << world.toStdString();
         ExpectNoSecrets(any->LogText(), service, any->DataFolder());
     }
     std::cout << "masks and worlds lost to a replaced upload " << overwritten << '\n';

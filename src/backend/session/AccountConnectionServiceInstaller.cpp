@@ -30,6 +30,7 @@ void WebservicesSdkInstaller(di::Container& sdk) {
     sdk.Bind<SMSCodeLoginManager>();
     sdk.Bind<PersistentTomebase>(sdk.Resolve<host::IApplication>().DataFolder() + "/AppDatabase.db").As<IBackendDB>();
     sdk.BindValue(ExternalAppDataConflictSolver(&LatestCopyWins)).IfNotBound();
+    sdk.BindValue(ExternalAppDataReader(&IsJsonObject)).IfNotBound();
     DisconnectedRequestInstaller(sdk);
     sdk.Bind<CurrentModules>();
 }

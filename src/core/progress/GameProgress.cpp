@@ -2,6 +2,7 @@
 
 #include "platform/data/Json.h"
 
+#include <limits>
 #include <numeric>
 
 namespace Zorbel {
@@ -109,17 +110,35 @@ struct Writer {
     }
 };
 
-/// Leaves a value as it is wherever the text has null.
+/// Null is read only where the format has none. Every 32-bit number of the document counts something.
 struct Reader {
     template <class T>
     static void Read(const Json& json, T& value) {
-        if (!json.is_null())
-            ReadValue(json, value);
+        Require(!json.is_null());
+        ReadValue(json, value);
+    }
+    template <class T>
+    static void Read(const Json& json, std::optional<T>& value) {
+        if (json.is_null())
+            value.reset();
+        else
+            ReadValue(json, value.emplace());
     }
 
     template <class T>
     static void ReadValue(const Json& json, T& value) {
         value = data::FromJson<T>(json);
+    }
+    static void ReadValue(const Json& json, int& count) {
+        Require(json.is_number_integer() && json.get<qint64>() >= 0 &&
+                json.get<qint64>() <= std::numeric_limits<int>::max());
+        count = json.get<int>();
+    }
+    static void ReadValue(const Json& json, Starfish& found) {
+        Require(json.is_number_integer() && json.get<qint64>() >= 0 &&
+                json.get<qint64>() <= static_cast<int>(Starfish::First | Starfish::Second | Starfish::Third |
+                                                       Starfish::Fourth | Starfish::Fifth));
+        found = static_cast<Starfish>(json.get<int>());
     }
     template <Record T>
     static void ReadValue(const Json& json, T& record) {
@@ -128,10 +147,6 @@ struct Reader {
             if (const auto found = json.find(name); found != json.end())
                 Read(*found, member);
         });
-    }
-    template <class T>
-    static void ReadValue(const Json& json, std::optional<T>& value) {
-        ReadValue(json, value.emplace());
     }
     template <class T>
     static void ReadValue(const Json& json, std::vector<T>& list) {

@@ -102,7 +102,8 @@ struct GameProgress {
 struct ExternalAppData {
     std::optional<GameProgress> externalAppData; ///< Absent until the profile's first save.
 
-    /// What is missing or null reads as in a new document. Throws `data::JsonError` for anything else.
+    /// What is missing reads as in a new document, and so does null where the document may have none. Throws
+    /// `data::JsonError` for anything else: for null in any other place, and for a count below zero.
     static ExternalAppData FromJson(const QString& text);
     QString ToJson() const;
     GameProgress ToGameProgress() const { return externalAppData.value_or(GameProgress{}); }

@@ -84,13 +84,24 @@ int Saturated(qint64 number) {
         std::clamp<qint64>(number, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
-/// Both sides began anew from a document that they could not read. To fail on it would stop the merging for good,
-/// because only a merge replaces it.
-GameProgress ReadAncestor(const Vantrel::AppData& lastSynced) {
+/// What both sides still hold of what they had when they last met: as little as either has, and what both have.
+/// Neither then counts the diamonds or the brushings that they share twice.
+GameProgress CommonPart(const GameProgress& server, const GameProgress& saved) {
+    GameProgress common;
+    common.diamonds = std::min(server.diamonds, saved.diamonds);
+    common.brushCount = std::min(server.brushCount, saved.brushCount);
+    common.purchasedItems = AlsoIn(server.purchasedItems, saved.purchasedItems);
+    common.completedMissions = AlsoIn(server.completedMissions, saved.completedMissions);
+    return common;
+}
+
+/// The last copy that both sides had may not be readable, for instance where the disk has spoilt it. To fail on it
+/// would stop the merging for good, because only a merge replaces it.
+GameProgress ReadAncestor(const Vantrel::AppData& lastSynced, const GameProgress& server, const GameProgress& saved) {
     try {
         return ExternalAppData::FromJson(lastSynced.content).ToGameProgress();
     } catch (const data::JsonError&) {
-        return {};
+        return CommonPart(server, saved);
     }
 }
 
@@ -103,13 +114,14 @@ GameProgress Merge(const GameProgressAppData& server, const GameProgressAppData&
     const GameProgress& newer = server.timestamp > lastSaved.timestamp ? theirs : ours;
 
     GameProgress merged = theirs;
-    merged.favoriteColor = newer.favoriteColor;
+    // A copy begun anew, where the device could not read its own, has no colour: the child chose one all the same.
+    merged.favoriteColor = newer.favoriteColor ? newer.favoriteColor : (&newer == &ours ? theirs : ours).favoriteColor;
     merged.lastConnectionTime = newer.lastConnectionTime;
     merged.connectionStreak = newer.connectionStreak;
     merged.progression = MergeByKey(theirs.progression, ours.progression, MergeWorldProgress);
     merged.unlockedMasks = Union(theirs.unlockedMasks, ours.unlockedMasks);
     merged.picturedMasks = Union(theirs.picturedMasks, ours.picturedMasks);
-    merged.brushCount = Saturated(qint64{theirs.brushCount} + ours.brushCount - lastSynced.brushCount);
+    merged.brushCount = std::max(Saturated(qint64{theirs.brushCount} + ours.brushCount - lastSynced.brushCount), 0);
     merged.starfishes = MergeByKey(theirs.starfishes, ours.starfishes, std::bit_or<>());
     merged.completedMissions = MergeByKey(theirs.completedMissions, ours.completedMissions, LaterClaim);
     const qint64 balance = MergePurchases(merged, ours, lastSynced) - RefundMissionsReward(lastSynced, theirs, ours);
@@ -124,7 +136,8 @@ Vantrel::AppData Solve(const Vantrel::AppData& lastServer, const Vantrel::AppDat
     // A backend without a document has lost it or never had it. Merged, that would read as everything having been
     // spent.
     if (server) {
-        progress = Merge({lastServer.timestamp, *server}, {lastSaved.timestamp, progress}, ReadAncestor(lastSynced));
+        progress = Merge({lastServer.timestamp, *server}, {lastSaved.timestamp, progress},
+                         ReadAncestor(lastSynced, *server, progress));
     }
     return {.content = ExternalAppData{progress}.ToJson(), .version = 0, .timestamp = now.toUTC()};
 }

@@ -13,6 +13,7 @@
 #include "core/sync/SyncService.h"
 #include "core/worlds/StarfishComputer.h"
 #include "core/worlds/WorldProgressComputer.h"
+#include "platform/data/Json.h"
 #include "platform/di/Container.h"
 #include "platform/engine/time/Clock.h"
 #include "playerdata/progress/ExternalAppDataMerger.h"
@@ -28,6 +29,15 @@ auto MakeConflictSolver(di::Container& app) {
         });
 }
 
+bool CanReadProgress(const Vantrel::AppData& copy) {
+    try {
+        ExternalAppData::FromJson(copy.content);
+        return true;
+    } catch (const data::JsonError&) {
+        return false;
+    }
+}
+
 std::shared_ptr<ReactiveGameProgress> CurrentProgress(di::Container& app) {
     ReactiveGameProgress* progress = app.Resolve<ReactiveGameProgressRepository>().FindCurrent();
     return progress ? std::shared_ptr<ReactiveGameProgress>(progress, [](auto*) {}) : nullptr;
@@ -37,6 +47,7 @@ std::shared_ptr<ReactiveGameProgress> CurrentProgress(di::Container& app) {
 
 void GameProgressInstaller(di::Container& container) {
     container.BindFactory<Vantrel::ExternalAppDataConflictSolver>(MakeConflictSolver);
+    container.BindValue(Vantrel::ExternalAppDataReader(&CanReadProgress));
     container.Bind<ReactiveGameProgressRepository>().As<IReactiveGameProgressRepository>();
     container.BindLookup<ReactiveGameProgress>(CurrentProgress);
     container.Bind<SyncService>().As<ISyncService>();

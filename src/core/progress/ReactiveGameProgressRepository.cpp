@@ -2,12 +2,9 @@
 
 #include "backend/session/IAccountConnectionService.h"
 #include "foundation/logging/Logger.h"
-#include "platform/host/Application.h"
-#include "platform/host/PrivateFile.h"
 #include "playerdata/profiles/IProfileFacade.h"
 #include "playerdata/progress/IExternalAppDataFacade.h"
 
-#include <QCryptographicHash>
 #include <QScopedValueRollback>
 
 namespace Zorbel {
@@ -20,9 +17,8 @@ ReactiveGameProgress& Required(ReactiveGameProgress* progress) {
 } // namespace
 
 ReactiveGameProgressRepository::ReactiveGameProgressRepository(Vantrel::IAccountConnectionService& connectionService,
-                                                               Vantrel::ILogger& logger,
-                                                               const host::IApplication& application)
-    : connectionService_(connectionService), logger_(logger), dataFolder_(application.DataFolder()) {
+                                                               Vantrel::ILogger& logger)
+    : connectionService_(connectionService), logger_(logger) {
     followingAccount_ = connectionService_.ExternalAppData().Subscribe([this] { FollowCurrentFacade(); });
 }
 
@@ -73,7 +69,7 @@ void ReactiveGameProgressRepository::FollowCurrentFacade() {
 void ReactiveGameProgressRepository::Add(const Vantrel::ProfilePtr& profile, const QString& document) {
     Retire(profile->ID());
     auto& mirror = mirrors_[profile->ID()] =
-        std::make_unique<ReactiveGameProgress>(Read(profile->ID(), document).value_or(GameProgress{}));
+        std::make_unique<ReactiveGameProgress>(Read(document).value_or(GameProgress{}));
     mirror->Changes().Subscribe(followingFacade_,
                                 [this, profile](const GameProgress& snapshot) { Save(*profile, snapshot); });
     arrived_.OnNext(profile->ID());
@@ -84,7 +80,7 @@ void ReactiveGameProgressRepository::Update(qint64 profileId, const QString& doc
     const auto mirror = mirrors_.find(profileId);
     if (mirror == mirrors_.end() || beingSaved_ == std::pair(profileId, document))
         return;
-    if (const auto progress = Read(profileId, document))
+    if (const auto progress = Read(document))
         mirror->second->UpdateFrom(*progress);
 }
 
@@ -99,21 +95,14 @@ void ReactiveGameProgressRepository::Save(const Vantrel::IProfile& profile, cons
     facade_->SaveText(document, profile);
 }
 
-std::optional<GameProgress> ReactiveGameProgressRepository::Read(qint64 profileId, const QString& document) {
+std::optional<GameProgress> ReactiveGameProgressRepository::Read(const QString& document) {
     try {
         return ExternalAppData::FromJson(document).ToGameProgress();
     } catch (const data::JsonError& error) {
         logger_.LogError("Error", "Error on GameProgress conversion to ReactiveGameProgress");
         logger_.LogError("Error", error.what());
-        KeepAside(profileId, document.toUtf8());
         return std::nullopt;
     }
-}
-
-void ReactiveGameProgressRepository::KeepAside(qint64 profileId, const QByteArray& document) const {
-    // Named by its content, so that it is kept once however many starts meet it, and replaces no other.
-    const QString digest = QCryptographicHash::hash(document, QCryptographicHash::Sha256).toHex().left(16);
-    host::WritePrivateFile(dataFolder_ + QString("/progress-%1-%2.corrupt").arg(profileId).arg(digest), document);
 }
 
 } // namespace Zorbel

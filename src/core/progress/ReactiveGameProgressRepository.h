@@ -5,9 +5,6 @@
 #include <map>
 #include <memory>
 
-namespace host {
-class IApplication;
-}
 namespace Vantrel {
 class IAccountConnectionService;
 class IExternalAppDataFacade;
@@ -32,11 +29,10 @@ public:
 };
 
 /// Mirrors the account's stored documents, and stores what changes in the mirrors. A document that cannot be read
-/// is copied to the data folder, because the next save replaces it.
+/// leaves the mirror as it was.
 class ReactiveGameProgressRepository final : public IReactiveGameProgressRepository {
 public:
-    ReactiveGameProgressRepository(Vantrel::IAccountConnectionService& connectionService, Vantrel::ILogger& logger,
-                                   const host::IApplication& application);
+    ReactiveGameProgressRepository(Vantrel::IAccountConnectionService& connectionService, Vantrel::ILogger& logger);
 
     ReactiveGameProgress& Fetch(const Vantrel::IProfile& profile) override;
     ReactiveGameProgress& Fetch() override;
@@ -51,12 +47,10 @@ private:
     void Update(qint64 profileId, const QString& document);
     void Retire(qint64 profileId);
     void Save(const Vantrel::IProfile& profile, const GameProgress& snapshot);
-    std::optional<GameProgress> Read(qint64 profileId, const QString& document);
-    void KeepAside(qint64 profileId, const QByteArray& document) const;
+    std::optional<GameProgress> Read(const QString& document);
 
     Vantrel::IAccountConnectionService& connectionService_;
     Vantrel::ILogger& logger_;
-    QString dataFolder_;
     std::shared_ptr<Vantrel::IExternalAppDataFacade> facade_;
     std::map<qint64, std::unique_ptr<ReactiveGameProgress>> mirrors_;
     std::vector<std::unique_ptr<ReactiveGameProgress>> retired_; ///< Screens may still hold them.

@@ -30,7 +30,22 @@ ClientGameProgressResult AsResult(const AppData& copy) {
     return {document, copy.version, DateTimeComputer::DateTimeToUnix(copy.timestamp)};
 }
 
-AppData AsAppData(const ClientGameProgressResult& result) {
+/// A member that is missing has the value of a new reply; one that is null has lost its value.
+template <class T>
+T Member(const data::Json& reply, const char* name, const T& otherwise) {
+    const auto found = reply.find(name);
+    if (found == reply.end())
+        return otherwise;
+    if (found->is_null())
+        throw data::JsonError(std::string("The game progress has no ") + name);
+    return data::FromJson<T>(*found);
+}
+
+AppData AsAppData(const data::Json& reply) {
+    RequireObject(reply);
+    const ClientGameProgressResult result{Member(reply, "data", data::Json::object()),
+                                          Member<qint64>(reply, "data_version", 0),
+                                          Member<qint64>(reply, "last_modified", 0)};
     RequireObject(result.data);
     return {data::Dump(result.data), result.data_version, QDateTime::fromSecsSinceEpoch(result.last_modified, Qt::UTC)};
 }
@@ -38,13 +53,13 @@ AppData AsAppData(const ClientGameProgressResult& result) {
 } // namespace
 
 rx::Observable<AppData> ExternalAppDataApi::DownloadGameProgress(qint64 profileID) const {
-    const auto download = Fetch<ClientGameProgressResult>(ProfileRequest(HttpMethod::GET, kProgressPath, profileID));
+    const auto download = Fetch<data::Json>(ProfileRequest(HttpMethod::GET, kProgressPath, profileID));
     return IfNotFound(download.Select(&AsAppData), rx::Return(AppData::Empty()));
 }
 
 rx::Observable<AppData> ExternalAppDataApi::UploadProgress(const AppData& copy, qint64 profileID) const {
     const auto request = ProfileRequest(HttpMethod::POST, kProgressPath, profileID).WithBody(AsResult(copy));
-    return Fetch<ClientGameProgressResult>(request).Select(&AsAppData);
+    return Fetch<data::Json>(request).Select(&AsAppData);
 }
 
 rx::Observable<SyncUpdatedProfiles> ExternalAppDataApi::SynchronizeUpdates(qint64 version) const {

@@ -1,13 +1,20 @@
 #include "playerdata/progress/ExternalAppDataManager.h"
 
 #include "backend/transport/dates/BackendDateParser.h"
+#include "foundation/logging/Logger.h"
+#include "platform/data/Json.h"
 #include "platform/engine/time/Clock.h"
+#include "platform/host/Application.h"
+#include "platform/host/PrivateFile.h"
 #include "playerdata/AccountWork.h"
+
+#include <QCryptographicHash>
 
 namespace Vantrel {
 namespace {
 
 const QString kInitialDocument = "{}";
+constexpr char kLogTag[] = "Error";
 
 /// False for a missing copy and for the document that a profile starts with, whatever its date.
 bool HoldsProgress(const AppData& copy) {
@@ -19,11 +26,12 @@ bool HoldsProgress(const AppData& copy) {
 ExternalAppDataManager::ExternalAppDataManager(di::Named<ProfileList, Webservices::InjectionID::kProfileList> profiles,
                                                ExternalAppDataRepository& store, const ExternalAppDataApi& api,
                                                const ExternalAppDataMerger& merger, AccountLifetime& account,
-                                               rx::IScheduler& scheduler, engine::Clock& clock)
+                                               rx::IScheduler& scheduler, engine::Clock& clock, ILogger& logger,
+                                               const host::IApplication& application)
     : profiles_(*profiles), store_(store), api_(api), merger_(merger), account_(account), scheduler_(scheduler),
-      clock_(clock) {
+      clock_(clock), logger_(logger), dataFolder_(application.DataFolder()) {
     for (const qint64 id : IDsOf(profiles_))
-        appDataList_.Add(id, store_.GetForProfile(id));
+        appDataList_.Add(id, LocalCopy(id));
 
     using Event = rx::CollectionEvent<ProfilePtr>;
     account_.Add(profiles_.ObserveAdd().Subscribe([this](const Event& event) { Join(event.value->ID()); }));
@@ -32,7 +40,7 @@ ExternalAppDataManager::ExternalAppDataManager(di::Named<ProfileList, Webservice
 }
 
 void ExternalAppDataManager::Join(qint64 profileID) {
-    if (const AppData downloaded = store_.GetForProfile(profileID); downloaded.IsEmpty())
+    if (const AppData downloaded = LocalCopy(profileID); downloaded.IsEmpty())
         SaveForProfile(kInitialDocument, 0, profileID);
     else
         Publish(downloaded, profileID);
@@ -42,6 +50,28 @@ void ExternalAppDataManager::Delete(qint64 profileID) {
     channels_[profileID].throttle.Dispose();
     store_.DeleteForProfile(profileID);
     appDataList_.Remove(profileID);
+}
+
+AppData ExternalAppDataManager::LocalCopy(qint64 profileID) {
+    const AppData local = store_.GetForProfile(profileID);
+    if (merger_.CanRead(local))
+        return local;
+    // What the game made of it would pass for the child's progress, and go over the backend's. Begun anew, the
+    // profile takes the backend's copy, and what the child wins meanwhile is added to it as another device's would be.
+    logger_.LogError(kLogTag, "The game progress of a profile cannot be read; it is set aside for the backend's");
+    const QByteArray content = local.content.toUtf8();
+    // Named by its content, so that it is kept once however often it is met, and replaces no other.
+    const QString digest = QCryptographicHash::hash(content, QCryptographicHash::Sha256).toHex().left(16);
+    host::WritePrivateFile(dataFolder_ + QString("/progress-%1-%2.corrupt").arg(profileID).arg(digest), content);
+    store_.Forget(profileID);
+    // So that the next sync downloads it, even where it has not changed on the backend.
+    store_.SetSyncVersion(0);
+    return AppData::Empty();
+}
+
+void ExternalAppDataManager::RequireReadable(const AppData& server) const {
+    if (!merger_.CanRead(server))
+        throw data::JsonError("The game cannot read the backend's copy of its progress");
 }
 
 void ExternalAppDataManager::Publish(const AppData& copy, qint64 profileID) {
@@ -73,7 +103,7 @@ rx::Observable<> ExternalAppDataManager::FlushPendingSaves() {
     std::vector<rx::Observable<>> saves;
     for (const auto& [id, channel] : channels_) {
         if (channel.throttle.IsActive())
-            saves.push_back(RequestBackendSave(id));
+            saves.push_back(RequestBackendSave(id).CatchIgnore<data::JsonError>());
     }
     return rx::Merge(saves);
 }
@@ -84,13 +114,19 @@ rx::Observable<> ExternalAppDataManager::ApplyChanges(const SyncUpdatedProfiles&
 
     std::vector<qint64> changedHere = IDsOf(profiles_);
     std::erase_if(changedHere, [this](qint64 id) {
-        return !merger_.HasLocalChanges(store_.GetForProfile(id), store_.LoadLastSynchronized(id));
+        return !merger_.HasLocalChanges(LocalCopy(id), store_.LoadLastSynchronized(id));
     });
+    // Until every profile's copy could be read, the backend is asked for the same changes again next time.
+    const auto unreadable = std::make_shared<bool>(false);
     std::vector<rx::Observable<>> exchanges;
-    for (const qint64 id : changes.UpdatedAnd(changedHere))
-        exchanges.push_back(RequestBackendSave(id));
-    return rx::WhenAll(exchanges).Do([this, version = changes.version] {
-        if (version != 0)
+    for (const qint64 id : changes.UpdatedAnd(changedHere)) {
+        exchanges.push_back(RequestBackendSave(id).Catch<data::JsonError>([unreadable](const data::JsonError&) {
+            *unreadable = true;
+            return rx::Empty();
+        }));
+    }
+    return rx::WhenAll(exchanges).Do([this, unreadable, version = changes.version] {
+        if (version != 0 && !*unreadable)
             store_.SetSyncVersion(version);
     });
 }
@@ -116,13 +152,19 @@ void ExternalAppDataManager::StartNextExchange(qint64 profileID) {
         for (const rx::Observer<>& caller : callers)
             error ? caller.OnError(error) : caller.OnCompleted();
     };
-    const auto exchange = api_.DownloadGameProgress(profileID).SelectMany(
-        [this, profileID](const AppData& server) { return Reconcile(server, profileID); });
+    const auto exchange =
+        api_.DownloadGameProgress(profileID)
+            .SelectMany([this, profileID](const AppData& server) { return Reconcile(server, profileID); })
+            .Catch<data::JsonError>([this](const data::JsonError& error) {
+                logger_.LogError(kLogTag, QString("The backend's game progress is left alone: ") + error.what());
+                return rx::Throw<>(error);
+            });
     account_.Add(exchange.SubscribeCompleted([finish] { finish(nullptr); }, finish));
 }
 
 rx::Observable<> ExternalAppDataManager::Reconcile(const AppData& server, qint64 profileID) {
-    const AppData local = store_.GetForProfile(profileID);
+    RequireReadable(server);
+    const AppData local = LocalCopy(profileID);
     if (server.IsEmpty())
         return local.IsEmpty() ? rx::Empty() : Upload(local, profileID);
 
@@ -146,7 +188,9 @@ rx::Observable<> ExternalAppDataManager::Reconcile(const AppData& server, qint64
 
 AppData ExternalAppDataManager::CommonAncestor(const AppData& server, qint64 profileID) const {
     // An upload whose reply was lost comes back looking like another device's work, which must not be added again.
-    if (IsSameSave(server, store_.LoadLastSent(profileID)))
+    // One that reached the backend after those that followed it would take their progress back: ours, which holds
+    // it all, goes up again.
+    if (store_.WasSentForProfile(profileID, server))
         return server;
     // Copies that have never met both grew from the initial document, and neither may simply replace the other.
     const AppData lastSynced = store_.LoadLastSynchronized(profileID);
@@ -155,8 +199,9 @@ AppData ExternalAppDataManager::CommonAncestor(const AppData& server, qint64 pro
 
 rx::Observable<> ExternalAppDataManager::Upload(const AppData& copy, qint64 profileID) {
     store_.MarkSentForProfile(profileID, copy);
-    return api_.UploadProgress(copy, profileID).Select([this, profileID](const AppData& reply) {
-        store_.MarkSynchronizedForProfile(profileID, reply);
+    return api_.UploadProgress(copy, profileID).Select([this, profileID, copy](const AppData& reply) {
+        RequireReadable(reply);
+        store_.MarkAnsweredForProfile(profileID, copy, reply);
     });
 }
 

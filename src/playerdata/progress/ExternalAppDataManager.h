@@ -11,15 +11,22 @@
 namespace engine {
 class Clock;
 }
+namespace host {
+class IApplication;
+}
 
 namespace Vantrel {
 
 class AccountLifetime;
+class ILogger;
 
 /// Keeps each profile's game-progress document in step with the backend.
 ///
 /// Every transfer is one exchange: download the backend's copy, reconcile it with the local copies as they are when it
 /// arrives, and upload the result if the backend lacks it. A profile has one exchange under way at a time.
+///
+/// A copy that the game cannot read never wins. This device's own is set aside, and the profile begins anew from the
+/// backend's; one of the backend's is left alone, and so is everything here, until the backend has a readable one.
 class ExternalAppDataManager {
 public:
     using Documents = rx::ReactiveDictionary<qint64, AppData>;
@@ -28,7 +35,7 @@ public:
     ExternalAppDataManager(di::Named<ProfileList, Webservices::InjectionID::kProfileList> profiles,
                            ExternalAppDataRepository& store, const ExternalAppDataApi& api,
                            const ExternalAppDataMerger& merger, AccountLifetime& account, rx::IScheduler& scheduler,
-                           engine::Clock& clock);
+                           engine::Clock& clock, ILogger& logger, const host::IApplication& application);
 
     /// The current copies of the account's profiles. One downloaded ahead of its profile appears when that joins.
     const Documents& AppDataList() const { return appDataList_; }
@@ -49,6 +56,11 @@ private:
     void Delete(qint64 profileID);
     void Publish(const AppData& copy, qint64 profileID);
 
+    /// The current copy, or an empty one where the game cannot read it.
+    AppData LocalCopy(qint64 profileID);
+    /// Throws `data::JsonError` where the game cannot read a copy from the backend.
+    void RequireReadable(const AppData& server) const;
+
     rx::Observable<> FlushPendingSaves();
     rx::Observable<> ApplyChanges(const SyncUpdatedProfiles& changes);
     /// Completes when an exchange that begins after the subscription has ended.
@@ -65,6 +77,8 @@ private:
     AccountLifetime& account_;
     rx::IScheduler& scheduler_;
     engine::Clock& clock_;
+    ILogger& logger_;
+    QString dataFolder_;
     Documents appDataList_;
     std::map<qint64, SaveChannel> channels_;
 };

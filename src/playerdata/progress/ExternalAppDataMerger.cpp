@@ -8,6 +8,10 @@ AppData LatestCopyWins(const AppData& server, const AppData& lastSaved, const Ap
     return server.timestamp > lastSaved.timestamp ? server : lastSaved;
 }
 
+bool IsJsonObject(const AppData& copy) {
+    return QJsonDocument::fromJson(copy.content.toUtf8()).isObject();
+}
+
 bool IsSameSave(const AppData& one, const AppData& other) {
     // Qt's documents sort their members, which is just what is wanted here.
     const auto document = [](const AppData& copy) { return QJsonDocument::fromJson(copy.content.toUtf8()); };

@@ -13,6 +13,13 @@ using ExternalAppDataConflictSolver =
 /// The solver for a game that binds none: the later copy, this device's on a tie.
 AppData LatestCopyWins(const AppData& server, const AppData& lastSaved, const AppData& lastSynced);
 
+/// Whether the game can read a copy. One that it cannot, or that has lost a value, never takes the place of one that
+/// it can, and nothing made from it is kept or sent.
+using ExternalAppDataReader = std::function<bool(const AppData& copy)>;
+
+/// The reader for a game that binds none: any JSON object.
+bool IsJsonObject(const AppData& copy);
+
 /// Whether two copies are one and the same save. Time alone cannot tell, for it is kept in whole seconds; and a trip
 /// to the backend may change the version and the order of members.
 bool IsSameSave(const AppData& one, const AppData& other);
@@ -20,7 +27,11 @@ bool IsSameSave(const AppData& one, const AppData& other);
 /// The three-way merge of a profile's document. It only chooses a copy, or leaves it to the solver.
 class ExternalAppDataMerger {
 public:
-    explicit ExternalAppDataMerger(const ExternalAppDataConflictSolver& solver) : solver_(solver) {}
+    ExternalAppDataMerger(const ExternalAppDataConflictSolver& solver, const ExternalAppDataReader& reader)
+        : solver_(solver), reader_(reader) {}
+
+    /// True for a missing copy, which holds nothing to misread.
+    bool CanRead(const AppData& copy) const { return copy.IsEmpty() || reader_(copy); }
 
     static bool HasLocalChanges(const AppData& lastSaved, const AppData& lastSynced);
     /// Whether both sides have changed.
@@ -29,6 +40,7 @@ public:
 
 private:
     ExternalAppDataConflictSolver solver_;
+    ExternalAppDataReader reader_;
 };
 
 } // namespace Vantrel

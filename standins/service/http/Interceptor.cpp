@@ -31,7 +31,30 @@ HttpReply Interceptor::Handle(const HttpRequest& request) {
         const std::scoped_lock lock(mutex_);
         requests_.emplace_back(request).status = reply.delivery == HttpReply::Delivery::Whole ? reply.status : 0;
     }
+    if (!fault)
+        DoLate(request);
     return reply;
+}
+
+void Interceptor::DoLate(const HttpRequest& successor) {
+    std::vector<HttpRequest> due;
+    {
+        const std::scoped_lock lock(mutex_);
+        // The same access token: from the same device, since the uploads of one device follow one another.
+        const auto [first, last] = std::ranges::remove_if(late_, [&successor](const HttpRequest& held) {
+            return held.method == successor.method && held.target == successor.target &&
+                   held.Header("x-access-token") == successor.Header("x-access-token");
+        });
+        due.assign(std::make_move_iterator(first), std::make_move_iterator(last));
+        late_.erase(first, last);
+    }
+    for (const HttpRequest& held : due) {
+        const int status = handler_(held).status;
+        if (record_) {
+            const std::scoped_lock lock(mutex_);
+            requests_.emplace_back(held).status = status;
+        }
+    }
 }
 
 std::optional<Fault> Interceptor::TakeFault(const HttpRequest& request) {
@@ -47,9 +70,14 @@ std::optional<Fault> Interceptor::TakeFault(const HttpRequest& request) {
     return std::nullopt;
 }
 
-HttpReply Interceptor::Spoil(const HttpRequest& request, const Fault& fault) const {
+HttpReply Interceptor::Spoil(const HttpRequest& request, const Fault& fault) {
     switch (fault.kind) {
     case Fault::Kind::Stall: return {.delivery = HttpReply::Delivery::Never};
+    case Fault::Kind::StoreLate: {
+        const std::scoped_lock lock(mutex_);
+        late_.push_back(request);
+        return {.delivery = HttpReply::Delivery::Never};
+    }
     case Fault::Kind::CutBeforeStoring: return {.body = "{}", .delivery = HttpReply::Delivery::Cut};
     case Fault::Kind::CutAfterStoring: return {.body = handler_(request).body, .delivery = HttpReply::Delivery::Cut};
     case Fault::Kind::DropAfterStoring: handler_(request); return {.delivery = HttpReply::Delivery::Dropped};
@@ -85,6 +113,7 @@ void Interceptor::FailRandomly(double probability, std::uint32_t seed) {
 void Interceptor::ClearFaults() {
     const std::scoped_lock lock(mutex_);
     faults_.clear();
+    late_.clear();
     failsRandomly_ = std::bernoulli_distribution(0);
 }
 

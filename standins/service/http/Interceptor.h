@@ -24,13 +24,16 @@ public:
 
 private:
     std::optional<Fault> TakeFault(const HttpRequest& request);
-    HttpReply Spoil(const HttpRequest& request, const Fault& fault) const;
+    HttpReply Spoil(const HttpRequest& request, const Fault& fault);
+    /// Does the work of the requests held back for `successor`, which has just been done.
+    void DoLate(const HttpRequest& successor);
 
     HttpServer::Handler handler_;
     bool record_;
     mutable std::mutex mutex_;
     std::vector<ReceivedRequest> requests_;
     std::vector<Fault> faults_;
+    std::vector<HttpRequest> late_;
     std::bernoulli_distribution failsRandomly_{0};
     std::mt19937 random_;
 };

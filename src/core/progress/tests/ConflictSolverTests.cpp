@@ -83,12 +83,23 @@ TEST(ConflictSolver, AnEmptyServerCopyCostsTheChildNothing) {
     }
 }
 
-TEST(ConflictSolver, AnUnreadableAncestorCountsAsEmpty) {
-    const auto copyWith = [](int diamonds) {
-        return Vantrel::AppData{ExternalAppData{GameProgress{.diamonds = diamonds}}.ToJson(), 0, kLater};
+TEST(ConflictSolver, AnUnreadableAncestorCountsNothingThatBothSidesHoldTwice) {
+    const auto copy = [](const GameProgress& progress, const QDateTime& time) {
+        return Vantrel::AppData{ExternalAppData{progress}.ToJson(), 0, time};
     };
-    const Vantrel::AppData unreadable{R"({"externalAppData":{"Progression":[1]}})", 0, kNoon};
-    EXPECT_EQ(GameProgressConflictSolver::Solve(copyWith(5), copyWith(7), unreadable, kLater), copyWith(12));
+    const GameProgress server{.diamonds = 60, .favoriteColor = "green", .brushCount = 4, .purchasedItems = {{"m", 40}}};
+    const GameProgress saved{.diamonds = 75, .brushCount = 6, .purchasedItems = {{"m", 40}, {"j", 10}}};
+    for (const char* unreadable : {R"({"externalAppData":{"Diamonds":-5}})", R"({"externalAppData":{"Dia)"}) {
+        const GameProgress merged =
+            ExternalAppData::FromJson(GameProgressConflictSolver::Solve(copy(server, kNoon), copy(saved, kLater),
+                                                                        {unreadable, 0, kNoon}, kLater)
+                                          .content)
+                .ToGameProgress();
+        EXPECT_EQ(merged.diamonds, 75) << unreadable;
+        EXPECT_EQ(merged.brushCount, 6);
+        EXPECT_EQ(merged.purchasedItems, (Dictionary<int>{{"m", 40}, {"j", 10}}));
+        EXPECT_EQ(merged.favoriteColor, "green") << "a copy begun anew has not chosen against the colour";
+    }
 }
 
 } // namespace

@@ -37,13 +37,25 @@ TEST(GameProgress, AFullDocumentPassesThroughTheMirrorUnchanged) {
     EXPECT_EQ(ExternalAppData{mirror.ToGameProgress()}.ToJson().toStdString(), text);
 }
 
-TEST(GameProgress, WhatIsMissingOrNullReadsAsEmpty) {
+TEST(GameProgress, WhatIsMissingReadsAsEmptyAndNullOnlyWhereThereMayBeNone) {
     for (const char* text : {"{}", R"({"externalAppData":null})", R"({"externalAppData":{"Other":1}})"})
         EXPECT_EQ(Read(text), GameProgress{}) << text;
-    EXPECT_EQ(Read(R"({"externalAppData":{"UnlockedMasks":null,"PurchasedItems":null,"BrushCount":2,
-                       "Progression":{"Ice":{"Levels":null},"Farm":null}}})"),
-              (GameProgress{.brushCount = 2, .progression = {{"Ice", {}}, {"Farm", {}}}}));
-    EXPECT_THROW(Read(R"({"externalAppData":{"UnlockedMasks":7}})"), data::JsonError);
+    EXPECT_EQ(Read(R"({"externalAppData":{"FavoriteColor":null,"EquippedMaskId":null,"BrushCount":2,
+                       "Progression":{"Ice":{}}}})"),
+              (GameProgress{.brushCount = 2, .progression = {{"Ice", {}}}}));
+
+    // A peer or a reply that has lost a value must not pass for a child who has nothing.
+    for (const char* members :
+         {R"("Diamonds":null)", R"("UnlockedMasks":null)", R"("UnlockedMasks":[null])",
+          R"("PurchasedItems":{"m":null})", R"("Progression":{"Ice":{"Levels":null}})",
+          R"("Progression":{"Farm":null})", R"("Progression":{"Ice":{"Levels":[{"Stars":null}]}})",
+          R"("UnseenMasks":{"z":{"UnseenInShop":null}})", R"("CompletedMissions":{"s":{"TimeStamp":null}})",
+          R"("Diamonds":-28)", R"("Progression":{"Ice":{"Levels":[{"Stars":-29}]}})", R"("PurchasedItems":{"m":-1})",
+          R"("BrushCount":4294967296)", R"("Diamonds":"100")", R"("Diamonds":0.5)", R"("Starfishes":{"Ice":-1})",
+          R"("Starfishes":{"Ice":32})", R"("UnlockedMasks":7)"}) {
+        EXPECT_THROW(Read(QString(R"({"externalAppData":{%1}})").arg(members)), data::JsonError) << members;
+    }
+    EXPECT_THROW(Read(R"({"externalAppData":{"Diamonds":40,"Unlock)"), data::JsonError);
 }
 
 TEST(GameProgress, ReadsATimeStampWithSevenDecimals) {

@@ -19,7 +19,7 @@ TEST(ExternalAppDataMerger, LeavesOnlyRealConflictsToTheSolver) {
     };
     const AppData old = at(1, R"({"a":1})"), ours = at(2, R"({"a":2})"), theirs = at(3, R"({"a":3})");
     const AppData solved = at(4, "{}");
-    const ExternalAppDataMerger merger([&](auto&&...) { return solved; });
+    const ExternalAppDataMerger merger([&](auto&&...) { return solved; }, &IsJsonObject);
 
     EXPECT_EQ(merger.Merge(theirs, AppData::Empty(), old), theirs);
     EXPECT_EQ(merger.Merge(theirs, ours, AppData::Empty()), ours);
@@ -158,6 +158,34 @@ TEST_F(Progress, AMissingOrBlankDocumentOnTheBackendIsReplacedByOurs) {
         Sync(device);
         EXPECT_EQ(Diamonds(device), 100);
         EXPECT_EQ(Uploads(), 1u);
+    }
+}
+
+TEST_F(Progress, AnUnreadableCopyFromTheBackendIsLeftAloneAndAskedForAgainAndStopsNoOtherProfile) {
+    const ProfilePtr leo = Await(ProfilesOn(tablet).CreateProfileForChild(ProfileName("Leo"), {}));
+    Await(ProfilesOn(device).Synchronize());
+    const std::string mia = "/profiles/" + std::to_string(account.profileIds[0]) + "/";
+    for (const char* reply : {R"({"data":null,"data_version":2,"last_modified":2000000000})",
+                              R"({"data":{"diamonds":100},"data_version":null,"last_modified":2000000000})",
+                              R"({"data":{"diamonds":100},"data_version":2,"last_modified":null})",
+                              R"({"data":{"diamonds":100},"data_vers)", "[]"}) {
+        Earn(tablet, 10, 1);
+        Sync(tablet);
+        service.ClearRequests();
+        const std::string changes = R"({"games":{"version":99,"updated_profile_ids":[)" +
+                                    std::to_string(account.profileIds[0]) + "," + std::to_string(leo->ID()) + "]}}";
+        service.FailNext({.target = "?games=", .status = 200, .body = changes});
+        service.FailNext({.method = "GET", .target = mia + "client_game_progress", .status = 200, .body = reply});
+        Sync(device);
+        EXPECT_EQ(Diamonds(device), 100) << reply;
+        EXPECT_EQ(Diamonds(device, 1), Diamonds(tablet, 1)) << reply;
+        EXPECT_EQ(Uploads(), 0u) << reply;
+        EXPECT_TRUE(device.LogText().contains("left alone")) << reply;
+
+        Sync(device);
+        const auto asked = service.Requests("GET", "?games=");
+        ASSERT_EQ(asked.size(), 2u);
+        EXPECT_EQ(asked[0].target, asked[1].target) << "the same changes, once more";
     }
 }
 
