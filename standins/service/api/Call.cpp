@@ -3,22 +3,11 @@
 #include <charconv>
 
 namespace Zorbel::Service {
-namespace {
-
-// Copying and writing JSON recurse, so unbounded nesting would overflow the stack.
-constexpr int kMaxDepth = 64;
-
-} // namespace
 
 Fields Fields::OfBody(const std::string& body) {
     if (body.empty())
         return {};
-    const auto limitDepth = [](int depth, Json::parse_event_t, const Json&) {
-        if (depth > kMaxDepth)
-            throw Refusal::Malformed("body");
-        return true;
-    };
-    Json members = Json::parse(body, limitDepth, false);
+    Json members = ParseJson(body);
     if (!members.is_object())
         throw Refusal::Malformed("body");
     return Fields(std::move(members));

@@ -75,6 +75,14 @@ TEST_F(ServiceTest, SettingsAreMergedAndSecretsStayPrivate) {
     EXPECT_EQ(settings["camera"], "simulated");
     EXPECT_EQ(settings["backend.clientId"], Settings()["backend.clientId"]);
 
+    // A file too deep to read is set aside like any other unreadable one.
+    const auto deep = folder / "phone/settings.json";
+    const std::string nesting = R"({"camera":)" + std::string(100'000, '[') + std::string(100'000, ']') + '}';
+    WritePrivateFile(deep, nesting);
+    service->WriteSettings(deep);
+    EXPECT_EQ(Json::parse(ReadFile(deep).value())["backend.clientId"], Settings()["backend.clientId"]);
+    EXPECT_EQ(ReadFile(fs::path(deep) += ".corrupt"), nesting);
+
     Get("/v3/accounts/smscode/?phone_number=123");
     EXPECT_EQ(Json::parse(ReadFile(folder / "service/outbox.jsonl").value())["code"], service->Outbox().at(0).code);
     for (const auto& entry : fs::recursive_directory_iterator(folder)) {
