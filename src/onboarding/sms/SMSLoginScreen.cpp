@@ -2,6 +2,7 @@
 #include "core/sync/SyncService.h"
 #include "onboarding/account/AccountPresenters.h"
 #include "onboarding/account/ErrorPopupHandler.h"
+#include "onboarding/account/NewAccountSetup.h"
 #include "onboarding/account/RequestGate.h"
 #include "onboarding/flow/OnboardingControllerState.h"
 #include "onboarding/sms/SMSCodeForm.h"
@@ -27,8 +28,8 @@ class SMSLoginScreenController : public ISMSLoginScreenController {
 public:
     SMSLoginScreenController(ISyncService& sync, Vantrel::IAccountConnectionService& connection,
                              OnboardingStateMachine& screens, ErrorPopupHandler& errors,
-                             OnboardingControllerState& state)
-        : sync_(sync), connection_(connection), screens_(screens), errors_(errors), state_(state) {}
+                             OnboardingControllerState& state, NewAccountSetup& setup)
+        : sync_(sync), connection_(connection), screens_(screens), errors_(errors), state_(state), setup_(setup) {}
 
     const rx::ReadOnlyReactiveProperty<bool>& CanRequest() const override { return gate_.CanRequest(); }
 
@@ -42,7 +43,10 @@ public:
         state_.RecordPhoneNumber(phoneNumber);
         return Guard(connection_.LoginWithSMSCode(phoneNumber, validationCode).AsUnit())
             .SelectMany([this] { return Synchronise(); })
-            .Do([this] { screens_.ForceEvent(OnboardingEvents::CompleteOnboarding); });
+            .Do([this] {
+                setup_.FinishAfterLogin();
+                screens_.ForceEvent(OnboardingEvents::CompleteOnboarding);
+            });
     }
 
     void SwitchToSignup(const QString& phoneNumber) override {
@@ -68,6 +72,7 @@ private:
     OnboardingStateMachine& screens_;
     ErrorPopupHandler& errors_;
     OnboardingControllerState& state_;
+    NewAccountSetup& setup_;
     RequestGate gate_;
 };
 
