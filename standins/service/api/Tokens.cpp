@@ -10,6 +10,8 @@ constexpr std::int64_t kAccessSeconds = 60 * 60;
 constexpr std::int64_t kRefreshSeconds = 365 * 24 * 60 * 60;
 // The game uses a token up to its last second and logs out when it is refused, so allow for the journey here.
 constexpr std::int64_t kGraceSeconds = 30;
+// How soon a device may send a refresh again whose reply it did not get.
+constexpr std::int64_t kRetrySeconds = 30;
 
 } // namespace
 
@@ -34,7 +36,18 @@ Json Tokens::Issue(Id account, const Json& replaces, const Json& family) {
 Json Tokens::Refresh(const std::string& accessToken, const std::string& refreshToken) {
     const auto now = context_.Now();
     if (const auto spent =
-            context_.database.First("SELECT family FROM spent_tokens WHERE refresh = ?", {Digest(refreshToken)})) {
+            context_.database.First("SELECT * FROM spent_tokens WHERE refresh = ?", {Digest(refreshToken)})) {
+        // Its own device sends it again when the reply did not come: the network stack does so by itself when the
+        // connection closes first. Then the pair that it gave is replaced, so that one of them is left.
+        const bool retried = context_.database
+                                 .First("SELECT access FROM tokens WHERE replaces = ?1 AND issued >= ?2 "
+                                        "AND EXISTS (SELECT * FROM tokens WHERE access = ?1)",
+                                        {spent->at("access"), now - kRetrySeconds})
+                                 .has_value();
+        if (retried) {
+            context_.database.Run("DELETE FROM tokens WHERE replaces = ?", {spent->at("access")});
+            return Issue(spent->at("account"), spent->at("access"), spent->at("family"));
+        }
         context_.database.RunLasting("DELETE FROM tokens WHERE ifnull(family, access) = ?", {spent->at("family")});
         throw Refusal(401, ErrorId::InvalidRefreshToken, "This refresh token was used already");
     }
@@ -46,8 +59,9 @@ Json Tokens::Refresh(const std::string& accessToken, const std::string& refreshT
         throw Refusal(401, ErrorId::InvalidRefreshToken, "Invalid refresh token");
     // Kept while it could still be presented.
     context_.database.Run("DELETE FROM spent_tokens WHERE issued < ?", {now - kRefreshSeconds});
-    context_.database.Run("INSERT INTO spent_tokens (refresh, family, issued) VALUES (?, ?, ?)",
-                          {pair->at("refresh"), pair->at("family"), pair->at("issued")});
+    context_.database.Run(
+        "INSERT INTO spent_tokens (refresh, access, family, account, issued) VALUES (?, ?, ?, ?, ?)",
+        {pair->at("refresh"), pair->at("access"), pair->at("family"), pair->at("account"), pair->at("issued")});
     EndReplacedBy(*pair);
     return Issue(pair->at("account"), pair->at("access"), pair->at("family"));
 }

@@ -124,12 +124,18 @@ TEST_F(LoginTest, ARefreshTokenServesOnceAndAReplayEndsAllThatCameFromIt) {
     Wait(1min);
     EXPECT_EQ(Get(AccountPath("v3")).Error(), 5);
 
+    const Json lost = Refresh(first).Parsed();
+    Wait(29s);
     const Json second = Refresh(first).Parsed();
+    token = lost["access_token"];
+    EXPECT_EQ(Get(AccountPath("v3")).Error(), 5) << "replaced by the retry";
+    EXPECT_EQ(Refresh(lost).Error(), 24);
+
     const Json third = Refresh(second).Parsed();
     token = second["access_token"];
     EXPECT_EQ(Get(AccountPath("v3")).status, 200) << "until its successor is used, for requests under way";
     token = third["access_token"];
-    EXPECT_EQ(Get(AccountPath("v5") + "last_connection/").Parsed()["last_connection"], "2021-03-04T01:01:01+0000");
+    EXPECT_EQ(Get(AccountPath("v5") + "last_connection/").Parsed()["last_connection"], "2021-03-04T01:01:30+0000");
     token = second["access_token"];
     EXPECT_EQ(Get(AccountPath("v3")).Error(), 5);
 
@@ -146,8 +152,14 @@ TEST_F(LoginTest, ARefreshTokenServesOnceAndAReplayEndsAllThatCameFromIt) {
     Restart();
     EXPECT_EQ(Refresh(first).Error(), 24);
     const Json fourth = Refresh(otherDevice).Parsed();
+    Wait(31s);
+    EXPECT_EQ(Refresh(otherDevice).Error(), 24) << "too late for a retry";
+    token = fourth["access_token"];
+    EXPECT_EQ(Get(AccountPath("v3")).Error(), 5);
+
+    const Json fifth = Type(AskForMail().code).Parsed();
     Wait(std::chrono::days(366));
-    EXPECT_EQ(Refresh(fourth).Error(), 24);
+    EXPECT_EQ(Refresh(fifth).Error(), 24);
 }
 
 TEST_F(LoginTest, AParentCanTakeTheirDataAndLeave) {
