@@ -76,6 +76,7 @@ struct Fault {
         Stall,            ///< Never answers, until the client gives up or the service stops.
         CutBeforeStoring, ///< Stores nothing; the connection breaks in the middle of a 200 reply.
         CutAfterStoring,  ///< Does the work; the connection breaks in the middle of the reply.
+        DropAfterStoring, ///< Does the work; the connection closes before any reply, which clients may send again.
     };
 
     std::string method{}; ///< Empty matches every method.

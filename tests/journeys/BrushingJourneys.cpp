@@ -167,10 +167,14 @@ TEST_F(CameraBrushing, ThePauseMenuHoldsTheGameUntilTheChildResumes) {
     const int diamonds = Reward().collectedDiamonds;
     player.Wait(30);
     player.Tap("Home");
-    player.Tap("CancelExit");
+    // Escape answers each panel as its gentler button does: back to the pause, then on with the brushing.
+    player.Press(Qt::Key_Escape);
+    player.WaitToSee("PausePanel");
     EXPECT_EQ(Reward().collectedDiamonds, diamonds);
-    player.Tap("Resume");
     player.Wait(1);
+    player.Press(Qt::Key_Escape);
+    player.Wait(1);
+    EXPECT_FALSE(player.Sees("PausePanel"));
     EXPECT_NEAR(Reward().collectedDiamonds, diamonds + 2, 1);
 }
 

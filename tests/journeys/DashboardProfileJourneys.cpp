@@ -50,6 +50,7 @@ TEST(DashboardProfiles, AChildIsCreatedRenamedAndDeletedThoughTheServiceFailsAtF
     player.Tap("Color_purple");
     player.Backend().FailNext({.method = "POST", .target = "/profiles/"});
     player.Tap("Validate");
+    player.WaitToSee("ErrorPopup");
     player.Tap("PopupOk");
     player.Tap("Validate");
     player.Tap("Zorbel_Pro_ETB_Yellow");
@@ -71,9 +72,9 @@ TEST(DashboardProfiles, AChildIsCreatedRenamedAndDeletedThoughTheServiceFailsAtF
 
     player.Tap("Details");
     player.Tap("Delete");
-    player.Backend().FailNext({.method = "DELETE"});
+    player.Backend().FailNext({.method = "DELETE", .status = 502, .body = "<html>Bad gateway</html>"});
     player.Tap("PopupPrimary");
-    player.WaitToSee("RetryPopup");
+    player.WaitToSee("ErrorRetryPopup");
     player.Tap("PopupPrimary");
     player.WaitToSee("DeleteProfilePopup");
     player.Tap("PopupPrimary");
@@ -85,6 +86,27 @@ TEST(DashboardProfiles, AChildIsCreatedRenamedAndDeletedThoughTheServiceFailsAtF
     player.Tap("Details");
     player.WaitFor("ParentalDashboard/ProfileEdition");
     EXPECT_FALSE(player.Sees("Delete")) << "the owner stays";
+}
+
+TEST(DashboardProfiles, OneTapMakesOneChildThoughTheLineDropsBeforeTheReply) {
+    TestPlayer player({.preferences = {kGlobalFlavour}});
+    const auto account = StartLoggedIn(player);
+    OpenDashboard(player);
+    player.Tap("AddChild");
+    player.Type("Name", "Leo");
+    player.Backend().FailNext({.method = "POST", .target = "/profiles/", .kind = Fault::Kind::DropAfterStoring});
+    player.Tap("Validate");
+    player.WaitToSee("NetworkErrorPopup");
+    player.Tap("PopupOk");
+    const auto creations = player.Backend().Requests("POST", "/profiles/");
+    EXPECT_EQ(std::ranges::count_if(creations, [](const auto& sent) { return sent.target.ends_with("/profiles/"); }),
+              1);
+    EXPECT_EQ(StoredProfiles(player, account).size(), 2u);
+
+    player.Tap("Back");
+    player.WaitFor(kList);
+    player.WaitToSee("Profile_Leo");
+    EXPECT_THAT(Profiles(player).Profiles().Items(), SizeIs(2));
 }
 
 TEST(DashboardProfiles, AnEmptyReplyToADeletionIsSuccess) {
@@ -278,6 +300,19 @@ TEST(DashboardToothbrush, AReplyWithAnUnreadableDateDoesNotHoldTheScreen) {
     player.Tap("Confirm");
     player.WaitFor("ParentalDashboard/ToothbrushDetail");
     EXPECT_TRUE(player.Reads("Zorbel Pro electric"));
+}
+
+TEST(DashboardToothbrush, AModelThatTheFlavourDoesNotOfferGivesWayToTheFirstCard) {
+    TestPlayer player({.preferences = {kGlobalFlavour}});
+    StartLoggedIn(player);
+    Profiles(player).CurrentProfile().Value()->BrushModel().Set(ToothbrushModel::Pipso_Kids_MTB_Red);
+    OpenDashboard(player);
+    player.Tap("Toothbrush");
+    player.Tap("ToothbrushType");
+    EXPECT_TRUE(player.WaitToSee("Zorbel_MTB_Yellow").property("chosen").toBool());
+    player.Tap("Confirm");
+    player.WaitFor("ParentalDashboard/ToothbrushDetail");
+    EXPECT_EQ(Profiles(player).CurrentProfile().Value()->BrushModel().Value(), ToothbrushModel::Zorbel_MTB_Yellow);
 }
 
 TEST(DashboardToothbrush, AChildWithoutOneGetsItFromTheWorldMap) {

@@ -30,12 +30,23 @@ protected:
 
 TEST_F(MissionJourney, TooltipsLeadFromTheFirstClaimToItsMedal) {
     Start({.brushCount = 1}, {.showTooltips = true});
+    // A tap on a tooltip hides it and nothing more: the child then presses what it pointed at.
     player.Tap("Tooltip");
+    player.Wait(1);
+    EXPECT_EQ(player.TextOf("MissionsProgress"), "0/34");
+    EXPECT_EQ(Diamonds(), 0);
+    player.Tap("Tooltip");
+    player.Wait(1);
+    EXPECT_FALSE(player.Sees("Medal_BrushOneTime")) << "the tooltip over the tab does not switch to the medals";
+    player.Tap("Claim_BrushOneTime");
     player.WaitToSee("Mission_BrushTwoTimes");
     EXPECT_EQ(player.TextOf("MissionsProgress"), "1/34");
-    player.Tap("Tooltip");
+    player.Tap("MedalsTab");
     player.WaitToSee("Glow_BrushOneTime");
     player.Tap("Tooltip");
+    player.Wait(1);
+    EXPECT_FALSE(player.Sees("MedalPopup"));
+    player.Tap("Medal_BrushOneTime");
     player.WaitToSee("MedalPopup");
     EXPECT_TRUE(player.TextOf("MedalDate").contains(QString::number(player.Clock().Now().date().year())));
     player.Tap("PopupOk");

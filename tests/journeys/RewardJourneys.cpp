@@ -153,8 +153,11 @@ TEST(Rewards, AFirstBrushingLightsTheFlameAndCompletesTheFirstMission) {
 
     player.Tap("Play");
     player.Tap("TooltipSpot");
+    player.Tap("Missions");
     player.WaitFor("Missions/Missions");
     player.Tap("Tooltip");
+    player.Tap("Tooltip");
+    player.Tap("Claim_BrushOneTime");
     player.WaitToSee("Mission_BrushTwoTimes");
 }
 

@@ -13,6 +13,7 @@ namespace {
 
 using Service::Fault;
 using testing::Contains;
+using testing::ElementsAre;
 using testing::IsEmpty;
 
 const QString kGlobalFlavour = "AppFlavour=Zorbel";
@@ -23,6 +24,27 @@ void StartWithFailingDownload(Player& player, const std::string& bundle, Fault::
     QDir(player.DataFolder() + "/bundles").removeRecursively();
     player.Backend().FailNext({.target = "/bundles/" + bundle, .kind = kind});
     player.Open();
+}
+
+/// The popups in view, the lowest first.
+QStringList PopupsInView(Player& player) {
+    QStringList names;
+    for (const QQuickItem* item : player.Look().Items()) {
+        if (item->objectName().endsWith("Popup"))
+            names << item->objectName();
+    }
+    return names;
+}
+
+/// A first start in China: the terms come alone, then the warning alone, whatever the download has meanwhile to ask.
+void AnswerTheTermsAndTheWarning(Player& player) {
+    player.WaitToSee("TermsPopup");
+    player.Wait(3);
+    EXPECT_THAT(PopupsInView(player), ElementsAre("TermsPopup"));
+    player.Tap("PopupPrimary");
+    player.Wait(1);
+    EXPECT_THAT(PopupsInView(player), IsEmpty()) << "the warning is read before anything else is asked";
+    player.Tap("WarningOk");
 }
 
 TEST(Startup, AFirstStartLeadsThroughTermsWarningAndDownloadToTheOnboarding) {
@@ -60,15 +82,26 @@ TEST(Startup, AFailedNecessaryDownloadIsRetriedWithoutTheWarning) {
     for (const auto kind : {Fault::Kind::Reply, Fault::Kind::CutBeforeStoring}) {
         TestPlayer player({.preferences = {kGlobalFlavour}});
         StartWithFailingDownload(player, "world-jungle", kind);
+        player.Tap("WarningOk");
         player.WaitToSee("NecessaryDownloadFailedPopup");
         player.Tap("PopupPrimary");
         player.WaitFor("Onboarding");
     }
 }
 
+TEST(Startup, AFailedDownloadWaitsForTheTermsAndTheWarning) {
+    TestPlayer player;
+    StartWithFailingDownload(player, "world-jungle", Fault::Kind::Reply);
+    AnswerTheTermsAndTheWarning(player);
+    player.WaitToSee("NecessaryDownloadFailedPopup");
+    player.Tap("PopupPrimary");
+    player.WaitFor("Onboarding");
+}
+
 TEST(Startup, ADownloadThatStallsTimesOut) {
     TestPlayer player({.preferences = {kGlobalFlavour}});
     StartWithFailingDownload(player, "world-jungle", Fault::Kind::Stall);
+    player.Tap("WarningOk");
     player.WaitToSee("NecessaryDownloadFailedPopup", 2000); // Game time races while the other downloads finish.
     player.Tap("PopupSecondary");
     EXPECT_TRUE(player.App().Host().application.HasQuit());
@@ -77,13 +110,31 @@ TEST(Startup, ADownloadThatStallsTimesOut) {
 TEST(Startup, TheGameGoesOnWithoutAnOptionalDownload) {
     TestPlayer player({.preferences = {kGlobalFlavour}});
     StartWithFailingDownload(player, "world-shop", Fault::Kind::Reply);
+    player.Tap("WarningOk");
     player.WaitToSee("DownloadFailedPopup");
     player.Tap("PopupSecondary");
-    PassStartup(player);
+    player.WaitFor("Onboarding");
+}
+
+TEST(Startup, OnCellularDataTheTermsAndTheWarningComeBeforeTheDownloadQuestion) {
+    TestPlayer player({.device = {"network=cellular"}});
+    AnswerTheTermsAndTheWarning(player);
+    player.WaitToSee("DownloadRequiredPopup");
+    player.Tap("PopupSecondary");
+    player.WaitToSee("NecessaryDownloadFailedPopup");
+    player.Tap("PopupPrimary");
+
+    // What was answered is not asked again; the download's question is.
+    player.WaitToSee("DownloadRequiredPopup");
+    EXPECT_THAT(PopupsInView(player), ElementsAre("DownloadRequiredPopup"));
+    EXPECT_FALSE(player.Sees("WarningOk"));
+    player.Tap("PopupPrimary");
+    player.WaitFor("Onboarding");
 }
 
 TEST(Startup, NothingIsDownloadedOverCellularDataWithoutLeave) {
     TestPlayer player({.preferences = {kGlobalFlavour}, .device = {"network=cellular"}});
+    player.Tap("WarningOk");
     player.WaitToSee("DownloadRequiredPopup");
     player.Tap("PopupSecondary");
     player.WaitToSee("NecessaryDownloadFailedPopup");
@@ -186,7 +237,9 @@ TEST(SceneChanges, ALogoutLeadsToTheOnboardingAtAnyMomentOfTheClouds) {
 TEST(SceneChanges, AnAccountThatTheServiceRefusesIsLeftForTheOnboarding) {
     const auto refuseTheAccount = [](Player& player) {
         player.Backend().FailNext(
-            {.target = "/v3/accounts/", .status = 400, .body = Service::ErrorBody(400, /*InvalidAccessToken*/ 5)});
+            {.target = "/v3/accounts/", .status = 401, .body = Service::ErrorBody(401, /*InvalidAccessToken*/ 5)});
+        player.Backend().FailNext(
+            {.target = "refresh_token/", .status = 401, .body = Service::ErrorBody(401, /*InvalidRefreshToken*/ 24)});
     };
     for (const bool atStartUp : {true, false}) {
         TestPlayer player({.device = {"camera=granted", "gallery=granted"}});

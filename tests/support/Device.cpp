@@ -30,7 +30,8 @@ Vantrel::BackendCredentials CredentialsIn(const host::Settings& settings) {
 } // namespace
 
 Lab::Lab()
-    : service({.dataFolder = folder.filePath("service").toStdString(), .now = [this] { return clock.WallTime(); }}),
+    : service({.dataFolder = folder.filePath("service").toStdString(),
+               .now = [this] { return clock.WallTime() + serviceAhead.load(); }}),
       unhandled_([](const rx::Error& error) { ADD_FAILURE() << "Unhandled: " << rx::Describe(error); }) {
     frames.SetStallProbe([this] { return service.StalledRequests() > 0; });
     QLoggingCategory::setFilterRules("zorbel.log=false");

@@ -38,6 +38,8 @@ public:
     QTemporaryDir folder;
     engine::Clock clock{QDateTime({2026, 3, 2}, {10, 15, 42})};
     engine::FrameLoop frames{clock};
+    /// How far the service's clock is ahead of the devices' (behind when negative), as on a phone set wrong.
+    std::atomic<std::chrono::seconds> serviceAhead{};
     Service::LocalService service;
 
 private:

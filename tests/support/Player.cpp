@@ -86,13 +86,15 @@ Player::Player(PlayerOptions options) : options_(std::move(options)), album_(qEn
 
     const std::filesystem::path folder = options_.dataFolder.toStdString();
     clock_ = options_.beside ? options_.beside->clock_ : std::make_shared<engine::Clock>(StartOfTime());
+    serviceAhead_ = options_.beside ? options_.beside->serviceAhead_
+                                    : std::make_shared<std::atomic<std::chrono::seconds>>(std::chrono::seconds());
     if (options_.beside) {
         service_ = options_.beside->service_;
     } else if (options_.serviceUrl.isEmpty()) {
-        service_ = std::make_shared<Service::LocalService>(
-            Service::Options{.dataFolder = folder / "service",
-                             .bundleFolder = (QCoreApplication::applicationDirPath() + "/../bundles").toStdString(),
-                             .now = [clock = clock_] { return clock->WallTime(); }});
+        service_ = std::make_shared<Service::LocalService>(Service::Options{
+            .dataFolder = folder / "service",
+            .bundleFolder = (QCoreApplication::applicationDirPath() + "/../bundles").toStdString(),
+            .now = [clock = clock_, ahead = serviceAhead_] { return clock->WallTime() + ahead->load(); }});
     }
     if (service_)
         service_->WriteSettings(folder / "settings.json");

@@ -81,6 +81,8 @@ public:
     /// Without waiting, at a point of the window, whatever lies there.
     void TapAt(QPointF point);
     void SetDevice(const QString& key, const QString& value);
+    /// Puts the service's clock that far ahead of the device's (behind when negative), as on a phone set wrong.
+    void SetServiceAhead(std::chrono::seconds ahead) { *serviceAhead_ = ahead; }
     /// Steers the simulated child: face, brush, zone, speed, border.
     void SetVision(const QString& key, const QString& value);
 
@@ -113,6 +115,7 @@ private:
     PlayerOptions options_;
     QTemporaryDir temporaryFolder_;
     std::shared_ptr<engine::Clock> clock_;
+    std::shared_ptr<std::atomic<std::chrono::seconds>> serviceAhead_;
     std::shared_ptr<Service::LocalService> service_;
     QStringList log_;
     QStringList faults_;

@@ -1,6 +1,7 @@
 #include "backend/session/AccountConnectionServiceInstaller.h"
 
 #include "backend/session/IRemindersFacade.h"
+#include "backend/session/SignOutNotice.h"
 #include "backend/session/connection/AccountConnectionFacade.h"
 #include "backend/session/connection/CurrentModules.h"
 #include "backend/session/login/MagicLinkLoginManager.h"
@@ -83,6 +84,7 @@ std::unique_ptr<Environment> DecodeEnvironment(di::Container& app) {
 
 void AccountConnectionServiceInstaller(di::Container& container) {
     container.Bind<EmptyCrashLogger>().As<ICrashLogger>().IfNotBound();
+    container.Bind<SignOutNotice>();
 
     container.Bind<BackendPictureLoader>().As<IProfilePictureLoader>();
     container.Decorate<IProfilePictureLoader, BackendPictureCacheLoader>();

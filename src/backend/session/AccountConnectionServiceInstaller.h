@@ -9,7 +9,7 @@ namespace Vantrel {
 /// Puts the SDK into the app container.
 ///
 /// For the whole run it binds `IAccountConnectionService`, `IPrivateAccountConnectionFacade`, `IProfileListObserver`,
-/// `IProfilePictureLoader` and `CurrentFacade<IExternalAppDataFacade>`.
+/// `IProfilePictureLoader`, `CurrentFacade<IExternalAppDataFacade>` and `SignOutNotice`.
 ///
 /// Looked up at each injection, and not bound while nobody is logged in, are `IAccountFacade`, `IProfileFacade`,
 /// `IBrushingFacade`, `IRemindersFacade`, `AccountLifetime`, the current `IProfile` and its two values of

@@ -1,6 +1,7 @@
 #include "backend/transport/RequestInstallers.h"
 
 #include "backend/transport/account/AccountLifetime.h"
+#include "backend/transport/http/BackendExceptions.h"
 #include "backend/transport/http/Headers.h"
 #include "backend/transport/http/NetworkRequestPerformer.h"
 #include "backend/transport/http/WebRequestBuilder.h"
@@ -32,10 +33,21 @@ public:
                                   AccountLifetime& account)
         : sender_(sender), tokenManager_(tokenManager), account_(account) {}
 
+    /// The backend, not the device's clock, knows when a token has run out. A request that it refused for its token
+    /// changed nothing there, so it is sent once more with a refreshed one.
     rx::Observable<QByteArray> Exchange(const Request& request) override {
-        return account_.Guard(tokenManager_.CurrentAccessToken().SelectMany([this, request](const QString& token) {
+        const auto send = [this, request](const QString& token) {
             return sender_.Exchange(Request(request).AddHeader(Header::kAccessToken, token.toUtf8()));
-        }));
+        };
+        const auto sendRenewing = [this, send](const QString& token) {
+            return send(token).Catch<ConnectionErrorException>(
+                [this, send, token](const ConnectionErrorException& error) {
+                    if (error.ErrorID() != ConnectionErrorID::InvalidAccessToken)
+                        return rx::Throw<QByteArray>(error);
+                    return tokenManager_.TokenInPlaceOf(token).SelectMany(send);
+                });
+        };
+        return account_.Guard(tokenManager_.CurrentAccessToken().SelectMany(sendRenewing));
     }
 
 private:

@@ -16,8 +16,9 @@ PauseMenuPresenter {
             objectName: "PausePanel"
             titleTextId: "brushing/pause"
             picture: Qt.resolvedUrl("art/nap.svg")
+            dismissButton: resume
 
-            GameButton { objectName: "Resume"; width: pausePanel.innerWidth; textId: "brushing/resume"; picture: "play"; onClicked: menu.resumeClicked() }
+            GameButton { id: resume; objectName: "Resume"; width: pausePanel.innerWidth; textId: "brushing/resume"; picture: "play"; onClicked: menu.resumeClicked() }
             GameButton { objectName: "Home"; width: pausePanel.innerWidth; height: 150; color: Theme.white; textId: "common/home"; picture: "home"; onClicked: menu.homeClicked() }
         }
     }
@@ -31,9 +32,10 @@ PauseMenuPresenter {
             objectName: "ConfirmPanel"
             titleTextId: "brushing/quitTitle"
             picture: "qrc:/core/theme/art/mascot-oops.svg"
+            dismissButton: cancel
 
             LocalizedTextItem { width: confirmPanel.innerWidth; textId: "brushing/quitMessage"; font.pixelSize: Theme.bodyText; color: Theme.slate }
-            GameButton { objectName: "CancelExit"; width: confirmPanel.innerWidth; textId: "common/back"; picture: "brush"; onClicked: menu.cancelClicked() }
+            GameButton { id: cancel; objectName: "CancelExit"; width: confirmPanel.innerWidth; textId: "common/back"; picture: "brush"; onClicked: menu.cancelClicked() }
             GameButton { objectName: "ConfirmExit"; width: confirmPanel.innerWidth; height: 150; color: Theme.white; textId: "common/quit"; picture: "home"; onClicked: menu.confirmClicked() }
         }
     }

@@ -16,9 +16,10 @@ SpitPresenter {
             objectName: "SpitPanel"
             titleTextId: "brushing/spit"
             picture: Qt.resolvedUrl("art/spit.svg")
+            dismissButton: done
 
             LocalizedTextItem { width: panel.innerWidth; textId: "brushing/spitMessage"; font.pixelSize: Theme.bodyText; lineHeight: 1.2; color: Theme.slate }
-            GameButton { objectName: "SpitDone"; width: panel.innerWidth; textId: "brushing/resume"; picture: "play"; onClicked: spit.unpauseClicked() }
+            GameButton { id: done; objectName: "SpitDone"; width: panel.innerWidth; textId: "brushing/resume"; picture: "play"; onClicked: spit.unpauseClicked() }
         }
     }
 }

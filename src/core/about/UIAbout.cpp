@@ -10,6 +10,7 @@ namespace Zorbel {
 /// The about panel: the version, and links to the policy, the terms, support and help.
 class UIAbout : public engine::Node {
     Q_OBJECT
+    /// The application's version, for the blueprint's localized "Version" line.
     ZORBEL_PROPERTY(QString, versionText)
     /// False in China, whose legal pages are others.
     ZORBEL_PROPERTY(bool, hasLegalLinks)
@@ -22,7 +23,7 @@ Q_SIGNALS:
 
 private:
     void Created() override {
-        versionText.Set("Version " + application_->Version());
+        versionText.Set(application_->Version());
         hasLegalLinks.Set(!flavour_->IsChinaBuild());
         On(&UIAbout::goPolicy, [this] { OpenLegalPage("Onboarding_Policy_Url"); });
         On(&UIAbout::goTerms, [this] { OpenLegalPage("Onboarding_Terms_Url"); });

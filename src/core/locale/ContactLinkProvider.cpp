@@ -1,4 +1,5 @@
 #include "core/locale/ContactLinkProvider.h"
+#include "core/locale/ShopPages.h"
 
 #include "foundation/localization/LocaleManagers.h"
 #include "foundation/preferences/Toggles.h"
@@ -20,7 +21,7 @@ ContactLinkProvider::ContactLinkProvider(const Vantrel::AppFlavourToggle& flavou
 
 QString ContactLinkProvider::GetLink(Vantrel::Region region, Vantrel::Language language) const {
     if (flavour_.IsPipsoKidsBuild())
-        return settings_.Get("links.shop") + "/contact-us";
+        return ShopPageLink(settings_, ShopPage::ContactUs);
     const QString site = settings_.Get("links.support");
     if (region != Vantrel::Region::UNSUPPORTED && regionLinks_.ContainsKey(region))
         return site + regionLinks_[region];

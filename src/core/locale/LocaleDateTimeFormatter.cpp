@@ -3,6 +3,8 @@
 #include "foundation/localization/Language.h"
 #include "platform/host/Device.h"
 
+#include <QRegularExpression>
+
 namespace Zorbel {
 namespace {
 
@@ -35,6 +37,12 @@ QString FormatDateTime(const QDateTime& time, const QString& pattern, const QLoc
     return culture.toString(time, QString(pattern).replace("hh", hour).replace("tt", "AP"));
 }
 
+QString GeneralDateTime(const QDateTime& time, const QLocale& culture) {
+    static const QRegularExpression zone(R"(\s*\(?\bt\b\)?\s*)");
+    const QString timeFormat = culture.timeFormat(QLocale::LongFormat).replace(zone, " ").trimmed();
+    return culture.toString(time, culture.dateFormat(QLocale::ShortFormat) + ' ' + timeFormat);
+}
+
 bool LocaleDateTimeFormatter::Is24HTimeFormat() const {
     return ConventionsOf(languages_).is24Hour;
 }
@@ -65,6 +73,11 @@ QString LocaleDateTimeFormatter::LocaleStringToDateFormat() const {
 
 QString LocaleDateTimeFormatter::GetShortTime(const QDateTime& time) const {
     return FormatDateTime(time, LocaleTimeToStringFormat(), device_.Locale());
+}
+
+QString LocaleDateTimeFormatter::GetDayPeriod(int half) const {
+    constexpr int kHalfDay = 12;
+    return device_.Locale().toString(QTime(half * kHalfDay, 0), "AP");
 }
 
 QString LocaleDateTimeFormatter::GetDetailedDate(const QDateTime& time) const {

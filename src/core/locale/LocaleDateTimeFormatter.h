@@ -14,6 +14,8 @@ namespace Zorbel {
 
 /// Writes a time by a pattern of "HH", "hh" (1 to 12), "mm", "tt" (AM or PM), "d", "M", "MMMM" and "yyyy".
 QString FormatDateTime(const QDateTime& time, const QString& pattern, const QLocale& culture);
+/// The culture's general form: its short date and its long time, without the time zone ("1/5/24 8:30:00 AM").
+QString GeneralDateTime(const QDateTime& time, const QLocale& culture);
 
 /// How the present language writes times and dates.
 class ILocaleDateTimeFormatter {
@@ -34,6 +36,8 @@ public:
 
     /// With the device's words for AM and PM.
     virtual QString GetShortTime(const QDateTime& time) const = 0;
+    /// The device's word for the morning (0) or the afternoon (1) of a 12-hour clock, as `GetShortTime` writes it.
+    virtual QString GetDayPeriod(int half) const = 0;
     virtual QString GetDetailedDate(const QDateTime& time) const = 0;
 };
 
@@ -51,6 +55,7 @@ public:
     QString LocaleStringToTimeFormat() const override;
     QString LocaleStringToDateFormat() const override;
     QString GetShortTime(const QDateTime& time) const override;
+    QString GetDayPeriod(int half) const override;
     QString GetDetailedDate(const QDateTime& time) const override;
 
 private:

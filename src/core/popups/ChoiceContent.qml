@@ -13,6 +13,8 @@ PopupFrame {
     readonly property alias secondary: secondary
     default property alias extra: extra.data
 
+    dismissButton: secondary
+
     content: [
         LocalizedTextItem { id: message; visible: textId !== ""; width: frame.innerWidth; font.pixelSize: Theme.bodyText; lineHeight: 1.2; color: Theme.slate },
         Column { id: extra; width: frame.innerWidth; spacing: Theme.gap },

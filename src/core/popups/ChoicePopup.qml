@@ -12,6 +12,8 @@ DoubleChoicePopup {
     property string primaryPicture: "check"
     property color primaryColor: Theme.sun
     property string secondaryTextId: "common/cancel"
+    // Set to null where the secondary answer does more than put the question off.
+    property alias dismissButton: frame.dismissButton
     default property alias extra: frame.extra
 
     anchors.fill: parent

@@ -9,6 +9,8 @@ SingleChoicePopup {
     property alias titleTextId: frame.titleTextId
     property alias textId: message.textId
     property alias buttonTextId: button.textId
+    // Set to null where the button does more than close the popup.
+    property alias dismissButton: frame.dismissButton
     default property alias extra: extra.data
 
     anchors.fill: parent
@@ -18,6 +20,7 @@ SingleChoicePopup {
         id: frame
 
         picture: "qrc:/core/theme/art/mascot.svg"
+        dismissButton: button
 
         LocalizedTextItem { id: message; visible: textId !== ""; width: parent.width; font.pixelSize: Theme.bodyText; lineHeight: 1.2; color: Theme.slate }
         Column { id: extra; width: parent.width; spacing: Theme.gap }

@@ -13,9 +13,24 @@ FocusScope {
     readonly property real innerWidth: column.width
 
     readonly property real pictureRoom: picture != "" ? 190 : 0
+    // What Escape, or a device's back key, presses while the popup is open: its button that only closes it, cancels or
+    // puts off. Without one, the keys do nothing until the popup is answered; they never reach the screen behind.
+    property Item dismissButton: null
+
+    function isBackKey(event): bool { return event.key === Qt.Key_Escape || event.key === Qt.Key_Back }
 
     anchors.fill: parent
     Component.onCompleted: forceActiveFocus()
+    // A popup opened while its scene was still hidden gets the keys once the scene is there.
+    onEnabledChanged: if (enabled) forceActiveFocus()
+    Keys.onShortcutOverride: event => event.accepted = isBackKey(event)
+    Keys.onPressed: event => {
+        if (!isBackKey(event) || event.isAutoRepeat)
+            return;
+        event.accepted = true;
+        if (dismissButton && dismissButton.visible && dismissButton.enabled)
+            dismissButton.clicked();
+    }
     Keys.onTabPressed: firstStop.nextItemInFocusChain().forceActiveFocus(Qt.TabFocusReason)
     Keys.onBacktabPressed: lastStop.nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
 

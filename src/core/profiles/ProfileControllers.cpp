@@ -12,12 +12,6 @@ namespace {
 
 constexpr int kConsentAge = 14;
 
-/// The whole years in the days lived, counted on the calendar from year 1.
-int Age(std::optional<QDate> birthday, QDate today) {
-    const qint64 days = birthday ? std::max<qint64>(birthday->daysTo(today), 0) : 0;
-    return QDate(1, 1, 1).addDays(days).year() - 1;
-}
-
 } // namespace
 
 bool ProfileCreationController::CheckName(const QString& fieldText) const {
@@ -29,7 +23,9 @@ bool ProfileCreationController::CheckBirthday(std::optional<QDate> birthday) con
 }
 
 bool ProfileCreationController::CheckConsentRequired(std::optional<QDate> birthday) const {
-    return appFlavourToggle_.IsChinaBuild() && Age(birthday, clock_.Now().date()) <= kConsentAge;
+    // An unknown birthday counts as the youngest age.
+    return appFlavourToggle_.IsChinaBuild() &&
+           (!birthday || Vantrel::AgeOn(*birthday, clock_.Now().date()) <= kConsentAge);
 }
 
 rx::Observable<Vantrel::ProfilePtr>

@@ -25,10 +25,7 @@ void SceneNavigationPresenter::NotifyReady() {
 void SceneNavigationPresenter::LoadScene(const ZorbelSceneTransition& transition) {
     sceneTransition_ = transition;
     machine_.SetLeaving(true);
-    for (const auto& scene : scenes_.Loaded()) {
-        if (scene != kClouds)
-            scenes_.RootOf(scene)->setEnabled(false);
-    }
+    EnableScenes(false);
     scenes_.Prepare(LandingBlueprint());
 
     if (!transition.RequiresTransition())
@@ -65,6 +62,7 @@ void SceneNavigationPresenter::ShowTransitionScreen() {
             } else if (event == "AnimationEnded") {
                 phase_ = Phase::Idle;
                 scenes_.Unload(kClouds);
+                EnableScenes(true);
             }
         });
     });
@@ -84,11 +82,20 @@ void SceneNavigationPresenter::ChangeSceneAfterTransitionReady() {
                          return; // The scene moved on while it was being made.
                      phase_ = Phase::Covered;
                      machine_.SetLeaving(false);
+                     // Keys pass the clouds: nothing may take them, a back key above all, until the scene is seen.
+                     EnableScenes(false);
                      if (!loaded && LeaveFailedScene())
                          return; // Home comes behind the same clouds.
                      if (!loaded || !awaitingLoadingConfirmation_)
                          HideTransitionScreen();
                  });
+}
+
+void SceneNavigationPresenter::EnableScenes(bool enabled) {
+    for (const auto& scene : scenes_.Loaded()) {
+        if (scene != kClouds)
+            scenes_.RootOf(scene)->setEnabled(enabled);
+    }
 }
 
 void SceneNavigationPresenter::HideTransitionScreen() {

@@ -35,6 +35,8 @@ private:
     void ShowTransitionScreen();
     void ChangeSceneAfterTransitionReady();
     void HideTransitionScreen();
+    /// All but the clouds.
+    void EnableScenes(bool enabled);
     bool LeaveFailedScene();
     engine::Blueprint LandingBlueprint() const;
     di::Installer TakeLandingBindings();

@@ -51,7 +51,10 @@ void AssetDownloadCondition::InitializeDownload() {
     FailingAfter(kNecessaryDownloadTimeout, downloads_.NecessaryDownloadSuccess())
         .Subscribe(life_, [this](bool fetched) { necessaryDownloadSuccess_ &= fetched; });
     downloads_.AllDownloadSuccess().Subscribe(life_, [this] {
-        progress_.Set(static_cast<float>(++loadedItemsCount_) / static_cast<float>(downloads_.TotalAssetNumber()));
+        const int total = downloads_.TotalAssetNumber();
+        ++loadedItemsCount_;
+        progress_.Set(static_cast<float>(loadedItemsCount_) / static_cast<float>(total));
+        percent_.Set(loadedItemsCount_ * 100 / total);
     });
     FailingAfter(kOptionalDownloadTimeout, downloads_.AllDownloadSuccess())
         .Do([this](bool fetched) { allDownloadSuccess_ &= fetched; })

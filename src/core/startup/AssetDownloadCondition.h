@@ -29,6 +29,8 @@ public:
 
     /// The share of the assets that are dealt with, fetched or not.
     const rx::ReadOnlyReactiveProperty<float>& Progress() const { return progress_; }
+    /// The same share in whole percent, counted in integers so that 7 of 10 is 70.
+    const rx::ReadOnlyReactiveProperty<int>& Percent() const { return percent_; }
     rx::Observable<Question> Questions() const { return questions_; }
 
     void AcceptCellularDownload();
@@ -47,6 +49,7 @@ private:
     host::INetwork& network_;
     rx::IScheduler& scheduler_;
     rx::ReactiveProperty<float> progress_;
+    rx::ReactiveProperty<int> percent_;
     rx::Subject<Question> questions_;
     int loadedItemsCount_ = 0;
     bool allDownloadSuccess_ = true;

@@ -1,5 +1,6 @@
 #include "core/popups/PopupFactory.h"
 #include "core/scenes/ZorbelNavigation.h"
+#include "core/startup/ARWarningScreen.h"
 #include "core/startup/AssetDownloadCondition.h"
 #include "platform/host/Application.h"
 
@@ -9,12 +10,19 @@ namespace Zorbel {
 class AssetDownloadPresenter : public engine::Node {
     Q_OBJECT
     ZORBEL_PROPERTY(float, progress)
+    ZORBEL_PROPERTY(int, percent)
 
     using Question = AssetDownloadCondition::Question;
 
     void Created() override {
         Follow(progress, download_->Progress());
-        download_->Questions().Subscribe(Life(), [this](Question question) { Ask(question); });
+        Follow(percent, download_->Percent());
+        // The terms and the safety warning are answered before anything else is asked, one popup at a time.
+        download_->Questions().Subscribe(Life(), [this](Question question) {
+            warning_->IsSatisfied().Where(std::identity()).Take(1).Subscribe(Life(), [this, question] {
+                Ask(question);
+            });
+        });
     }
 
     void Ask(Question question) {
@@ -35,13 +43,16 @@ class AssetDownloadPresenter : public engine::Node {
         }
     }
 
+    /// Starts again. Only what the family has acknowledged is skipped the next time.
     void Retry() {
-        scenes_->ForceEvent(ZorbelNavigationEvents::Reload, [](di::Container& scene) {
-            scene.BindValue(true).WithId(Startup::InjectionID::ReloadStatus);
+        const bool acknowledged = warning_->IsSatisfied().Value();
+        scenes_->ForceEvent(ZorbelNavigationEvents::Reload, [acknowledged](di::Container& scene) {
+            scene.BindValue(acknowledged).WithId(Startup::InjectionID::ReloadStatus);
         });
     }
 
     engine::Injected<AssetDownloadCondition> download_{this};
+    engine::Injected<ARWarningCondition> warning_{this};
     engine::Injected<IPopupFactory> popups_{this};
     engine::Injected<ZorbelNavigationStateMachine> scenes_{this};
     engine::Injected<host::IApplication> application_{this};

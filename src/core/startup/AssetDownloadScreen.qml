@@ -14,6 +14,6 @@ AssetDownloadPresenter {
         Mascot { anchors.horizontalCenter: parent.horizontalCenter; width: 620 }
         OutlinedText { width: parent.width; height: 190; textId: "startup/downloading" }
         ProgressMeter { width: parent.width; value: screen.progress; fill: Theme.sun }
-        OutlinedText { objectName: "DownloadProgress"; width: parent.width; text: Math.floor(screen.progress * 100) + " %" }
+        OutlinedText { objectName: "DownloadProgress"; width: parent.width; text: screen.percent + " %" }
     }
 }

@@ -8,4 +8,5 @@ ChoicePopup {
     primaryTextId: "common/retry"
     primaryPicture: "retry"
     secondaryTextId: "common/quit"
+    dismissButton: null
 }

@@ -32,7 +32,7 @@ class ZorbelStartup : public engine::Node {
     void Install(di::Container& container) override {
         container.Bind<SeasonDateChecker>().Eager();
         DownloadableAssetsInstaller(container);
-        container.BindInstance<StartupCondition>(*Find<ARWarningCondition>());
+        container.BindInstance(*Find<ARWarningCondition>()).As<StartupCondition>();
         container.Bind<BackendStartedCondition>().As<StartupCondition>();
         container.Bind<AssetDownloadCondition>().As<StartupCondition>();
         BindAnalytics<StartupAnalyticsEvent>(container, ":/core/startup/analytics.json");

@@ -8,6 +8,7 @@ ChoicePopup {
     primaryTextId: "startup/agree"
     primaryPicture: "check"
     secondaryTextId: "startup/disagree"
+    dismissButton: null
 
     LegalLinks { width: parent.width }
 }

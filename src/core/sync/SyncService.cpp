@@ -1,6 +1,7 @@
 #include "core/sync/SyncService.h"
 
 #include "backend/session/IAccountConnectionService.h"
+#include "backend/session/SignOutNotice.h"
 #include "backend/transport/http/BackendExceptions.h"
 #include "foundation/logging/Logger.h"
 #include "platform/engine/time/Clock.h"
@@ -34,17 +35,20 @@ struct Transfers {
     rx::Observable<> download;
 };
 
+/// An expired access token is no reason: the request was refreshed and sent again before this hears of it.
 bool EndsTheLogin(ConnectionErrorID error) {
     using enum ConnectionErrorID;
-    return error == AccountIsNotValid || error == InvalidAccessToken || error == InvalidRefreshToken;
+    return error == AccountIsNotValid || error == InvalidRefreshToken;
 }
 
 /// Fails only if the backend gave no answer of its own.
-rx::Observable<> DownloadAccount(const AccountPtr& account, ILogger& logger) {
+rx::Observable<> DownloadAccount(const AccountPtr& account, SignOutNotice& notice, ILogger& logger) {
     return account->DownloadAccount()
-        .Catch<ConnectionErrorException>([account](const ConnectionErrorException& error) {
-            if (EndsTheLogin(error.ErrorID()))
+        .Catch<ConnectionErrorException>([account, &notice](const ConnectionErrorException& error) {
+            if (EndsTheLogin(error.ErrorID())) {
+                notice.Raise();
                 account->Logout();
+            }
             return rx::Empty();
         })
         .CatchIgnore<rx::TimeoutException>()
@@ -71,7 +75,7 @@ rx::Observable<> SyncService::SyncAll() {
     const auto isLoggedIn = [account, &current = connectionService_.CurrentAccount()] {
         return current.Value() == account;
     };
-    return DownloadAccount(account, logger_).Concat(rx::Defer([all, isLoggedIn] {
+    return DownloadAccount(account, notice_, logger_).Concat(rx::Defer([all, isLoggedIn] {
         return isLoggedIn() ? all.Where(isLoggedIn) : rx::Empty();
     }));
 }

@@ -11,6 +11,7 @@ class Clock;
 namespace Vantrel {
 class IAccountConnectionService;
 class ILogger;
+class SignOutNotice;
 } // namespace Vantrel
 
 namespace Zorbel {
@@ -23,7 +24,8 @@ public:
     /// Downloads the account, and emits if that worked; then transfers profiles, progress and brushings, ignoring their
     /// failures, and emits when all have ended. Fails if the backend cannot be reached.
     ///
-    /// If the backend no longer accepts the login, it logs out. After any logout it completes without another value.
+    /// If the backend no longer accepts the login, it logs out and raises the `SignOutNotice`. After any logout it
+    /// completes without another value.
     virtual rx::Observable<> SyncAll() = 0;
     /// What a fresh login needs: profiles, progress and recent brushings. Emits once, or fails if any of them does.
     virtual rx::Observable<> SyncProgressAndBrushings() = 0;
@@ -37,14 +39,16 @@ QDate LastWeek(const engine::Clock& clock);
 /// Works on the account that is logged in at each call.
 class SyncService final : public ISyncService {
 public:
-    SyncService(Vantrel::IAccountConnectionService& connectionService, Vantrel::ILogger& logger, engine::Clock& clock)
-        : connectionService_(connectionService), logger_(logger), clock_(clock) {}
+    SyncService(Vantrel::IAccountConnectionService& connectionService, Vantrel::SignOutNotice& notice,
+                Vantrel::ILogger& logger, engine::Clock& clock)
+        : connectionService_(connectionService), notice_(notice), logger_(logger), clock_(clock) {}
 
     rx::Observable<> SyncAll() override;
     rx::Observable<> SyncProgressAndBrushings() override;
 
 private:
     Vantrel::IAccountConnectionService& connectionService_;
+    Vantrel::SignOutNotice& notice_;
     Vantrel::ILogger& logger_;
     const engine::Clock& clock_;
 };

@@ -19,8 +19,19 @@ Tappable {
 
         anchors { fill: parent; margins: 10 }
         text: button.text
-        font { pixelSize: button.size; underline: true }
+        font.pixelSize: button.size
         color: "#0A6C8F"
+    }
+
+    // Drawn rather than the font's own, which a label that shrinks to fit, and the Chinese face, draw too thin to see.
+    Rectangle {
+        x: shown.x + (shown.width - shown.contentWidth) / 2
+        y: shown.y + (shown.height + shown.contentHeight) / 2 + 2
+        width: shown.contentWidth
+        height: Math.max(3, button.size / 14)
+        radius: height / 2
+        color: shown.color
+        visible: shown.text.length > 0
     }
 
     LocalizedText { id: caption }

@@ -17,11 +17,15 @@ void CheckupComponent::Present(const Vantrel::Checkup& checkup) {
     valid.Set(checkup.IsValid());
 
     QVariantMap cleanliness;
+    QVariantMap counts;
     if (checkup.IsValid()) {
         for (const auto& [zone, coverage] : checkup.zoneCoverage)
             cleanliness[data::EnumName(zone)] = data::EnumName(GetCleanlinessForCoverage(coverage));
+        for (const auto& [kind, count] : CountZonesByCleanliness(checkup))
+            counts[data::EnumName(kind)] = count;
     }
     zones.Set(std::move(cleanliness));
+    zoneCounts.Set(std::move(counts));
 }
 
 } // namespace Zorbel::Dashboard

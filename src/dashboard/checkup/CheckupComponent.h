@@ -23,6 +23,8 @@ class CheckupComponent : public engine::Node {
     ZORBEL_PROPERTY(bool, valid)
     /// The name of each zone's `Cleanliness`, by the zone's name. Empty while the checkup is not valid.
     ZORBEL_PROPERTY(QVariantMap, zones)
+    /// How many zones have each `Cleanliness`, by its name. Empty while the checkup is not valid.
+    ZORBEL_PROPERTY(QVariantMap, zoneCounts)
 
 public:
     void Present(const Vantrel::Checkup& checkup);

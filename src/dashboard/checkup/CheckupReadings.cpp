@@ -1,5 +1,7 @@
 #include "dashboard/checkup/CheckupReadings.h"
 
+#include "playerdata/recording/Checkup.h"
+
 namespace Zorbel::Dashboard {
 
 TimeOfDay TimeOfDayOf(const QDateTime& time) {
@@ -20,6 +22,15 @@ Cleanliness GetCleanlinessForCoverage(float coverage) {
     if (coverage < 0.5f)
         return Cleanliness::Dirty;
     return coverage < 1.0f ? Cleanliness::Medium : Cleanliness::Clean;
+}
+
+std::map<Cleanliness, int> CountZonesByCleanliness(const Vantrel::Checkup& checkup) {
+    std::map<Cleanliness, int> counts{{Cleanliness::Clean, 0}, {Cleanliness::Medium, 0}, {Cleanliness::Dirty, 0}};
+    for (const Vantrel::DetectionMouthZone16 zone : data::EnumValues<Vantrel::DetectionMouthZone16>()) {
+        if (zone != Vantrel::DetectionMouthZone16::None)
+            ++counts[GetCleanlinessForCoverage(checkup[zone])];
+    }
+    return counts;
 }
 
 } // namespace Zorbel::Dashboard

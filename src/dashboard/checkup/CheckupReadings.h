@@ -3,6 +3,11 @@
 #include "core/brushing/BrushingReward.h"
 
 #include <QDateTime>
+#include <map>
+
+namespace Vantrel {
+struct Checkup;
+}
 
 // How a checkup's figures read to a parent.
 namespace Zorbel::Dashboard {
@@ -16,5 +21,7 @@ QString MinutesAndSeconds(float seconds);
 /// "85%", rounded down.
 QString CoverageText(float coverage);
 Cleanliness GetCleanlinessForCoverage(float coverage);
+/// How many of the 16 zones read as each cleanliness. A zone the checkup has no figure for reads as dirty.
+std::map<Cleanliness, int> CountZonesByCleanliness(const Vantrel::Checkup& checkup);
 
 } // namespace Zorbel::Dashboard

@@ -54,7 +54,7 @@ Card {
                         border { width: 7; color: map.colorOf(entry.modelData) }
                         antialiasing: true
 
-                        GameText { anchors { fill: parent; margins: 8 } text: Object.values(report.checkup.zones).filter(zone => zone === entry.modelData).length; font.pixelSize: 40 }
+                        GameText { anchors { fill: parent; margins: 8 } text: report.checkup.zoneCounts[entry.modelData] ?? 0; font.pixelSize: 40 }
                     }
 
                     LocalizedTextItem { x: 96; width: parent.width - x; height: 76; textId: "checkup/" + entry.modelData; font.pixelSize: 36; horizontalAlignment: Text.AlignLeft }

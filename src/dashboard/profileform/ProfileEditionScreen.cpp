@@ -110,7 +110,7 @@ private:
         busy.Set(true);
         const auto request = controller_->DeleteProfile().DoOnError([this](const rx::Error&) { busy.Set(false); });
         CatchErrorAndShowPopup(request, *popups_, this,
-                               {.blueprint = "ui/errors/RetryPopup.qml",
+                               {.retry = true,
                                 .primaryEvent = logger_->GetEvent(ScreenEngagement_DeleteProfileNoInternetTryAgain),
                                 .secondaryEvent = logger_->GetEvent(ScreenEngagement_DeleteProfileNoInternetCancel),
                                 .primaryAction = [this] { ConfirmDeletion(); }})

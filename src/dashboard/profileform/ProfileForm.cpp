@@ -11,7 +11,6 @@ ZORBEL_QML_TYPE(ProfileFormPresenter);
 void ProfileFormPresenter::Created() {
     nameField_ = Find<FormField>();
     birthdayField_ = Find<BirthdayField>();
-    On(nameField_, &FormField::textChanged, [this] { nameField_->hasError.Set(false); });
 }
 
 void ProfileFormPresenter::Fill(Vantrel::IProfile& profile) {
@@ -21,14 +20,8 @@ void ProfileFormPresenter::Fill(Vantrel::IProfile& profile) {
 }
 
 bool ProfileFormPresenter::Check() {
-    const bool nameIsValid = rules_->CheckName(Name());
-    const bool birthdayIsValid = rules_->CheckBirthday(Birthday());
-    nameField_->hasError.Set(!nameIsValid);
-    if (!nameIsValid)
-        nameField_->PlayError();
-    if (!birthdayIsValid)
-        birthdayField_->PlayError();
-    return nameIsValid && birthdayIsValid;
+    const bool nameIsValid = nameField_->Require(rules_->CheckName(Name()));
+    return birthdayField_->Require(rules_->CheckBirthday(Birthday())) && nameIsValid;
 }
 
 QString ProfileFormPresenter::Name() const {

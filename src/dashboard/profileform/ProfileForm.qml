@@ -13,7 +13,7 @@ ProfileFormPresenter {
     Card {
         id: card
 
-        FormField { objectName: "Name"; labelTextId: "dashboard/form/name"; errorTextId: "dashboard/form/name_rule"; picture: "person"; mandatory: true; onAccepted: form.accepted() }
+        NameField { labelTextId: "dashboard/form/name"; onAccepted: form.accepted() }
         BirthdayField {}
     }
 }

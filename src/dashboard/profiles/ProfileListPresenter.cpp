@@ -14,17 +14,17 @@ ZORBEL_QML_TYPE(ProfileListPresenter);
 
 void ProfileListPresenter::Created() {
     const Vantrel::ProfileList& profiles = profiles_->Profiles();
-    for (const ProfilePtr& profile : profiles)
-        AddCellToList(profile);
-    profiles.ObserveAdd().Subscribe(Life(), [this](const auto& added) { AddCellToList(added.value); });
+    for (int index = 0; const ProfilePtr& profile : profiles)
+        AddCellToList(profile, index++);
+    profiles.ObserveAdd().Subscribe(Life(), [this](const auto& added) { AddCellToList(added.value, added.index); });
     profiles.ObserveRemove().Subscribe(Life(), [this](const auto& removed) { RemoveCellFromList(*removed.value); });
 }
 
-void ProfileListPresenter::AddCellToList(const ProfilePtr& profile) {
+void ProfileListPresenter::AddCellToList(const ProfilePtr& profile, int index) {
     auto& card = ProfilePresenter::Create(*this, cardBlueprint(), list(), profile);
     card.OnProfileClicked().Subscribe(card.Life(),
                                       [this](const ProfilePtr& chosen) { profileClicked_.OnNext(chosen); });
-    cells_.push_back(&card);
+    PlaceInListOrder(cells_, card, index);
 }
 
 void ProfileListPresenter::RemoveCellFromList(const Vantrel::IProfile& profile) {

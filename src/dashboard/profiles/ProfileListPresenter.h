@@ -24,7 +24,7 @@ public:
 
 private:
     void Created() override;
-    void AddCellToList(const Vantrel::ProfilePtr& profile);
+    void AddCellToList(const Vantrel::ProfilePtr& profile, int index);
     void RemoveCellFromList(const Vantrel::IProfile& profile);
 
     engine::Injected<Vantrel::IProfileFacade> profiles_{this};

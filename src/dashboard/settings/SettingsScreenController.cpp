@@ -3,6 +3,7 @@
 #include "backend/session/IAccountFacade.h"
 #include "core/legal/TermsOfUse.h"
 #include "core/locale/ContactLinkProvider.h"
+#include "core/locale/ShopPages.h"
 #include "dashboard/review/AppReview.h"
 #include "foundation/localization/LocaleManagers.h"
 #include "foundation/preferences/Toggles.h"
@@ -57,7 +58,7 @@ public:
         else
             uriRequested_.OnNext(settings_.Get("links.support") + "/help");
     }
-    void OpenHalvencoShopPage() override { uriRequested_.OnNext(settings_.Get("links.shop") + "/kids-toothbrushes"); }
+    void OpenHalvencoShopPage() override { uriRequested_.OnNext(ShopPageLink(settings_, ShopPage::KidsToothbrushes)); }
 
     void UpdateCellularToggle(bool value) override { cellular_.ForceAs(value ? ForcedState::On : ForcedState::Off); }
     void UpdateMusicToggle(bool value) override { music_.ForceAs(value ? ForcedState::On : ForcedState::Off); }

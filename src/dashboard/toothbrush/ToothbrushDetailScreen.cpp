@@ -1,4 +1,5 @@
 #include "core/locale/LocaleDateTimeFormatter.h"
+#include "core/locale/ShopPages.h"
 #include "core/popups/PopupFactory.h"
 #include "core/variants/Flavours.h"
 #include "dashboard/shell/ScreenController.h"
@@ -36,7 +37,8 @@ public:
 
     void OpenHalvencoShopPage() override {
         const bool hasNone = profile_->BrushModel().Value() == ToothbrushModel::None;
-        launcher_.OpenUrl(settings_.Get("links.shop") + (hasNone ? "/kids-toothbrushes" : "/replacement-brush-heads"));
+        launcher_.OpenUrl(
+            ShopPageLink(settings_, hasNone ? ShopPage::KidsToothbrushes : ShopPage::ReplacementBrushHeads));
     }
 
 private:

@@ -11,8 +11,10 @@ namespace Zorbel::DevTools {
 class IOption {
 public:
     virtual ~IOption() = default;
-    /// Only testers read it, so it is not translated. A remark in `<size=25>...</size>` is shown smaller.
+    /// A remark in `<size=25>...</size>` is shown smaller. Untranslated unless the row has a `TitleTextId`.
     virtual QString Title() const = 0;
+    /// The text that a row shown to parents as well as testers has in every language; empty for testers' rows.
+    virtual QString TitleTextId() const { return {}; }
 };
 
 /// A value that two buttons step through.
@@ -20,6 +22,7 @@ class IValueListOption : public IOption {
 public:
     virtual void Next() = 0;
     virtual void Previous() = 0;
+    /// In words the rows translate: "On", "Off", "Default (On)", "10 s", or a name.
     virtual QString ToString() const = 0;
     /// Changes that come from elsewhere; the row refreshes after its own steps anyway.
     virtual rx::Observable<> OnValueChanged() const { return rx::Never<rx::Unit>(); }

@@ -1,4 +1,5 @@
 #include "devtools/options/GlobalOptions.h"
+#include "foundation/localization/Language.h"
 #include "platform/engine/nodes/Node.h"
 
 #include <QRegularExpression>
@@ -10,6 +11,19 @@ namespace {
 QString Styled(const QString& title) {
     static const QRegularExpression remark("&lt;size=\\d+&gt;(.*?)&lt;/size&gt;");
     return title.toHtmlEscaped().replace(remark, " <font size=\"2\">\\1</font>");
+}
+
+/// A value in the player's language: "On", "Off", "Default (...)" and "10 s" have words in each; names stay.
+QString Translated(const QString& value, const Vantrel::ICurrentLanguageProvider& languages) {
+    static const QRegularExpression byDefault("^Default \\((.+)\\)$");
+    static const QRegularExpression seconds("^(\\d+) s$");
+    if (value == "On" || value == "Off")
+        return languages.GetTranslation("option/" + value.toLower());
+    if (const auto match = byDefault.match(value); match.hasMatch())
+        return languages.Translate("option/default", {Translated(match.captured(1), languages)});
+    if (const auto match = seconds.match(value); match.hasMatch())
+        return languages.Translate("option/seconds", {match.captured(1)});
+    return value;
 }
 
 /// Steps again and again, ever faster, while a button is held.
@@ -49,10 +63,15 @@ protected:
         key.Set(option_->Title().remove(rest));
         Refresh();
         On(&QQuickItem::visibleChanged, [this] { Refresh(); });
+        languages_->CurrentLanguage().Skip(1).Subscribe(Life(), [this](Vantrel::Language) { Refresh(); });
     }
-    virtual void Refresh() { title.Set(Styled(option_->Title())); }
+    virtual void Refresh() {
+        const QString textId = option_->TitleTextId();
+        title.Set(textId.isEmpty() ? Styled(option_->Title()) : languages_->GetTranslation(textId).toHtmlEscaped());
+    }
 
     engine::Injected<IOption> option_{this};
+    engine::Injected<Vantrel::ICurrentLanguageProvider> languages_{this};
 };
 
 class ActionOptionPresenter : public TextOptionPresenter {
@@ -87,7 +106,7 @@ private:
 
     void Refresh() override {
         TextOptionPresenter::Refresh();
-        value.Set(Option().ToString());
+        value.Set(Translated(Option().ToString(), *languages_));
     }
 
     void Step(bool forwards) {

@@ -21,6 +21,5 @@ ValueListOptionPresenter {
     Arrow { objectName: row.key + "Next"; x: row.width - width - 24; forwards: true; onClicked: row.clicked(true); onDownChanged: row.held(true, down) }
 
     GameText { x: 170; y: 20; width: row.width - 2 * x; height: 70; text: row.title; textFormat: Text.StyledText; font.pixelSize: Theme.smallText; color: Theme.slate }
-    // An enumerator such as _10 is a number of seconds.
-    GameText { objectName: row.key + "Value"; x: 170; y: 88; width: row.width - 2 * x; height: 72; text: row.value.replace(/^_(\d+)$/, "$1 s"); font.pixelSize: Theme.bodyText }
+    GameText { objectName: row.key + "Value"; x: 170; y: 88; width: row.width - 2 * x; height: 72; text: row.value; font.pixelSize: Theme.bodyText }
 }

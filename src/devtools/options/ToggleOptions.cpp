@@ -12,6 +12,11 @@ QString FeatureToggleOption::ToString() const {
     return toggle_.OverridenValue() == Vantrel::ForcedState::Default ? "Default (" + state + ")" : state;
 }
 
+QString BrushAlertThresholdOption::ToString() const {
+    const QString seconds = QString::number(toggle_.Threshold().count()) + " s";
+    return toggle_.AlertTreshold().Value() == Vantrel::BrushAlertTreshold::_0 ? "Default (" + seconds + ")" : seconds;
+}
+
 void FeatureToggleOption::Step(int places) {
     const auto states = data::EnumValues<Vantrel::ForcedState>();
     toggle_.ForceAs(states[(static_cast<int>(toggle_.OverridenValue()) + places) % states.size()]);

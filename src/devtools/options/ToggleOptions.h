@@ -8,10 +8,11 @@ namespace Zorbel::DevTools {
 /// Forces a switch round the cycle default, on, off.
 class FeatureToggleOption : public IValueListOption {
 public:
-    FeatureToggleOption(QString title, Vantrel::FeatureToggleOnOff& toggle)
-        : title_(std::move(title)), toggle_(toggle) {}
+    FeatureToggleOption(QString title, QString titleTextId, Vantrel::FeatureToggleOnOff& toggle)
+        : title_(std::move(title)), titleTextId_(std::move(titleTextId)), toggle_(toggle) {}
 
     QString Title() const override { return title_; }
+    QString TitleTextId() const override { return titleTextId_; }
     void Next() override { Step(1); }
     void Previous() override { Step(2); }
     QString ToString() const override;
@@ -20,28 +21,49 @@ private:
     void Step(int places);
 
     QString title_;
+    QString titleTextId_;
     Vantrel::FeatureToggleOnOff& toggle_;
 };
 
-template <class Toggle, di::Id title>
+template <class Toggle, di::Id title, di::Id titleTextId = "">
 struct OnOffOption : FeatureToggleOption {
-    explicit OnOffOption(Toggle& toggle) : FeatureToggleOption(title.text, toggle) {}
+    explicit OnOffOption(Toggle& toggle) : FeatureToggleOption(title.text, titleTextId.text, toggle) {}
 };
 
 /// Steps round the values of a toggle that holds an enumerator.
-template <class Toggle, di::Id title>
+template <class Toggle, di::Id title, di::Id titleTextId = "">
 class EnumOption : public IValueListOption {
 public:
     explicit EnumOption(Toggle& toggle) : toggle_(toggle) {}
 
     QString Title() const override { return title.text; }
+    QString TitleTextId() const override { return titleTextId.text; }
     void Next() override { toggle_.SelectNext(); }
     void Previous() override { toggle_.SelectPrevious(); }
     QString ToString() const override { return data::EnumName(toggle_.Selected().Value()); }
     rx::Observable<> OnValueChanged() const override { return toggle_.Selected().AsUnit(); }
 
-private:
+protected:
     Toggle& toggle_;
+};
+
+/// A toggle whose enumerators are numbers of seconds.
+template <class Toggle, di::Id title, di::Id titleTextId>
+struct SecondsOption : EnumOption<Toggle, title, titleTextId> {
+    using EnumOption<Toggle, title, titleTextId>::EnumOption;
+
+    QString ToString() const override {
+        return QString::number(static_cast<int>(this->toggle_.Selected().Value())) + " s";
+    }
+};
+
+/// Its first value, `_0`, stands for the default delay.
+class BrushAlertThresholdOption
+    : public SecondsOption<Vantrel::BrushingAlertThresholdToggle, "Brush alert threshold", "option/alertThreshold"> {
+public:
+    using SecondsOption::SecondsOption;
+
+    QString ToString() const override;
 };
 
 /// Chooses the home-screen platform to hand over to, from a short list that does not wrap.
@@ -76,7 +98,7 @@ using MissionsOption = OnOffOption<Vantrel::MissionsToggle, "Enable Missions">;
 using NewParentalDashboardToggleOption = OnOffOption<Vantrel::NewParentalDashboardToggle, "New Parental Dashboard">;
 using NewSignUpToggleOption = OnOffOption<Vantrel::NewSignUpToggle, "New Sign Up">;
 using NewTutorialToggleOption = OnOffOption<Vantrel::NewTutorialToggle, "New Tutorial">;
-using PositioningTipsOption = OnOffOption<Vantrel::PositioningTipsToggle, "New positioning tips">;
+using PositioningTipsOption = OnOffOption<Vantrel::PositioningTipsToggle, "New positioning tips", "option/positioningTips">;
 using QuickBrushingOption = OnOffOption<Vantrel::QuickBrushingToggle, "Quick Brushing">;
 using ReleaseNoteToggleOption = OnOffOption<Vantrel::ReleaseNoteToggle, "Release Note">;
 using RemindersToggleOption = OnOffOption<Vantrel::RemindersToggle, "Reminders">;
@@ -87,8 +109,7 @@ using WorldmapMenuOption = OnOffOption<Vantrel::WorldmapMenuToggle, "Enable Worl
 
 using AppFlavourOption = EnumOption<Vantrel::AppFlavourToggle, "App flavour<size=25>(restart required)</size>">;
 using AppSeasonOption = EnumOption<Vantrel::AppSeasonToggle, "App Season<size=25>(restart required)</size>">;
-using BrushAlertThresholdOption = EnumOption<Vantrel::BrushingAlertThresholdToggle, "Brush alert threshold">;
-using BrushingTipsDurationOption = EnumOption<Vantrel::BrushingTipsDurationToggle, "Brushing tips duration">;
+using BrushingTipsDurationOption = SecondsOption<Vantrel::BrushingTipsDurationToggle, "Brushing tips duration", "option/tipsDuration">;
 // clang-format on
 
 } // namespace Zorbel::DevTools

@@ -49,6 +49,11 @@ QString ProjectDetails::ToString() const {
 POEditorAPI::POEditorAPI(const host::Settings& settings, engine::IWebRequests& web)
     : token_(RequireToken(settings)), baseAddress_(settings.Get("translations.url")), web_(web) {}
 
+QUrl POEditorAPI::AddressOf(const QString& endPoint) const {
+    // The endpoint is a path relative to the base address, which may itself lie below the host's root.
+    return baseAddress_.resolved(QUrl(endPoint.startsWith('/') ? endPoint.mid(1) : endPoint));
+}
+
 template <class T>
 rx::Observable<T> POEditorAPI::Send(const QString& endPoint, Form form, const char* member) const {
     form.emplace_back("api_token", token_);
@@ -57,7 +62,7 @@ rx::Observable<T> POEditorAPI::Send(const QString& endPoint, Form form, const ch
         fields << name.toUtf8() + '=' + QUrl::toPercentEncoding(value);
     return web_
         .Send({.method = "POST",
-               .url = baseAddress_.resolved(endPoint),
+               .url = AddressOf(endPoint),
                .headers = {{"Content-Type", "application/x-www-form-urlencoded"}},
                .body = fields.join('&')})
         .Select([member](const engine::WebResponse& reply) { return data::FromJson<T>(ResultOf(reply)[member]); });

@@ -38,6 +38,7 @@ public:
 private:
     using Form = std::vector<std::pair<QString, QString>>;
 
+    QUrl AddressOf(const QString& endPoint) const;
     /// Gives the member of that name in the reply's "result".
     template <class T>
     rx::Observable<T> Send(const QString& endPoint, Form form, const char* member) const;

@@ -10,8 +10,13 @@ namespace Zorbel::Onboarding {
 inline constexpr int kCodeLength = 6;
 
 namespace EmailChecker {
+/// The address in a field, without the blanks that a keyboard leaves around it.
+inline QString TypedEmail(const QString& fieldText) {
+    return fieldText.trimmed();
+}
+/// An address with a blank inside can receive no mail.
 inline bool EmailSyntaxChecking(const QString& email) {
-    return email.contains('@') && email.size() > 5;
+    return email.contains('@') && email.size() > 5 && std::ranges::none_of(email, [](QChar c) { return c.isSpace(); });
 }
 } // namespace EmailChecker
 
@@ -22,6 +27,13 @@ inline bool IsValidPassword(const QString& password) {
 } // namespace PasswordChecker
 
 namespace PhoneAndValidationCodeChecker {
+/// The number in a field as it is checked, stored and sent: without the blanks, dashes, dots and brackets that
+/// people write to group its digits, so that "138 0000 0000" and "13800000000" are one number.
+inline QString TypedPhoneNumber(const QString& fieldText) {
+    QString number = fieldText;
+    number.removeIf([](QChar c) { return c.isSpace() || QStringView(u"-.()").contains(c); });
+    return number;
+}
 inline bool IsValidPhoneNumber(const QString& phoneNumber) {
     return !phoneNumber.isEmpty();
 }

@@ -1,6 +1,7 @@
 #include "onboarding/account/ErrorPopupHandler.h"
 
 #include "core/popups/PopupFactory.h"
+#include "ui/errors/ErrorPopups.h"
 
 namespace Zorbel::Onboarding {
 namespace {
@@ -13,7 +14,8 @@ Vantrel::ConnectionErrorID ErrorID(const rx::Error& error) {
     return refusal ? refusal->ErrorID() : UnknownError;
 }
 
-const char* ErrorPopupFor(Vantrel::ConnectionErrorID errorID) {
+/// The popup for a refusal that the parent can do something about; null for any other error.
+const char* RefusalPopupFor(Vantrel::ConnectionErrorID errorID) {
     switch (errorID) {
     case EmailAlreadyExists:
     case SMSAccountAlreadyExists: return "onboarding/account/AccountExistsPopup.qml";
@@ -24,32 +26,32 @@ const char* ErrorPopupFor(Vantrel::ConnectionErrorID errorID) {
     case WrongOrMissingPassword:
     case WrongPassword:
     case InvalidSMSCode: return "onboarding/account/WrongCodePopup.qml";
-    default: return "ui/errors/ErrorPopup.qml";
+    case InvalidPhoneNumber: return "onboarding/account/WrongNumberPopup.qml";
+    default: return nullptr;
     }
 }
 
 } // namespace
 
 void ErrorPopupHandler::ShowFailure(const rx::Error& error, Action action, Event event) {
-    if (rx::ErrorAs<Vantrel::NetworkUnreachableException>(error))
-        ShowNetworkUnreachablePopup(std::move(action));
-    else if (rx::ErrorAs<Vantrel::NetworkException>(error))
-        ShowErrorPopup("onboarding/account/TimeoutErrorPopup.qml", std::move(action));
+    if (const char* refusal = RefusalPopupFor(ErrorID(error)))
+        ShowErrorPopup(refusal, std::move(action), event);
     else
-        ShowErrorPopup(ErrorPopupFor(ErrorID(error)), std::move(action), event);
+        ShowErrorPopup(ErrorPopupFor(error), std::move(action),
+                       rx::ErrorAs<Vantrel::NetworkException>(error) ? Event() : event);
 }
 
 void ErrorPopupHandler::ShowSignUpFailure(const rx::Error& error, bool codeMayBeSpent) {
     const auto errorID = ErrorID(error);
     if (errorID == EmailAlreadyExists || errorID == SMSAccountAlreadyExists)
-        OfferLogin(ErrorPopupFor(errorID));
+        OfferLogin(RefusalPopupFor(errorID));
     else if (errorID == InvalidSMSCode && codeMayBeSpent)
         OfferLogin("onboarding/account/AccountMayExistPopup.qml");
     else
         ShowFailure(error);
 }
 
-void ErrorPopupHandler::OfferLogin(const char* blueprint) {
+void ErrorPopupHandler::OfferLogin(const engine::Blueprint& blueprint) {
     analytics_.LogEvent(PopupEngagement_OpenExistingUserId);
     ShowErrorPopup(
         blueprint, [this] { screens_.ForceEvent(OnboardingEvents::GoToLogin); },
@@ -62,7 +64,7 @@ void ErrorPopupHandler::ShowLoginFailure(const rx::Error& error) {
         return ShowFailure(error);
     analytics_.LogEvent(PopupEngagement_OpenNonexistentUserId);
     ShowErrorPopup(
-        ErrorPopupFor(errorID), [this] { screens_.ForceEvent(OnboardingEvents::GoBackToWelcome); },
+        RefusalPopupFor(errorID), [this] { screens_.ForceEvent(OnboardingEvents::GoBackToWelcome); },
         ScreenEngagement_GoToGetStartedAfterInvalidUserId, PopupDisengagement_CloseInvalidUserId);
 }
 
@@ -70,7 +72,8 @@ void ErrorPopupHandler::ShowNetworkUnreachablePopup(Action action) {
     ShowErrorPopup("ui/errors/NetworkErrorPopup.qml", std::move(action));
 }
 
-void ErrorPopupHandler::ShowErrorPopup(const char* blueprint, Action action, Event primaryEvent, Event secondaryEvent) {
+void ErrorPopupHandler::ShowErrorPopup(const engine::Blueprint& blueprint, Action action, Event primaryEvent,
+                                       Event secondaryEvent) {
     const auto record = [this](Event event) { return event ? analytics_.GetEvent(*event) : std::nullopt; };
     auto& popup = popups_.Create<Vantrel::Popup>(blueprint, owner_, record(primaryEvent), record(secondaryEvent));
     // A caller that knows of no choice gets its action run whichever way the popup is closed.

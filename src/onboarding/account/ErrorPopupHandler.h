@@ -5,8 +5,9 @@
 #include "onboarding/flow/OnboardingNavigation.h"
 
 namespace engine {
+class Blueprint;
 class Node;
-}
+} // namespace engine
 namespace Zorbel {
 class IPopupFactory;
 }
@@ -33,8 +34,9 @@ public:
     void ShowNetworkUnreachablePopup(Action action = {});
 
 private:
-    void OfferLogin(const char* blueprint);
-    void ShowErrorPopup(const char* blueprint, Action action, Event primaryEvent = {}, Event secondaryEvent = {});
+    void OfferLogin(const engine::Blueprint& blueprint);
+    void ShowErrorPopup(const engine::Blueprint& blueprint, Action action, Event primaryEvent = {},
+                        Event secondaryEvent = {});
 
     engine::Node* owner_;
     IPopupFactory& popups_;

@@ -21,7 +21,7 @@ CheckYourInboxPresenter {
         Card {
             visible: !screen.loggedIn
 
-            CodeField { id: password; objectName: "Code"; labelTextId: "onboarding/inbox/password"; onAccepted: screen.loginClicked() }
+            CodeField { id: password; objectName: "Code"; labelTextId: "onboarding/inbox/password"; errorTextId: "onboarding/inbox/passwordRule"; onAccepted: screen.loginClicked() }
         }
 
         Item {

@@ -133,8 +133,8 @@ class EmailAccountCreationScreenPresenter : public AbstractAccountCreationPresen
     }
 
     void CreateAccount() override {
-        const QString email = emailField()->text();
-        if (newSignUp() && email != confirmationField()->text()) {
+        const QString email = EmailChecker::TypedEmail(emailField()->text());
+        if (newSignUp() && email != EmailChecker::TypedEmail(confirmationField()->text())) {
             confirmationField()->hasError.Set(true);
             canCreate.Set(false);
             return;
@@ -150,7 +150,7 @@ class EmailAccountCreationScreenPresenter : public AbstractAccountCreationPresen
             controller_->RequestAccountCreation(email, !newSignUp() && toggleCommercial()->checked()).Subscribe(Life());
     }
 
-    void GoToLoginPage() override { controller_->SwitchToLogin(emailField()->text()); }
+    void GoToLoginPage() override { controller_->SwitchToLogin(EmailChecker::TypedEmail(emailField()->text())); }
 
     engine::Injected<IEmailAccountCreationScreenController> controller_{this};
     engine::Injected<Vantrel::NewSignUpToggle> newSignUpToggle_{this};

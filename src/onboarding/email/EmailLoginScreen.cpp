@@ -88,10 +88,11 @@ class EmailLoginScreenPresenter : public AbstractLoginPresenter {
     }
 
     void Login() override {
-        if (emailField()->Require(EmailChecker::EmailSyntaxChecking(emailField()->text())))
-            controller_->Login(emailField()->text()).Subscribe(Life());
+        const QString email = EmailChecker::TypedEmail(emailField()->text());
+        if (emailField()->Require(EmailChecker::EmailSyntaxChecking(email)))
+            controller_->Login(email).Subscribe(Life());
     }
-    void GoToSignupFlow() override { controller_->SwitchToSignup(emailField()->text()); }
+    void GoToSignupFlow() override { controller_->SwitchToSignup(EmailChecker::TypedEmail(emailField()->text())); }
 
     engine::Injected<IEmailLoginScreenController> controller_{this};
     engine::Injected<QString> recordedEmail_{this, InjectionID::Email};

@@ -116,10 +116,9 @@ private:
     void CheckForm() {
         if (!canCreate() || navigation_->IsChanging())
             return;
-        if (!rules_->CheckName(nameField()->text()))
-            return nameField()->PlayError();
-        if (!rules_->CheckBirthday(Birthday()))
-            return birthdayField()->PlayError();
+        if (!nameField()->Require(rules_->CheckName(nameField()->text())) ||
+            !birthdayField()->Require(rules_->CheckBirthday(Birthday())))
+            return;
 
         canCreate.Set(false);
         if (rules_->CheckConsentRequired(Birthday()))

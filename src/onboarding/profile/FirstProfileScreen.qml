@@ -15,7 +15,7 @@ FirstProfilePresenter {
         onBack: screen.backClicked()
 
         Card {
-            FormField { id: name; objectName: "Name"; labelTextId: "onboarding/profile/name"; hintTextId: "onboarding/profile/nameHint"; picture: "person"; mandatory: true; onAccepted: screen.createClicked() }
+            NameField { id: name; labelTextId: "onboarding/profile/name"; hintTextId: "onboarding/profile/nameHint"; onAccepted: screen.createClicked() }
             BirthdayField { id: birthday }
             FieldLabel { textId: "onboarding/profile/color" }
             OnboardingFavoriteColorInput { id: colors }

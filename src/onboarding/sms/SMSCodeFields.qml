@@ -15,7 +15,7 @@ SMSCodeForm {
     Card {
         id: card
 
-        FormField { id: phone; objectName: "PhoneNumber"; labelTextId: "onboarding/sms/phone"; picture: "phone"; inputMethodHints: Qt.ImhDialableCharactersOnly; onAccepted: form.sendClicked() }
+        FormField { id: phone; objectName: "PhoneNumber"; labelTextId: "onboarding/sms/phone"; errorTextId: "onboarding/sms/phoneRule"; picture: "phone"; inputMethodHints: Qt.ImhDialableCharactersOnly; onAccepted: form.sendClicked() }
 
         GameButton {
             objectName: "SendCode"
@@ -30,6 +30,6 @@ SMSCodeForm {
             onClicked: form.sendClicked()
         }
 
-        CodeField { id: code; objectName: "Code"; labelTextId: "onboarding/sms/code"; onAccepted: form.accepted() }
+        CodeField { id: code; objectName: "Code"; labelTextId: "onboarding/sms/code"; errorTextId: "onboarding/sms/codeRule"; onAccepted: form.accepted() }
     }
 }

@@ -27,6 +27,10 @@ void SMSCodeForm::Setup(Sender sendSMS, const QString& phoneNumber, const QStrin
     });
 }
 
+QString SMSCodeForm::PhoneNumber() const {
+    return PhoneAndValidationCodeChecker::TypedPhoneNumber(phoneField()->text());
+}
+
 bool SMSCodeForm::Check() {
     const bool hasPhoneNumber = CheckPhoneNumber();
     return codeField()->Require(PhoneAndValidationCodeChecker::IsValidCode(Code())) && hasPhoneNumber;
@@ -57,8 +61,13 @@ rx::Error NameSMSError(const rx::Error& error) {
     using Vantrel::ConnectionErrorException;
     using enum Vantrel::ConnectionErrorID;
     const auto* refusal = rx::ErrorAs<ConnectionErrorException>(error);
-    if (refusal && refusal->ErrorID() == NoError && refusal->HttpErrorCode() == kBadRequest)
+    if (!refusal || refusal->HttpErrorCode() != kBadRequest)
+        return error;
+    // Of what the family types, only the number can be malformed: the code goes as it is, the rest is checked here.
+    if (refusal->ErrorID() == NoError)
         return std::make_exception_ptr(ConnectionErrorException(kBadRequest, InvalidSMSCode));
+    if (refusal->ErrorID() == UnknownError)
+        return std::make_exception_ptr(ConnectionErrorException(kBadRequest, InvalidPhoneNumber));
     return error;
 }
 

@@ -21,7 +21,8 @@ public:
 
     void Setup(Sender sendSMS, const QString& phoneNumber, const QString& code = {}, int remainingTime = 0);
 
-    QString PhoneNumber() const { return phoneField()->text(); }
+    /// As it is checked, stored and sent.
+    QString PhoneNumber() const;
     QString Code() const { return codeField()->text(); }
     /// 0 unless the count-down runs.
     float RemainingDuration() const { return countDown_.IsRunning() ? countDown_.RemainingDuration() : 0; }
@@ -40,7 +41,8 @@ private:
     CountDownTimer countDown_;
 };
 
-/// The backend refuses a wrong code with a bare "bad request". This names it `InvalidSMSCode`, and keeps other errors.
+/// The backend refuses a wrong code with a bare "bad request", and a number that is none with a "bad request" that it
+/// names otherwise. This names them `InvalidSMSCode` and `InvalidPhoneNumber`, and keeps other errors.
 rx::Error NameSMSError(const rx::Error& error);
 
 } // namespace Zorbel::Onboarding

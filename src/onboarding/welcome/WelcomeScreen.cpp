@@ -1,3 +1,5 @@
+#include "backend/session/SignOutNotice.h"
+#include "core/popups/PopupFactory.h"
 #include "onboarding/flow/OnboardingAnalytics.h"
 #include "onboarding/flow/OnboardingNavigation.h"
 #include "platform/engine/nodes/Node.h"
@@ -66,9 +68,17 @@ private:
         On(&WelcomeScreenPresenter::loginClicked, [this] { controller_->Login(); });
         On(&WelcomeScreenPresenter::pageChanged, [this] { analytics_->LogEvent(SliderSlide_WelcomeSlided); });
     }
+    void Start() override {
+        // Else a family that the game signed out might well sign up again, and find nothing of theirs.
+        if (notice_->Take())
+            popups_->Create<Vantrel::DoubleChoicePopup>("onboarding/welcome/SignedOutPopup.qml", this)
+                .SetPrimary([this] { controller_->Login(); });
+    }
 
     engine::Injected<IWelcomeScreenController> controller_{this};
     engine::Injected<OnboardingAnalytics> analytics_{this};
+    engine::Injected<IPopupFactory> popups_{this};
+    engine::Injected<Vantrel::SignOutNotice> notice_{this};
 };
 ZORBEL_QML_TYPE(WelcomeScreenPresenter);
 

@@ -2,6 +2,11 @@
 
 namespace Vantrel {
 
+int AgeOn(QDate birthday, QDate day) {
+    const bool birthdayToCome = std::pair(day.month(), day.day()) < std::pair(birthday.month(), birthday.day());
+    return std::max(day.year() - birthday.year() - (birthdayToCome ? 1 : 0), 0);
+}
+
 ProfilePtr ProfileFromID(const ProfileList& profiles, qint64 id) {
     const auto found = std::ranges::find(profiles, id, &IProfile::ID);
     return found == profiles.end() ? nullptr : *found;

@@ -38,6 +38,10 @@ public:
 using ProfilePtr = std::shared_ptr<IProfile>;
 using ProfileList = rx::ReactiveCollection<ProfilePtr>;
 
+/// How old someone born on `birthday` is on `day`: the birthdays passed, 0 before the first. One born on 29 February
+/// turns a year older on 1 March in other years.
+int AgeOn(QDate birthday, QDate day);
+
 /// Null when the list has no such profile.
 ProfilePtr ProfileFromID(const ProfileList& profiles, qint64 id);
 std::vector<qint64> IDsOf(const ProfileList& profiles);

@@ -115,7 +115,10 @@ ProfilePtr ProfileRepository::SaveProfile(const ProfileValues& values) {
         ProfileValues::FromProfile(*saved).ApplyTo(*listed);
         return listed;
     }
-    profiles_.Add(saved);
+    // Ids grow with every profile that the backend makes, so their order is the order in which the children came.
+    const auto later =
+        std::ranges::find_if(profiles_, [&](const ProfilePtr& listed) { return listed->ID() > values.id; });
+    profiles_.Insert(static_cast<int>(later - profiles_.begin()), saved);
     return saved;
 }
 

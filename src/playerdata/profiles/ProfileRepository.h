@@ -25,7 +25,7 @@ public:
     rx::ReactiveProperty<ProfilePtr>& CurrentProfile() { return currentProfile_; }
     ProfilePtr ProfileFromID(qint64 id) const { return Vantrel::ProfileFromID(profiles_, id); }
 
-    /// Updates the listed object with that id, or lists a new one, and returns it.
+    /// Updates the listed object with that id, or lists a new one in the order of ids, and returns it.
     ProfilePtr SaveProfile(const ProfileValues& values);
     /// The same, but a known profile takes only the name, the picture and the brushing goal.
     void SaveProfileFromBackend(const ProfileValues& values);

@@ -9,6 +9,7 @@ MedalPopupPresenter {
     content: message
 
     PopupFrame {
+        dismissButton: ok
         titleTextId: popup.nameId && "activities/missions/title/" + popup.nameId
 
         Item {
@@ -21,6 +22,6 @@ MedalPopupPresenter {
 
         LocalizedTextItem { id: message; width: parent.width; font.pixelSize: Theme.bodyText; textId: popup.nameId && "activities/missions/description/" + popup.nameId }
         GameText { objectName: "MedalDate"; width: parent.width; font.pixelSize: Theme.smallText; color: Theme.slate; text: popup.date }
-        GameButton { objectName: "PopupOk"; width: parent.width; textId: "common/ok"; picture: "check"; focus: true; onClicked: popup.clicked() }
+        GameButton { id: ok; objectName: "PopupOk"; width: parent.width; textId: "common/ok"; picture: "check"; focus: true; onClicked: popup.clicked() }
     }
 }

@@ -27,6 +27,7 @@ BrushingStreakPopupPresenter {
     content: message
 
     PopupFrame {
+        dismissButton: ok
         picture: "qrc:/core/streak/art/flame.svg"
         titleTextId: "streakHud/name"
 
@@ -38,6 +39,6 @@ BrushingStreakPopupPresenter {
         }
 
         LocalizedTextItem { id: message; width: parent.width; textId: "streak/explanation"; font.pixelSize: Theme.bodyText; lineHeight: 1.2; color: Theme.slate }
-        GameButton { objectName: "PopupOk"; width: parent.width; textId: "common/ok"; picture: "check"; focus: true; onClicked: popup.clicked() }
+        GameButton { id: ok; objectName: "PopupOk"; width: parent.width; textId: "common/ok"; picture: "check"; focus: true; onClicked: popup.clicked() }
     }
 }

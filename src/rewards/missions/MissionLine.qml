@@ -89,5 +89,5 @@ MissionLinePresenter {
         }
     }
 
-    Tooltip { id: hint; anchors.fill: button; index: 0; delay: 1; initializeOnAwake: false; textId: "missions/tooltip/claim"; onActivated: button.clicked() }
+    Tooltip { id: hint; anchors.fill: button; index: 0; delay: 1; initializeOnAwake: false; textId: "missions/tooltip/claim" }
 }

@@ -62,7 +62,7 @@ MissionsScenePresenter {
 
         Tab { objectName: "MissionsTab"; picture: "art/target.svg"; textId: "missions/missions"; selected: !medals.selected; onClicked: scene.missionsClicked() }
         Tab { id: medals; objectName: "MedalsTab"; x: width; picture: "art/trophy.svg"; textId: "missions/medals"; selected: screens.screen === "Medals"; onClicked: scene.medalsClicked() }
-        Tooltip { anchors.fill: medals; index: 1; delay: 2; textId: "missions/tooltip/medals"; onActivated: medals.clicked() }
+        Tooltip { anchors.fill: medals; index: 1; delay: 2; textId: "missions/tooltip/medals" }
     }
 
     DiamondPurse { id: purse; x: 700; y: 58 }

@@ -4,16 +4,23 @@
 
 namespace Zorbel {
 
+/// The popup that tells a parent why something failed: no connection where the network was at fault (nothing came
+/// back), that something went wrong for anything else, the backend's own error pages included. `retry` asks for a
+/// second button to try again with. Every popup for a failure is chosen here.
+engine::Blueprint ErrorPopupFor(const rx::Error& error, bool retry = false);
+
 /// A popup with one button or two, and what each logs and does. A single button is the primary one.
 struct ErrorPopup {
-    /// ErrorPopup.qml and NetworkErrorPopup.qml have one button, RetryPopup.qml two; any other popup will do.
-    engine::Blueprint blueprint = "ui/errors/NetworkErrorPopup.qml";
+    /// In place of the one for the error. Any popup will do.
+    engine::Blueprint blueprint = {};
+    /// Whether the popup has two buttons, the primary one trying again.
+    bool retry = false;
     IPopupFactory::Event primaryEvent = {};
     IPopupFactory::Event secondaryEvent = {};
     Vantrel::Popup::Action primaryAction = {};
     Vantrel::Popup::Action secondaryAction = {};
 
-    void Show(IPopupFactory& popups, engine::Node* owner) const;
+    void Show(IPopupFactory& popups, engine::Node* owner, const rx::Error& error) const;
 };
 
 /// Passes `source` on, but for its error, which opens the popup and completes the stream:
@@ -22,8 +29,8 @@ struct ErrorPopup {
 template <class T>
 rx::Observable<T> CatchErrorAndShowPopup(const rx::Observable<T>& source, IPopupFactory& popups, engine::Node* owner,
                                          ErrorPopup popup = {}) {
-    return source.template Catch<rx::Error>([&popups, owner = QPointer(owner), popup] {
-        popup.Show(popups, owner);
+    return source.template Catch<rx::Error>([&popups, owner = QPointer(owner), popup](const rx::Error& error) {
+        popup.Show(popups, owner, error);
         return rx::Empty<T>();
     });
 }

@@ -18,7 +18,7 @@ CheckboxBase {
         Accessible.checked: box.checked
         onClicked: box.checked = !box.checked
 
-        Tick { anchors.verticalCenter: parent.verticalCenter; checked: box.checked }
+        Tick { anchors.verticalCenter: parent.verticalCenter; checked: box.checked; hasError: box.hasError }
         Paragraph { id: label; anchors.verticalCenter: parent.verticalCenter; x: 112; width: parent.width - x; font.pixelSize: Theme.smallText }
     }
 }

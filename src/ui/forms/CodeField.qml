@@ -6,6 +6,7 @@ FormFieldBase {
     id: field
 
     property alias labelTextId: label.textId
+    property alias errorTextId: error.textId
     property int length: 6
 
     width: parent.width
@@ -60,5 +61,7 @@ FormFieldBase {
                 }
             }
         }
+
+        Paragraph { id: error; visible: field.hasError && textId !== ""; font.pixelSize: Theme.smallText; color: Theme.brick }
     }
 }

@@ -6,11 +6,13 @@
 namespace Zorbel {
 
 /// A line of text that the user types. Blueprints use FormField.qml or CodeField.qml.
+/// While `hasError`, the outline is coral and the blueprint's `errorTextId` is shown under it.
 class FormField : public ErrorFeedback {
     Q_OBJECT
     ZORBEL_PROPERTY(QString, text)
-    /// Colours the outline and shows the blueprint's `errorTextId`.
-    ZORBEL_PROPERTY(bool, hasError)
+
+public:
+    FormField();
 
 Q_SIGNALS:
     /// Enter was pressed.
@@ -21,6 +23,9 @@ Q_SIGNALS:
 class Checkbox : public ErrorFeedback {
     Q_OBJECT
     ZORBEL_PROPERTY(bool, checked)
+
+public:
+    Checkbox();
 };
 
 /// An on/off switch. Blueprints use RadioButton.qml.

@@ -6,12 +6,13 @@ Rectangle {
     id: tick
 
     property bool checked
+    property bool hasError
 
     width: 80
     height: width
     radius: 24
     color: checked ? Theme.mint : Theme.foam
-    border { width: 6; color: checked ? Theme.edge(Theme.mint) : "#8FB4CE" }
+    border { width: 6; color: hasError ? Theme.coral : checked ? Theme.edge(Theme.mint) : "#8FB4CE" }
     antialiasing: true
 
     Art {

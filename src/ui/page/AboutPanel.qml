@@ -17,5 +17,5 @@ UIAbout {
         ListRow { objectName: "AboutPolicy"; visible: about.hasLegalLinks; textId: "legal/privacy"; picture: "lock"; onClicked: about.goPolicy() }
     }
 
-    GameText { id: version; y: links.height + Theme.gap; width: parent.width; text: about.versionText; font.pixelSize: Theme.smallText; color: Theme.slate }
+    LocalizedTextItem { id: version; objectName: "AboutVersion"; y: links.height + Theme.gap; width: parent.width; textId: "about/version"; replacements: [about.versionText]; font.pixelSize: Theme.smallText; color: Theme.slate }
 }

@@ -14,6 +14,7 @@ void BirthdayField::Created() {
     mandatory.Set(flavour_->IsChinaBuild());
     On(&BirthdayField::clicked, [this] { OpenPopup(); });
     On(&BirthdayField::clearClicked, [this] { SetBirthday({}); });
+    On(&BirthdayField::textChanged, [this] { hasError.Set(false); });
 }
 
 void BirthdayField::SetBirthday(const std::optional<QDateTime>& birthday) {

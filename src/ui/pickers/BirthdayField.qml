@@ -6,7 +6,7 @@ BirthdayFieldBase {
 
     objectName: "Birthday"
     width: parent.width
-    implicitHeight: button.y + button.height
+    implicitHeight: error.visible ? error.y + error.height : button.y + button.height
 
     FieldLabel { id: label; textId: "birthday/title"; mandatory: field.mandatory }
     LocalizedText { id: empty; textId: "birthday/empty" }
@@ -21,7 +21,7 @@ BirthdayFieldBase {
         text: label.text
         onClicked: field.clicked()
 
-        FieldWell { anchors.fill: parent }
+        FieldWell { anchors.fill: parent; hasError: field.hasError }
         Art { x: 34; width: 68; height: parent.height; source: Theme.icon("calendar") }
 
         GameText {
@@ -41,5 +41,16 @@ BirthdayFieldBase {
         onClicked: field.clearClicked()
 
         Art { anchors.centerIn: parent; width: 50; source: Theme.icon("close"); tint: Theme.slate }
+    }
+
+    Paragraph {
+        id: error
+
+        y: button.y + button.height + 14
+        width: parent.width
+        visible: field.hasError
+        textId: "birthday/rule"
+        font.pixelSize: Theme.smallText
+        color: Theme.brick
     }
 }

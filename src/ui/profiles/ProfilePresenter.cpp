@@ -62,4 +62,11 @@ void ProfilePresenter::PresentProgress() {
     });
 }
 
+void PlaceInListOrder(std::vector<ProfilePresenter*>& cards, ProfilePresenter& card, int index) {
+    const auto at = cards.begin() + std::clamp<std::ptrdiff_t>(index, 0, std::ssize(cards));
+    if (at != cards.end())
+        card.stackBefore(*at);
+    cards.insert(at, &card);
+}
+
 } // namespace Zorbel

@@ -60,4 +60,8 @@ private:
     rx::Lifetime presenting_;
 };
 
+/// Puts `card` at `index` of `cards` and among its siblings, before the card that it comes before, so that a row of
+/// cards shows the children in the order of their list. An index beyond the end puts it last.
+void PlaceInListOrder(std::vector<ProfilePresenter*>& cards, ProfilePresenter& card, int index);
+
 } // namespace Zorbel

@@ -2,6 +2,7 @@
 
 #include "backend/transport/account/NotificationType.h"
 #include "core/analytics/AnalyticsEventLogger.h"
+#include "core/locale/LocaleDateTimeFormatter.h"
 #include "platform/host/Device.h"
 
 #include <QDateTime>
@@ -71,8 +72,7 @@ private:
     void Log(Vantrel::NotificationType type, bool isActive, const QDateTime& time) {
         auto record = logger_.GetEvent(editEventType_);
         if (record) {
-            record->eventName += "_" + data::EnumName(type) + "_" +
-                                 device_.Locale().toString(time, QLocale::ShortFormat) +
+            record->eventName += "_" + data::EnumName(type) + "_" + GeneralDateTime(time, device_.Locale()) +
                                  (isActive ? "_ACTIVATE" : "_DEACTIVATE");
         }
         logger_.LogEvent(record);

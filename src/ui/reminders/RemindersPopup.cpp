@@ -14,14 +14,15 @@ QString TwoDigits(int number) {
 }
 
 /// On a 12-hour clock, the hour's key is counted from the start of its half of the day, which is the period's key.
-std::vector<TimeSlider::Column> TwelveHourColumns(ReminderDefinition::Options hours, const TimeSlider::Column& minute) {
+std::vector<TimeSlider::Column> TwelveHourColumns(ReminderDefinition::Options hours, const TimeSlider::Column& minute,
+                                                  const ILocaleDateTimeFormatter& formatter) {
     QList<int> keys = KeysBetween(hours.first, std::min(hours.last, hours.first + kHalfDay - 1));
     for (int& key : keys)
         key %= kHalfDay;
     return {{"hour", keys, [](int key) { return TwoDigits(key == 0 ? kHalfDay : key); }},
             minute,
             {"period", KeysBetween(hours.first / kHalfDay, hours.last / kHalfDay),
-             [](int key) { return QString(key == 0 ? "AM" : "PM"); }}};
+             [formatter = &formatter](int key) { return formatter->GetDayPeriod(key); }}};
 }
 
 /// Where a range crosses noon, not every hour goes with each period: the wheel that was not turned gives way.
@@ -57,7 +58,7 @@ void RemindersPopup::SetFormsValue(const QDateTime& time, const QVariantList& ad
         return;
     }
     form()->InitTimeSlider(
-        value, TwelveHourColumns(hours, minute),
+        value, TwelveHourColumns(hours, minute, *dateTimeFormatter_),
         {{"hour", start.hour() % kHalfDay}, {"minute", start.minute()}, {"period", start.hour() / kHalfDay}},
         [today, hours](TimeSlider::Keys& keys, const QString& turnedColumn) {
             return QDateTime(today, QTime(SettleHour(keys, turnedColumn, hours), keys["minute"]));

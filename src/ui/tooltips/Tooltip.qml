@@ -7,9 +7,6 @@ TooltipPresenter {
 
     property alias textId: label.textId
 
-    // After a tap on the control itself rather than on the bubble.
-    signal spotTapped()
-
     tooltipPopup: popup
 
     Item {
@@ -31,7 +28,7 @@ TooltipPresenter {
             width: tooltip.spot.width + 32
             height: tooltip.spot.height + 32
             Accessible.name: label.text
-            onClicked: { tooltip.tapped(); tooltip.spotTapped() }
+            onClicked: tooltip.tapped()
 
             Repeater {
                 model: 2

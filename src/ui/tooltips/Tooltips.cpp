@@ -34,7 +34,6 @@ void TooltipPresenter::Created() {
         if (!shown())
             return;
         controller_->NextTooltip();
-        Q_EMIT activated();
     });
     if (initializeOnAwake())
         Initialize();

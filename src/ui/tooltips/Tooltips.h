@@ -45,10 +45,8 @@ public:
     Q_INVOKABLE void Initialize();
 
 Q_SIGNALS:
-    /// From the blueprint.
+    /// From the blueprint. A tap only hides the tooltip and hands on to the next: what lies beneath is not pressed.
     void tapped();
-    /// After a tap, once the sequence has moved on: the moment to do what the control beneath does.
-    void activated();
 
 private:
     void Created() override;

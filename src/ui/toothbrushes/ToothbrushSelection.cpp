@@ -60,9 +60,17 @@ private:
         }
         toggles.Set(offered);
 
-        if (controller_->HasSelectedToothbrush().Value())
-            selected.Set(data::EnumName(controller_->SelectedToothbrushModel().Value()));
         On(&ToothbrushSelectionPresenter::toggleClicked, [this](const QString& name) { Select(name); });
+        if (controller_->HasSelectedToothbrush().Value())
+            Preselect(controller_->SelectedToothbrushModel().Value(), offers.Flavour().models);
+    }
+
+    /// A model that this flavour does not offer, from another device or an older app, gives way to the first card.
+    void Preselect(ToothbrushModel model, const std::vector<ToothbrushModel>& offered) {
+        if (std::ranges::find(offered, model) != offered.end())
+            selected.Set(data::EnumName(model));
+        else if (!offered.empty())
+            Select(data::EnumName(offered.front()));
     }
 
     void Select(const QString& name) {

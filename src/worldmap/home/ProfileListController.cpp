@@ -37,9 +37,12 @@ void ProfileListController::UpdateCurrentProfileIndex(int index) {
 }
 
 int ProfileListController::IndexOfCurrentProfile() const {
+    return ListedPosition(profiles_.CurrentProfile().Value().get());
+}
+
+int ProfileListController::ListedPosition(const Vantrel::IProfile* profile) const {
     const auto& list = profiles_.Profiles();
-    const auto& current = profiles_.CurrentProfile().Value();
-    const auto found = current ? std::ranges::find(list, current->ID(), &Vantrel::IProfile::ID) : list.end();
+    const auto found = profile ? std::ranges::find(list, profile->ID(), &Vantrel::IProfile::ID) : list.end();
     return found == list.end() ? kNotListed : static_cast<int>(found - list.begin());
 }
 

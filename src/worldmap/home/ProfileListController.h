@@ -29,6 +29,8 @@ public:
     const rx::ReadOnlyReactiveProperty<int>& CurrentProfileIndex() const { return currentProfileIndex_; }
     /// Ignores an index outside the list.
     void UpdateCurrentProfileIndex(int index);
+    /// Where the profile stands in the list, which is the order in which the children were made; `kNotListed` if not.
+    int ListedPosition(const Vantrel::IProfile* profile) const;
 
 private:
     int IndexOfCurrentProfile() const;

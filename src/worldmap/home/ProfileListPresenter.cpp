@@ -51,7 +51,7 @@ class ProfileListPresenter : public engine::Node {
 
     void AddCard(const Vantrel::ProfilePtr& profile) {
         auto& card = ProfilePresenter::Create(*this, "ui/profiles/ProfileCard.qml", scrollView(), profile);
-        cards_.push_back(&card);
+        PlaceInListOrder(cards_, card, controller_->ListedPosition(profile.get()));
         card.OnProfileClicked().Subscribe(Life(), [this](const Vantrel::ProfilePtr& clicked) {
             if (PositionOf(*clicked) == controller_->CurrentProfileIndex().Value())
                 OpenFavoriteColorPicker(*clicked);

@@ -12,6 +12,8 @@ Item {
     property alias textId: title.textId
     // A bouncing play button invites the child in.
     property bool inviting: false
+    // What the play button starts: a level, or else the island, as a tap on the island does.
+    property LevelTrigger playTrigger: null
     property string unveiledSound: "success"
     default property alias details: details.data
 
@@ -153,16 +155,28 @@ Item {
             }
         }
 
-        Candy {
+        ClickableScrollElement {
+            objectName: figure.name + "_Play"
             visible: figure.inviting && !figure.locked
             x: board.x + (figure.side < 0 ? board.width - 50 : 50 - width)
             y: board.y - 90
             width: 170
             height: 178
+            isClickable: visible
+            scale: pressed ? 0.9 : 1
+            Accessible.name: objectName
+            Accessible.role: Accessible.Button
+            onClicked: { sounds.playAnimSound("click"); figure.playTrigger ? figure.playTrigger.clicked() : figure.island.clicked() }
 
-            Sway on scale { from: 1; to: 1.12; period: 1100 }
+            Behavior on scale { NumberAnimation { duration: Theme.quick } }
 
-            Art { x: 44; y: 34; width: 92; source: Theme.icon("play") }
+            Candy {
+                anchors.fill: parent
+
+                Sway on scale { from: 1; to: 1.12; period: 1100 }
+
+                Art { x: 44; y: 34; width: 92; source: Theme.icon("play") }
+            }
         }
 
         Burst { id: stars; x: parent.width / 2; y: 330; reach: 480; source: Theme.icon("star") }

@@ -1,6 +1,7 @@
 #include "worldmap/map/IslandPresenters.h"
 
 #include "core/animation/PlayAndWait.h"
+#include "core/worlds/WorldProgressComputer.h"
 #include "worldmap/map/LevelSelector.h"
 #include "worldmap/map/WorldMapController.h"
 
@@ -8,6 +9,7 @@ namespace Zorbel::WorldMap {
 
 ZORBEL_QML_TYPE(MapIslandPresenter);
 ZORBEL_QML_TYPE(WorldPresenter);
+ZORBEL_QML_TYPE(LevelTrigger);
 
 void MapIslandPresenter::Unveil(std::function<void()> then) {
     PlayAndWait(unveilAnimator(), "Unveil").Subscribe(Life(), [this, then = std::move(then)] {
@@ -23,7 +25,12 @@ void WorldPresenter::Created() {
     starsToUnlock.Set(world_->StarsToUnlock());
     earnedStars.Set(stars.earned);
     totalStars.Set(stars.maximum);
+    nextLevel.Set(worldRules_->ComputeNextLevel(*progress_, *world_));
     On(&MapIslandPresenter::clicked, [this] { levelSelector_->LoadWorld(*world_); });
+}
+
+void LevelTrigger::Created() {
+    On(&LevelTrigger::clicked, [this] { levelSelector_->LoadLevel(*world_, level()); });
 }
 
 } // namespace Zorbel::WorldMap

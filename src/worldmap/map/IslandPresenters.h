@@ -3,6 +3,11 @@
 #include "platform/engine/animation/Animator.h"
 #include "worldmap/map/WorldMapItem.h"
 
+namespace Zorbel {
+class IWorldProgressComputer;
+class ReactiveGameProgress;
+} // namespace Zorbel
+
 namespace Zorbel::WorldMap {
 
 class IWorldMapController;
@@ -40,11 +45,31 @@ class WorldPresenter : public MapIslandPresenter {
     ZORBEL_PROPERTY(int, totalStars)
     /// The one that the child has got to.
     ZORBEL_PROPERTY(bool, isCurrent)
+    /// The first level not yet completed, from 0.
+    ZORBEL_PROPERTY(int, nextLevel)
 
     void Created() override;
 
     engine::Injected<IWorldDescriptor> world_{this};
     engine::Injected<IWorldMapController> map_{this};
+    engine::Injected<ILevelSelector> levelSelector_{this};
+    engine::Injected<ReactiveGameProgress> progress_{this};
+    engine::Injected<IWorldProgressComputer> worldRules_{this};
+};
+
+/// Starts one level of its island's world, with no mask chosen, when it is clicked.
+class LevelTrigger : public engine::Node {
+    Q_OBJECT
+    /// From 0.
+    ZORBEL_PROPERTY(int, level)
+
+Q_SIGNALS:
+    void clicked();
+
+private:
+    void Created() override;
+
+    engine::Injected<IWorldDescriptor> world_{this};
     engine::Injected<ILevelSelector> levelSelector_{this};
 };
 

@@ -8,6 +8,7 @@ MessagePopup {
     titleTextId: "map/lastIsland/title"
     textId: "map/lastIsland/text"
     buttonTextId: "map/lastIsland/proceed"
+    dismissButton: null
 
     LocalizedAudioItem { textId: popup.titleTextId }
 }

@@ -2,7 +2,6 @@
 
 #include "core/brushing/BrushingPayloads.h"
 #include "core/scenes/ZorbelNavigation.h"
-#include "core/worlds/WorldProgressComputer.h"
 #include "foundation/camera/Camera.h"
 #include "worldmap/map/WorldMapAnalyticsEvent.h"
 
@@ -13,15 +12,10 @@ using enum WorldMapAnalyticsEvent;
 
 class LevelSelector final : public ILevelSelector {
 public:
-    LevelSelector(ZorbelNavigationStateMachine& scenes, const ReactiveGameProgress& progress,
-                  const IWorldProgressComputer& worldRules)
-        : scenes_(scenes), progress_(progress), worldRules_(worldRules) {}
+    explicit LevelSelector(ZorbelNavigationStateMachine& scenes) : scenes_(scenes) {}
 
     void LoadLevel(const IWorldDescriptor& world, int level) override {
         scenes_.HandleEvent(ZorbelNavigationEvents::GoToBrushing, BrushingPayload({.world = world, .level = level}));
-    }
-    void LoadNextLevel(const IWorldDescriptor& world) override {
-        LoadLevel(world, worldRules_.ComputeNextLevel(progress_, world));
     }
     void LoadWorld(const IWorldDescriptor& world) override {
         scenes_.HandleEvent(ZorbelNavigationEvents::GoToDetailedWorldmap,
@@ -30,8 +24,6 @@ public:
 
 private:
     ZorbelNavigationStateMachine& scenes_;
-    const ReactiveGameProgress& progress_;
-    const IWorldProgressComputer& worldRules_;
 };
 
 /// Without the camera no level starts, so none is logged.
@@ -45,11 +37,6 @@ public:
         if (cameraPermission_.IsCameraPermissionGranted())
             logger_.LogEventWithSuffix(ScreenEngagement_GoToBrushing, QString("_%1_%2").arg(world.Id()).arg(level));
         selector_.LoadLevel(world, level);
-    }
-    void LoadNextLevel(const IWorldDescriptor& world) override {
-        if (cameraPermission_.IsCameraPermissionGranted())
-            logger_.LogEventWithSuffix(ScreenEngagement_GoToBrushing, '_' + world.Id());
-        selector_.LoadNextLevel(world);
     }
     void LoadWorld(const IWorldDescriptor& world) override {
         logger_.LogEventWithSuffix(ScreenEngagement_GoToDetailedMap, '_' + world.Id());

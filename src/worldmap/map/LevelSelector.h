@@ -16,7 +16,6 @@ public:
     virtual ~ILevelSelector() = default;
 
     virtual void LoadLevel(const IWorldDescriptor& world, int level) = 0;
-    virtual void LoadNextLevel(const IWorldDescriptor& world) = 0;
     virtual void LoadWorld(const IWorldDescriptor& world) = 0;
 };
 

@@ -50,7 +50,6 @@ WorldMapMenuPresenter {
                 initializeOnAwake: false
                 delay: 0.8
                 textId: "map/missionsTooltip"
-                onSpotTapped: menu.missionsClicked()
             }
         }
     }

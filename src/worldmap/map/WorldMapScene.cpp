@@ -86,7 +86,7 @@ class WorldMapPresenter : public engine::Node {
     }
 
     WorldPresenter* MakeIsland(const IWorldDescriptor& world, const engine::BlueprintData& data) {
-        if (!isEnabled())
+        if (scenes_->CurrentState().Value() != ZorbelNavigationScenes::WorldMap)
             return nullptr; // The map is being left, perhaps after a logout that took the progress away.
         auto& node = Instantiate("worldmap/map/WorldIsland.qml", scrollView(),
                                  [&](di::Container& container) { container.BindInstance(world); });
@@ -177,6 +177,7 @@ class WorldMapPresenter : public engine::Node {
     engine::Injected<IAssetLoaderT<engine::Sprite>> sprites_{this};
     engine::Injected<GlobalFlavourProvider> flavours_{this};
     engine::Injected<engine::Random> random_{this};
+    engine::Injected<ZorbelNavigationStateMachine> scenes_{this};
     rx::Subscription givingUp_;
 };
 ZORBEL_QML_TYPE(WorldMapPresenter);

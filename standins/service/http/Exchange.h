@@ -17,7 +17,7 @@ struct HttpRequest : ReceivedRequest {
 
 /// A reply, and how much of it the client gets to see.
 struct HttpReply {
-    enum class Delivery { Whole, Cut, Never };
+    enum class Delivery { Whole, Cut, Never, Dropped };
 
     int status = 200;
     std::string body{};

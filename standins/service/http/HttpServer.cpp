@@ -107,7 +107,14 @@ private:
         case HttpReply::Delivery::Whole: return Fill(response, reply);
         case HttpReply::Delivery::Cut: return FillAndCut(response, reply);
         case HttpReply::Delivery::Never: return Stall();
+        case HttpReply::Delivery::Dropped: return Drop();
         }
+    }
+
+    /// Before a byte of the reply: the library's writes then fail, and it closes the connection.
+    void Drop() {
+        const std::scoped_lock lock(mutex_);
+        ::shutdown(sockets_.at(std::this_thread::get_id()), SHUT_RDWR);
     }
 
     void Stall() {

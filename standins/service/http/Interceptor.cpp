@@ -52,6 +52,7 @@ HttpReply Interceptor::Spoil(const HttpRequest& request, const Fault& fault) con
     case Fault::Kind::Stall: return {.delivery = HttpReply::Delivery::Never};
     case Fault::Kind::CutBeforeStoring: return {.body = "{}", .delivery = HttpReply::Delivery::Cut};
     case Fault::Kind::CutAfterStoring: return {.body = handler_(request).body, .delivery = HttpReply::Delivery::Cut};
+    case Fault::Kind::DropAfterStoring: handler_(request); return {.delivery = HttpReply::Delivery::Dropped};
     case Fault::Kind::Reply: break;
     }
     return {fault.status, fault.body};

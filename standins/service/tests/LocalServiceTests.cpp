@@ -120,6 +120,7 @@ TEST_F(ServiceTest, AFaultSpoilsTheNextMatchingRequestOnly) {
     service->FailNext({.method = "POST", .status = 204});
     service->FailNext({.target = "/v1/", .kind = Fault::Kind::CutBeforeStoring});
     service->FailNext({.target = "/v1/", .kind = Fault::Kind::CutAfterStoring});
+    service->FailNext({.target = "/v1/", .kind = Fault::Kind::DropAfterStoring});
 
     EXPECT_EQ(upload().Error(), 9999);
     EXPECT_EQ(upload().status, 204);
@@ -127,10 +128,14 @@ TEST_F(ServiceTest, AFaultSpoilsTheNextMatchingRequestOnly) {
     EXPECT_EQ(stored(), 0U);
     EXPECT_EQ(upload().status, 0);
     EXPECT_EQ(stored(), 1U);
+    const auto another = Post(ProfilePath("v1") + "brushings/", Brushing("2021-03-05T10:05:00+0100"));
+    EXPECT_EQ(another.status, 0);
+    EXPECT_TRUE(another.body.empty());
+    EXPECT_EQ(stored(), 2U);
     EXPECT_EQ(upload().status, 200);
 
     const auto requests = service->Requests("POST", "brushings");
-    ASSERT_EQ(requests.size(), 5U);
+    ASSERT_EQ(requests.size(), 6U);
     EXPECT_EQ(requests.back().headers.at("x-access-token"), token);
 }
 

@@ -63,9 +63,11 @@ TEST_F(SettingsJourney, ALanguageHoldsAtOnceAndInTheNextRequest) {
     EXPECT_EQ(player.Backend().Requests().back().headers.at("accept-language"), "ru");
 
     Go("About", "About");
+    EXPECT_THAT(player.TextOf("AboutVersion").toStdString(), testing::StartsWith("Версия 1."));
     player.Tap("LanguageDropdown");
     player.Tap("LanguageDropdown_FRA");
     EXPECT_TRUE(player.Reads("Zorbel fait du brossage un jeu"));
+    EXPECT_THAT(player.TextOf("AboutVersion").toStdString(), testing::StartsWith("Version 1."));
     EXPECT_THAT(OpenedBy("PoweredByVantrel"), EndsWith("vantrel.example"));
     Go("Back", "Settings");
 }
@@ -177,7 +179,7 @@ TEST_F(SettingsJourney, AnAccountIsDeletedOnlyWhenConfirmedAndTheServiceAgrees) 
     player.Backend().FailNext({.method = "DELETE"});
     player.Tap("DeleteAccount");
     player.Tap("PopupPrimary");
-    Dismiss("NetworkErrorPopup");
+    Dismiss("ErrorPopup");
 
     player.Tap("DeleteAccount");
     player.Tap("PopupPrimary");
@@ -202,13 +204,22 @@ TEST_F(SettingsJourney, ATipLeadsBackToItsOwnList) {
     }
 }
 
-TEST_F(SettingsJourney, TestersHaveAScreenOfOptions) {
+TEST_F(SettingsJourney, TestersHaveAScreenOfOptionsInTheFamilysLanguage) {
     player.Resolve<Vantrel::BetaTestToggle>().ForceAs(Vantrel::ForcedState::On);
+    player.Resolve<Vantrel::BrushingAlertThresholdToggle>().AlertTreshold().Set(Vantrel::BrushAlertTreshold::_0);
     StartLoggedIn(player);
     OpenDashboard(player);
     Go("BetaTest", "BetaTest");
     EXPECT_TRUE(player.Reads("New positioning tips"));
+    EXPECT_EQ(player.TextOf("BrushalertthresholdValue"), "Default (10 s)") << "what the first value does";
+    EXPECT_EQ(player.TextOf("BrushingtipsdurationValue"), "9 s");
     Go("Back", "DetailedProfileList");
+
+    player.Resolve<Vantrel::ICurrentLanguageProvider>().SetLanguage(Vantrel::Language::RUS);
+    Go("BetaTest", "BetaTest");
+    EXPECT_TRUE(player.Reads("Новые подсказки по положению"));
+    EXPECT_EQ(player.TextOf("BrushalertthresholdValue"), "По умолчанию (10 с)");
+    EXPECT_EQ(player.TextOf("NewpositioningtipsValue"), "По умолчанию (Вкл.)");
 }
 
 } // namespace

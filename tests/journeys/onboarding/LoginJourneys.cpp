@@ -46,6 +46,24 @@ TEST(Login, BySmsBringsTheProgressToASecondDevice) {
     ExpectSameChild(tablet);
 }
 
+TEST(Login, APhoneNumberIsOneHoweverItsDigitsAreGrouped) {
+    TestPlayer phone;
+    SignUpBySms(phone, {.phoneNumber = "138 0013-8000"});
+    EXPECT_EQ(phone.Backend().Outbox().back().to, "13800138000");
+    EarnDiamondsAndClose(phone);
+
+    TestPlayer tablet({.beside = &phone});
+    LogInBySms(tablet, "(138) 0013.8000");
+    ExpectSameChild(tablet);
+}
+
+TEST(Login, AnAddressIsTakenWithoutTheBlanksThatAKeyboardLeaves) {
+    TestPlayer player({.preferences = {kGlobalFlavour}});
+    player.Backend().Seed();
+    LogInByTemporaryPassword(player, " " + Family().email + " ");
+    EXPECT_EQ(player.Scene(), "Home");
+}
+
 TEST(Login, ByLinkOrPasswordBringsTheProgressToASecondDevice) {
     TestPlayer phone({.preferences = {kGlobalFlavour}});
     SignUpByEmail(phone, {.birthday = {}});
@@ -117,7 +135,7 @@ TEST_F(Inbox, KeepsWaitingForTheLinkAfterEveryFailure) {
     const std::pair<Fault, const char*> cases[] = {
         {{.status = 500}, "ErrorPopup"},
         {{.status = 400, .body = Service::ErrorBody(400, 327)}, "ExpiredLinkPopup"},
-        {{.kind = Fault::Kind::CutBeforeStoring}, "TimeoutErrorPopup"},
+        {{.kind = Fault::Kind::CutBeforeStoring}, "NetworkErrorPopup"},
     };
     for (const auto& [fault, popup] : cases) {
         player.Backend().FailNext(fault);

@@ -130,10 +130,14 @@ TEST(SignUp, TheGateAndTheProfileFormHoldUntilAllIsRight) {
     };
     player.Type("Name", "Mia");
     EXPECT_TRUE(isRefused()) << "no birthday";
+    EXPECT_TRUE(player.Reads("Choose a date of birth, today or earlier."));
     PickBirthday(player, Family().birthday);
+    EXPECT_FALSE(player.Reads("Choose a date of birth")) << "the rule goes once the field is changed";
     player.Type("Name", "M");
     EXPECT_TRUE(isRefused()) << "too short a name";
+    EXPECT_TRUE(player.Reads("Use 2 to 20 letters or digits."));
     player.Type("Name", "Mia");
+    EXPECT_FALSE(player.Reads("Use 2 to 20 letters"));
     player.SetDevice("date", "2019-01-01");
     EXPECT_TRUE(isRefused()) << "a birthday in the future";
     player.SetDevice("date", "2026-01-01");
@@ -166,6 +170,59 @@ TEST(SignUp, RemindersSurviveGoingBackAndOnlyActiveOnesAreScheduled) {
     EXPECT_EQ(player.Resolve<Vantrel::IRemindersFacade>().Reminders().size(), 3);
 }
 
+TEST(SignUp, InChinaAChildNeedsConsentUntilItsFifteenthBirthday) {
+    TestPlayer player({.device = {"date=2026-01-01T10:00"}});
+    ReachWelcome(player);
+    player.Tap("GetStarted");
+    player.WaitFor("Onboarding/CalculationCheck");
+    SolveGate(player);
+    player.Type("Name", "Mia");
+    PickBirthday(player, {2011, 1, 2});
+    player.Tap("Next");
+    player.WaitToSee("GuardianConsentPopup");
+    player.Tap("PopupSecondary");
+
+    PickBirthday(player, {2011, 1, 1});
+    player.Tap("Next");
+    player.WaitFor("Onboarding/ToothbrushSelection");
+    EXPECT_FALSE(player.Sees("GuardianConsentPopup")) << "fifteen today";
+}
+
+TEST(SignUp, APhoneNumberThatCannotBeOneIsSaidToBeWrong) {
+    TestPlayer player;
+    ReachSignUp(player);
+    player.Tap("SendCode");
+    EXPECT_TRUE(player.Reads("Type the phone number that will get the code."));
+    for (const QString& number : {QString("138 abcd 0000"), QString(40, '1')}) {
+        player.Type("PhoneNumber", number);
+        player.Tap("SendCode");
+        player.WaitToSee("WrongNumberPopup");
+        player.Tap("PopupOk");
+    }
+    EnterSmsCode(player, "13800138000");
+    player.Type("Code", "12345");
+    player.Tap("CreateAccount");
+    EXPECT_TRUE(player.Reads("Type the 6 digits of the code in the SMS."));
+}
+
+TEST(SignUp, AnAddressIsTakenWithoutTheBlanksAroundItAndRefusedWithOneInside) {
+    TestPlayer player({.preferences = {kGlobalFlavour}});
+    ReachSignUp(player, {.birthday = {}});
+    for (const char* field : {"Email", "EmailConfirmation"})
+        player.Type(field, "pa rent@mail.com");
+    player.Tap("CreateAccount");
+    player.Wait(1);
+    EXPECT_TRUE(player.Reads("with no spaces"));
+    EXPECT_THAT(player.Backend().Requests("POST"), IsEmpty());
+
+    player.Type("Email", "parent@example.org ");
+    EXPECT_FALSE(player.Reads("with no spaces")) << "the rule goes once the address is changed";
+    player.Type("EmailConfirmation", "parent@example.org");
+    player.Tap("CreateAccount");
+    player.WaitFor("Onboarding/ConsentNeeded");
+    EXPECT_EQ(player.Backend().Outbox().back().to, "parent@example.org");
+}
+
 TEST(SignUp, EveryFailureIsShownAndLeavesTheFormUsable) {
     TestPlayer player;
     ReachSignUp(player);
@@ -174,7 +231,7 @@ TEST(SignUp, EveryFailureIsShownAndLeavesTheFormUsable) {
     player.Tap("SendCode");
     player.Wait(1);
     EXPECT_THAT(player.Look().Controls(), Not(Contains("Back")));
-    player.WaitToSee("TimeoutErrorPopup", 200);
+    player.WaitToSee("NetworkErrorPopup", 200);
     player.Tap("PopupOk");
     EnterSmsCode(player, "123");
 
@@ -183,7 +240,7 @@ TEST(SignUp, EveryFailureIsShownAndLeavesTheFormUsable) {
         {{.status = 200, .body = "{\"id\": "}, "ErrorPopup"},
         {{.status = 403, .body = Service::ErrorBody(403, 510)}, "ErrorPopup"},
         {{.status = 400, .body = Service::ErrorBody(400, 0)}, "WrongCodePopup"},
-        {{.kind = Fault::Kind::CutBeforeStoring}, "TimeoutErrorPopup"},
+        {{.kind = Fault::Kind::CutBeforeStoring}, "NetworkErrorPopup"},
     };
     for (const auto& [fault, popup] : cases) {
         player.Backend().FailNext(fault);
@@ -196,7 +253,7 @@ TEST(SignUp, EveryFailureIsShownAndLeavesTheFormUsable) {
     player.Tap("CreateAccount");
     player.Wait(1);
     EXPECT_THAT(player.Look().Controls(), IsEmpty()) << "not even Back, during a request";
-    player.WaitToSee("TimeoutErrorPopup", 200);
+    player.WaitToSee("NetworkErrorPopup", 200);
     player.Tap("PopupOk");
 
     player.SetDevice("network", "none");

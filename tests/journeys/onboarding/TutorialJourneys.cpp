@@ -90,6 +90,22 @@ TEST(Tutorial, HelpsWhenNoFaceAndThenNoBrushComes) {
         EXPECT_THAT(log.filter(name), SizeIs(1)) << name;
 }
 
+TEST(Tutorial, AHelpStaysButSaysWhatTheGreenCircleSaysOnceTheFaceIsBack) {
+    TestPlayer player({.preferences = {kNewTutorial}});
+    OpenFromHome(player);
+    player.SetVision("face", "off");
+    ReachTheFaceUnlock(player);
+    player.WaitToSee("GetParent");
+    EXPECT_EQ(player.TextOf("GetParent"), "I still can’t see you. Ask a grown-up to help!");
+
+    player.SetVision("face", "on");
+    player.Wait(1.5);
+    EXPECT_EQ(player.TextOf("GetParent"), "Great! Hold still!");
+    player.SetVision("face", "off");
+    player.Wait(1.5);
+    EXPECT_EQ(player.TextOf("GetParent"), "I still can’t see you. Ask a grown-up to help!");
+}
+
 TEST(Tutorial, AnUnlockThatEndsOnTheWayToTheTipsLeavesTheListAlone) {
     TestPlayer player({.preferences = {kNewTutorial}});
     OpenFromHome(player);

@@ -66,14 +66,23 @@ TEST(Island, EscapeGoesBackStepByStepButNotFromBehindAPopup) {
     StartInTheBathroom(player, {});
     player.Tap("Starfishes");
     escape();
-    player.Tap("PopupOk");
+    player.Wait(1);
+    EXPECT_FALSE(player.Sees("PopupOk")) << "Escape closes a popup as its button does";
+    EXPECT_TRUE(player.Sees("SelectYourGear")) << "and goes no further back";
 
     player.Tap("SelectYourGear");
     player.WaitFor("DetailedWorldmap/SelectYourGear");
-    for (const char* place : {"DetailedWorldmap/DetailedIslands", "WorldMap", "Home"}) {
-        escape();
-        player.WaitFor(place);
-    }
+    escape();
+    player.WaitFor("DetailedWorldmap/DetailedIslands");
+    escape();
+    // A second press while the clouds still hide the map: the map's own back button must not take it.
+    player.Wait(1.1);
+    player.Press(Qt::Key_Escape);
+    player.WaitFor("WorldMap");
+    player.Wait(2);
+    EXPECT_EQ(player.Resolve<ZorbelNavigationStateMachine>().CurrentState().Value(), ZorbelNavigationScenes::WorldMap);
+    escape();
+    player.WaitFor("Home");
 }
 
 TEST(Island, FiveStarfishesPayOnce) {

@@ -79,6 +79,17 @@ TEST(WorldMap, AWorldOpensOnceWhenItsStarsAreReached) {
     player.WaitFor("WorldMap");
 }
 
+TEST(WorldMap, TheCurrentIslandsPlayButtonStartsItsNextLevel) {
+    TestPlayer player(kNoDailyReward);
+    StartAtHome(player, {.profiles = {ChildWith({.progression = {{"Bathroom", Levels(4, 3)}}})}});
+    PlayToTheMap(player);
+    TapIsland(player, "Bathroom_Play");
+    player.WaitFor("Brushing");
+    EXPECT_EQ(player.SceneScope().Resolve<int>(Worlds::InjectionID::Level), 4);
+    EXPECT_EQ(player.SceneScope().Resolve<IWorldDescriptor>().Id(), "Bathroom");
+    EXPECT_THAT(player.TakeLog().filter("GoToBrushing_Bathroom_4"), testing::SizeIs(1));
+}
+
 TEST(WorldMap, WithoutAToothbrushOnlyTheTimerIslandIsOpen) {
     TestPlayer player(kNoDailyReward);
     StartAtHome(player);
@@ -130,6 +141,9 @@ TEST(WorldMap, AClaimableMissionIsCountedAndPointedAtEvenWithoutTheStreak) {
     EXPECT_EQ(player.TextOf("MissionsCount"), "1");
     EXPECT_TRUE(player.Sees("UnseenMarker"));
     player.Tap("TooltipSpot");
+    player.Wait(1);
+    EXPECT_FALSE(player.Sees("Tooltip")) << "a tap on the tooltip hides it and opens nothing";
+    player.Tap("Missions");
     player.WaitFor("Missions");
     EXPECT_LT(player.SceneScope().Resolve<int>("CommonUI.StreakCount"), 0);
 }

@@ -1,6 +1,7 @@
 #include "backend/session/connection/CurrentModules.h"
 
 #include "backend/session/IAccountFacade.h"
+#include "backend/session/SignOutNotice.h"
 #include "backend/session/account/Account.h"
 #include "backend/transport/account/BackendAccount.h"
 #include "backend/transport/account/SyncConfig.h"
@@ -27,10 +28,11 @@ bool HoldsAccount(const IBackendDB& database, qint64 id) {
 } // namespace
 
 CurrentModules::CurrentModules(di::Container& sdk, PersistentTomebase& database,
-                               IPersistentKeyValueStorage& preferences, ILogger& logger)
-    : sdk_(sdk), database_(database), preferences_(preferences), logger_(logger) {
+                               IPersistentKeyValueStorage& preferences, SignOutNotice& notice, ILogger& logger)
+    : sdk_(sdk), database_(database), preferences_(preferences), notice_(notice), logger_(logger) {
     if (database_.WasSetAside()) {
         logger_.LogWarning(kLogTag, "The local database was corrupt and has been set aside", true);
+        notice_.Raise();
         ForgetFamily();
     }
 }
@@ -48,6 +50,7 @@ void CurrentModules::CreateConnectedAccount(const BackendAccount& login) {
 
     Modules modules;
     database_.Transaction([&] { modules = std::make_shared<ConnectedAccountModules>(sdk_, &login); });
+    notice_.Drop();
     MakeCurrent(modules);
 }
 
@@ -68,6 +71,7 @@ CurrentModules::Modules CurrentModules::Load() {
         // It would fail the same way at every start, but may hold work that was never sent.
         logger_.LogWarning(kLogTag, "The stored login is unusable and is set aside: " + QString(error.what()), true);
         database_.SetAside();
+        notice_.Raise();
     }
     ForgetFamily();
     return nullptr;

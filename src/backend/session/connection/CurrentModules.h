@@ -9,12 +9,13 @@ namespace Vantrel {
 class ILogger;
 class IPersistentKeyValueStorage;
 class PersistentTomebase;
+class SignOutNotice;
 
 /// Opens and closes accounts on this device, and sees to it that the database only ever holds one family's records.
 class CurrentModules {
 public:
     CurrentModules(di::Container& sdk, PersistentTomebase& database, IPersistentKeyValueStorage& preferences,
-                   ILogger& logger);
+                   SignOutNotice& notice, ILogger& logger);
     /// Ends the account without logging it out, in case someone still holds a facade.
     ~CurrentModules();
 
@@ -43,6 +44,7 @@ private:
     di::Container& sdk_;
     PersistentTomebase& database_;
     IPersistentKeyValueStorage& preferences_;
+    SignOutNotice& notice_;
     ILogger& logger_;
     /// Kept until the next change of account: a logout is called from inside these very objects.
     Modules previous_;

@@ -52,9 +52,10 @@ TEST_F(ExpiredTokenTest, AnOutageReachesEveryWaiterAndTheExpiredTokenIsNeverSent
     EXPECT_THAT(TwoRequests(), ElementsAre("ok", "ok"));
 }
 
-TEST_F(ExpiredTokenTest, AfterARefusalAWaiterTriesTheOldToken) {
+TEST_F(ExpiredTokenTest, ARefusedRefreshReachesEveryWaiterAndTheOldTokenIsNotSent) {
     service.FailNext({.status = 400, .body = Zorbel::Service::ErrorBody(400, 24)});
-    EXPECT_THAT(TwoRequests(), ElementsAre("HTTP status 400", "HTTP status 401"));
+    EXPECT_THAT(TwoRequests(), ElementsAre("HTTP status 400", "HTTP status 400"));
+    EXPECT_EQ(service.Requests().size(), 1u);
 }
 
 TEST_F(ExpiredTokenTest, ARefreshIsStoredThoughItsCallerHasGone) {
@@ -63,6 +64,48 @@ TEST_F(ExpiredTokenTest, ARefreshIsStoredThoughItsCallerHasGone) {
     EXPECT_EQ(service.Requests().size(), 1u);
     Await(device.Restart()->DownloadAccount());
     EXPECT_EQ(Refreshes(), 1u);
+}
+
+/// A phone whose clock is set wrong, one way or the other.
+class SkewedClockTest : public Zorbel::DeviceTest {
+protected:
+    IAccountFacade& Account() { return *device.Connection().CurrentAccount().Value(); }
+    std::size_t Refreshes() const { return service.Requests("GET", "refresh_token/").size(); }
+    std::size_t Downloads() const { return service.Requests("GET", "/v3/accounts/").size() - Refreshes(); }
+};
+
+TEST_F(SkewedClockTest, BehindItRefreshesWhenTheBackendRefusesTheTokenAndSendsAgain) {
+    device.SeedAndLogIn();
+    serviceAhead = 2h;
+    Await(Account().DownloadAccount().Merge(Account().DownloadAccount()));
+    EXPECT_EQ(Refreshes(), 1u);
+    EXPECT_EQ(Downloads(), 4u) << "each refused once, then sent again";
+    Await(Account().DownloadAccount());
+    EXPECT_EQ(Downloads(), 5u);
+
+    service.FailNext({.target = "refresh_token/", .status = 401, .body = Zorbel::Service::ErrorBody(401, 24)});
+    clock.Advance(2h);
+    EXPECT_THROW(Await(Account().DownloadAccount()), ConnectionErrorException);
+    EXPECT_EQ(Refreshes(), 2u);
+    EXPECT_EQ(Downloads(), 6u) << "the refused request is not sent again";
+}
+
+TEST_F(SkewedClockTest, AheadItRefreshesOnceAndThenWaitsForTheBackendToRefuse) {
+    serviceAhead = -2h;
+    device.SeedAndLogIn();
+    for (int request = 0; request < 6; ++request)
+        Await(Account().DownloadAccount());
+    EXPECT_EQ(Refreshes(), 1u);
+
+    clock.Advance(2h);
+    Await(Account().DownloadAccount().Merge(Account().DownloadAccount()));
+    EXPECT_EQ(Refreshes(), 2u);
+    EXPECT_EQ(Downloads(), 10u) << "both refused once, then sent again";
+
+    device.Restart();
+    for (int request = 0; request < 3; ++request)
+        Await(Account().DownloadAccount());
+    EXPECT_EQ(Refreshes(), 3u) << "once more for the restart";
 }
 
 } // namespace

@@ -5,7 +5,6 @@
 #include "backend/transport/account/InjectionID.h"
 #include "backend/transport/database/IBackendDB.h"
 #include "backend/transport/dates/BackendDateParser.h"
-#include "backend/transport/http/BackendExceptions.h"
 #include "backend/transport/requests/RequestSenders.h"
 #include "platform/di/Container.h"
 #include "platform/engine/time/Clock.h"
@@ -86,16 +85,12 @@ private:
     Tokens tokens_;
 };
 
-/// The backend has said that these tokens are no good, as opposed to not answering or being out of order.
-bool IsRefusal(const rx::Error& error) {
-    const auto* refusal = rx::ErrorAs<ConnectionErrorException>(error);
-    return refusal && (refusal->ErrorID() == ConnectionErrorID::InvalidRefreshToken ||
-                       refusal->ErrorID() == ConnectionErrorID::InvalidAccessToken ||
-                       refusal->ErrorID() == ConnectionErrorID::AccountIsNotValid);
-}
-
 /// Runs one refresh at a time. A refresh belongs to the account, not to the request that needed it: the backend
 /// retires the old pair as it answers, so the new one must be stored even if nobody waits for it any more.
+///
+/// The device's clock may be wrong either way. Behind, it holds a pair for good that the backend has expired: the
+/// backend's refusal asks for the refresh. Ahead, it holds every new pair for expired already: such a pair is used
+/// until the backend refuses it, or each request would refresh.
 class AccessTokenManager final : public IAccessTokenManager {
 public:
     AccessTokenManager(AccessTokenRepository& repository, AccessTokenApi& api, engine::Clock& clock,
@@ -106,11 +101,24 @@ public:
         return rx::Defer([this] {
             if (refresh_)
                 return JoinRefresh();
-            return repository_.IsTokenExpired(clock_.UtcNow()) ? StartRefresh() : StoredToken();
+            return HasExpiredByTheClock() ? StartRefresh() : StoredToken();
+        });
+    }
+
+    rx::Observable<QString> TokenInPlaceOf(const QString& refused) override {
+        return rx::Defer([this, refused] {
+            if (refresh_)
+                return JoinRefresh();
+            return repository_.AccessToken().accessToken == refused ? StartRefresh() : StoredToken();
         });
     }
 
 private:
+    bool HasExpiredByTheClock() const {
+        return repository_.IsTokenExpired(clock_.UtcNow()) &&
+               repository_.AccessToken().accessToken != expiredOnArrival_;
+    }
+
     rx::Observable<QString> StoredToken() {
         return rx::Defer([this] { return rx::Return(repository_.AccessToken().accessToken); });
     }
@@ -118,25 +126,26 @@ private:
     rx::Observable<QString> StartRefresh() {
         const auto outcome = refresh_ = std::make_shared<rx::Subject<>>();
         account_.Add(api_.RefreshTokens(repository_.AccessToken())
-                         .Do([this](const Tokens& tokens) { repository_.UpdateToken(tokens); })
+                         .Do([this](const Tokens& tokens) {
+                             repository_.UpdateToken(tokens);
+                             if (repository_.IsTokenExpired(clock_.UtcNow()))
+                                 expiredOnArrival_ = tokens.accessToken;
+                         })
                          .SubscribeCompleted(
                              [this] { std::exchange(refresh_, nullptr)->OnCompleted(); },
                              [this](const rx::Error& error) { std::exchange(refresh_, nullptr)->OnError(error); }));
         return outcome->Then(StoredToken());
     }
 
-    /// After a mere outage the expired token must not be sent: the backend's refusal of it would log the family out.
-    rx::Observable<QString> JoinRefresh() {
-        return refresh_
-            ->Catch<rx::Error>([](const rx::Error& error) { return IsRefusal(error) ? rx::Empty() : rx::Throw(error); })
-            .Then(StoredToken());
-    }
+    /// A request that waited gets the refresh's error too: the token it would otherwise send is the old one.
+    rx::Observable<QString> JoinRefresh() { return refresh_->Then(StoredToken()); }
 
     AccessTokenRepository& repository_;
     AccessTokenApi& api_;
     const engine::Clock& clock_;
     AccountLifetime& account_;
     std::shared_ptr<rx::Subject<>> refresh_; ///< The outcome of the refresh under way, if there is one.
+    QString expiredOnArrival_;               ///< The access token of a pair that the clock held for expired at once.
 };
 
 } // namespace

@@ -11,7 +11,7 @@ namespace Vantrel {
 DATA_ENUM(ConnectionErrorID, NoError = 0, AccountIsNotValid = 4, InvalidAccessToken = 5, InvalidRefreshToken = 24,
           WrongOrMissingPassword = 25, NoAccountRegistered = 153, InvalidMagicLink = 255, EmailAlreadyExists = 316,
           ExpiredMagicLink = 327, WrongPassword = 401, NotFound = 404, SMSAccountAlreadyExists = 425,
-          AccountAlreadyHasParentalConsent = 510, InvalidSMSCode = 2147483645,
+          AccountAlreadyHasParentalConsent = 510, InvalidPhoneNumber = 2147483644, InvalidSMSCode = 2147483645,
           AccountDoesntHaveParentalConsent = 2147483646, UnknownError = 2147483647);
 
 /// No reply came: the connection failed, broke off or timed out.

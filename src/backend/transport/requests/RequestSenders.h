@@ -35,8 +35,11 @@ class IBackendRequestSender : public IDisconnectedBackendRequestSender {};
 class IAccessTokenManager {
 public:
     virtual ~IAccessTokenManager() = default;
-    /// One token, refreshed first if it has expired.
+    /// One token, refreshed first if the device's clock says that it has expired.
     virtual rx::Observable<QString> CurrentAccessToken() = 0;
+    /// A token to send in place of `refused`, which the backend has just refused as expired: the pair is refreshed
+    /// unless that has been done already. Fails with the refresh's error.
+    virtual rx::Observable<QString> TokenInPlaceOf(const QString& refused) = 0;
 };
 
 } // namespace Vantrel

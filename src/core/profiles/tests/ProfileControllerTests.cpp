@@ -14,6 +14,8 @@ TEST_F(ProfileCreation, OnlyChinaAsksForABirthdayAndForConsentUpToFourteen) {
     EXPECT_TRUE(form.CheckConsentRequired(std::nullopt));
     EXPECT_TRUE(form.CheckConsentRequired(today.addYears(20)));
     EXPECT_TRUE(form.CheckConsentRequired(today.addYears(-15).addMonths(1)));
+    EXPECT_TRUE(form.CheckConsentRequired(today.addYears(-15).addDays(1))) << "the day before the fifteenth birthday";
+    EXPECT_FALSE(form.CheckConsentRequired(today.addYears(-15)));
     EXPECT_FALSE(form.CheckConsentRequired(today.addYears(-15).addDays(-1)));
 
     device.Get<Vantrel::AppFlavourToggle>().Flavour().Set(Vantrel::AppFlavour::Zorbel);

@@ -1,3 +1,4 @@
+#include "backend/session/SignOutNotice.h"
 #include "backend/transport/http/BackendExceptions.h"
 #include "core/progress/tests/ProgressFixture.h"
 #include "playerdata/brushings/IBrushingFacade.h"
@@ -30,15 +31,33 @@ TEST_F(Sync, FetchesTheAccountThenProgressAndThirtyDaysOfBrushings) {
     EXPECT_TRUE(device.LogText().contains("account downloaded with parental consent given: True"));
 }
 
-TEST_F(Sync, ARefusedLoginLogsOutAndTransfersNothing) {
-    for (const int errorId : {4, 5, 24}) {
+TEST_F(Sync, ARefusedLoginLogsOutTransfersNothingAndLeavesANotice) {
+    const auto refusal = [](const char* target, int errorId) {
+        return Service::Fault{.target = target, .status = 401, .body = Service::ErrorBody(401, errorId)};
+    };
+    const std::vector<std::vector<Service::Fault>> refusals = {
+        {refusal("/v3/accounts/", 4)},
+        {refusal("/v3/accounts/", 24)},
+        {refusal("/v3/accounts/", 5), refusal("refresh_token/", 24)},
+    };
+    for (const auto& faults : refusals) {
         service.ClearRequests();
-        FailTheAccountDownload(errorId);
-        EXPECT_EQ(SyncAll(device), 0u) << errorId;
+        for (const Service::Fault& fault : faults)
+            service.FailNext(fault);
+        EXPECT_EQ(SyncAll(device), 0u) << faults.size();
         EXPECT_FALSE(IsLoggedIn());
-        EXPECT_EQ(service.Requests().size(), 1u);
+        EXPECT_EQ(service.Requests().size(), faults.size());
+        EXPECT_TRUE(device.Get<Vantrel::SignOutNotice>().Take());
         device.LogIn(account.id);
     }
+}
+
+TEST_F(Sync, AnExpiredTokenIsRefreshedAndTheSyncGoesOn) {
+    FailTheAccountDownload(5);
+    EXPECT_EQ(SyncAll(device), 2u);
+    EXPECT_TRUE(IsLoggedIn());
+    EXPECT_EQ(service.Requests("GET", "refresh_token/").size(), 1u);
+    EXPECT_FALSE(device.Get<Vantrel::SignOutNotice>().Take());
 }
 
 TEST_F(Sync, OtherBackendErrorsAndAFailedTransferDoNotStopTheRest) {

@@ -30,6 +30,13 @@ TEST(CheckupReadings, RoundDownAndKeepToTheirThresholds) {
     for (const auto& [coverage, colour] : {std::pair(0.49f, Dirty), {0.5f, Medium}, {0.99f, Medium}, {1, Clean}})
         EXPECT_EQ(GetCleanlinessForCoverage(coverage), colour) << coverage;
 
+    // A zone with no figure was not brushed.
+    const Checkup checkup{.zoneCoverage = {{Vantrel::DetectionMouthZone16::UpIncExt, 1},
+                                           {Vantrel::DetectionMouthZone16::LoIncExt, 0.6f},
+                                           {Vantrel::DetectionMouthZone16::LoIncInt, 0.2f}},
+                          .totalCoverage = 0.1f};
+    EXPECT_EQ(CountZonesByCleanliness(checkup), (std::map<Cleanliness, int>{{Clean, 1}, {Medium, 1}, {Dirty, 14}}));
+
     EXPECT_EQ(TimeOfDayOf(At("2024-03-01T17:59:00-08:00")), TimeOfDay::Morning);
     EXPECT_EQ(TimeOfDayOf(At("2024-03-01T18:00:00+09:00")), TimeOfDay::Evening);
 }

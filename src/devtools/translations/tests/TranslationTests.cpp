@@ -14,10 +14,11 @@ using testing::HasSubstr;
 
 struct TranslationClient : testing::Test {
     /// The terms that came, as "key=content", or the error's text.
-    std::string FetchTerms(int status, const QByteArray& body) {
+    std::string FetchTerms(int status, const QByteArray& body, const QString& basePath = "/path") {
         CannedServer server("HTTP/1.1 " + QByteArray::number(status) + " X\r\n\r\n" + body);
-        const host::Settings settings(
-            {{"translations.url", server.Url().toString(QUrl::RemoveQuery)}, {"translations.token", "s3cr&et"}});
+        QUrl base = server.Url().adjusted(QUrl::RemoveQuery);
+        base.setPath(basePath);
+        const host::Settings settings({{"translations.url", base.toString()}, {"translations.token", "s3cr&et"}});
         std::string outcome;
         const auto fetching = POEditorAPI(settings, web)
                                   .FetchTranslations(42, "fr")
@@ -45,6 +46,16 @@ TEST_F(TranslationClient, PostsAFormAndReadsTheTerms) {
               "ok=Oui");
     EXPECT_THAT(request, testing::StartsWith("POST /v2/terms/list HTTP"));
     EXPECT_THAT(request, testing::EndsWith("\r\nid=42&language=fr&api_token=s3cr%26et"));
+}
+
+TEST_F(TranslationClient, ResolvesItsEndpointsAgainstTheBaseAddress) {
+    for (const auto& [base, target] : {std::pair("", "/v2/terms/list"),
+                                       {"/", "/v2/terms/list"},
+                                       {"/api/", "/api/v2/terms/list"},
+                                       {"/translations/api/", "/translations/api/v2/terms/list"}}) {
+        FetchTerms(200, R"({"response": {"code": 200}, "result": {"terms": []}})", base);
+        EXPECT_THAT(request, testing::StartsWith(std::string("POST ") + target + " HTTP")) << base;
+    }
 }
 
 TEST_F(TranslationClient, EveryKindOfFailureIsAnError) {

@@ -2,7 +2,6 @@
 #include "foundation/localization/LocalizationTable.h"
 #include "foundation/localization/LocalizedTextItem.h"
 #include "foundation/localization/tests/LocalizedStage.h"
-#include "foundation/text/TextBindings.h"
 
 #include <QTemporaryDir>
 
@@ -111,19 +110,6 @@ TEST_F(Labels, StayInsideTheSizeTheyAreGivenAndTakeTheRest) {
     Speak(Language::ENG);
     Step();
     EXPECT_EQ(Label("column").height(), oneLine);
-}
-
-TEST_F(Labels, CanFollowAnInputField) {
-    QObject& input = *screen.findChild<QObject*>("input");
-    auto& label = Label("boxed");
-    label.SetId({});
-    const auto length = [](const QString& text) { return text.size(); };
-    auto binding = SubscribeToGlyphon(OnValueChangedAsObservable<QString>(input).Select(length), label);
-    EXPECT_EQ(label.text(), "1");
-    input.setProperty("text", "ab");
-    binding.Dispose();
-    input.setProperty("text", "abc");
-    EXPECT_EQ(label.text(), "2");
 }
 
 } // namespace

@@ -14,6 +14,8 @@ Item {
     readonly property alias completion: complete.progress
 
     readonly property bool needsParent: step.panel === "GetParent"
+    // A help speaks only while the camera misses what the step asks for: once it sees it, the card says so too.
+    readonly property bool helping: !step.seen && step.panel !== "Prompt"
 
     anchors { bottom: parent.bottom; left: parent.left; right: parent.right }
 
@@ -28,9 +30,9 @@ Item {
 
         objectName: panels.step.panel
         anchors { centerIn: parent; verticalCenterOffset: -80 }
-        textId: panels.step.textId
-        alert: panels.step.panel !== "Prompt"
-        source: panels.needsParent ? "qrc:/onboarding/tutorial/help/art/parent.svg" : alert ? "qrc:/ui/tips/art/light.svg" : panels.promptPicture
+        textId: panels.step.seen ? "brushing/holdStill" : panels.step.textId
+        alert: panels.helping
+        source: !panels.helping ? panels.promptPicture : panels.needsParent ? "qrc:/onboarding/tutorial/help/art/parent.svg" : "qrc:/ui/tips/art/light.svg"
     }
 
     Row {

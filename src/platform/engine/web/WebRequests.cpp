@@ -26,6 +26,31 @@ public:
     }
 };
 
+bool IsSafeToRepeat(const QByteArray& method) {
+    return method == "GET" || method == "HEAD" || method == "PUT" || method == "DELETE" || method == "OPTIONS";
+}
+
+/// A body that can be read only once.
+class OneTimeBody final : public QIODevice {
+public:
+    explicit OneTimeBody(QByteArray bytes) : bytes_(std::move(bytes)) { open(QIODevice::ReadOnly); }
+
+    bool isSequential() const override { return true; }
+    qint64 bytesAvailable() const override { return bytes_.size() - read_ + QIODevice::bytesAvailable(); }
+
+private:
+    qint64 readData(char* data, qint64 most) override {
+        const qint64 count = std::min(most, bytes_.size() - read_);
+        std::copy_n(bytes_.constData() + read_, count, data);
+        read_ += count;
+        return count;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+    QByteArray bytes_;
+    qint64 read_ = 0;
+};
+
 QNetworkReply* Start(QNetworkAccessManager& manager, const WebRequest& request) {
     QNetworkRequest sent(request.url);
     for (const auto& [name, value] : request.headers)
@@ -37,7 +62,18 @@ QNetworkReply* Start(QNetworkAccessManager& manager, const WebRequest& request) 
         return manager.get(sent);
     if (request.method == "HEAD")
         return manager.head(sent);
-    return manager.sendCustomRequest(sent, request.method, request.body.value_or(QByteArray()));
+    const QByteArray body = request.body.value_or(QByteArray());
+    if (IsSafeToRepeat(request.method))
+        return manager.sendCustomRequest(sent, request.method, body);
+    // Qt sends a request again, unasked, when its connection closes before any reply. The backend may have carried
+    // it out already, so a request that is not safe to repeat gets a body that cannot be read twice: the drop is then
+    // an error like any other.
+    sent.setHeader(QNetworkRequest::ContentLengthHeader, body.size());
+    sent.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+    auto* once = new OneTimeBody(body);
+    QNetworkReply* reply = manager.sendCustomRequest(sent, request.method, once);
+    once->setParent(reply);
+    return reply;
 }
 
 void Finish(QNetworkReply& reply, const rx::Observer<WebResponse>& observer) {

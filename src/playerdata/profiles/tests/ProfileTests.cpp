@@ -23,6 +23,25 @@ TEST(ProfileName, TakesTwoToTwentyLettersOfAnyScript) {
         EXPECT_THROW(ProfileName{name}, std::invalid_argument) << name;
 }
 
+TEST(Age, CountsTheBirthdaysPassed) {
+    struct Case {
+        QDate birthday, day;
+        int age;
+    };
+    for (const auto& [birthday, day, age] : std::vector<Case>{
+             {{2011, 1, 2}, {2026, 1, 1}, 14}, // the day before the fifteenth birthday, after four leap days
+             {{2011, 1, 1}, {2026, 1, 1}, 15},
+             {{2011, 12, 31}, {2026, 12, 30}, 14},
+             {{2012, 2, 29}, {2027, 2, 28}, 14},
+             {{2012, 2, 29}, {2027, 3, 1}, 15},
+             {{2012, 2, 29}, {2028, 2, 29}, 16},
+             {{2026, 1, 1}, {2026, 1, 1}, 0},
+             {{2027, 1, 1}, {2026, 1, 1}, 0}, // not yet born
+         })
+        EXPECT_EQ(AgeOn(birthday, day), age)
+            << birthday.toString(Qt::ISODate).toStdString() << " on " << day.toString(Qt::ISODate).toStdString();
+}
+
 TEST(BrushState, WearsByCalendarMonthsAndIsOldNewsOnce) {
     const QDateTime now({2026, 5, 31}, {12, 0}, Qt::UTC);
     ReactiveProfile profile({}, now);
@@ -105,6 +124,21 @@ TEST_F(Profiles, CreationsAndDeletionsReachTheOtherDevice) {
     Await(On(device).DeleteProfile(Child(device, 1)));
     Sync(tablet);
     EXPECT_THAT(Names(tablet), ElementsAre("Mia", "Ada"));
+}
+
+TEST_F(Profiles, ChildrenStandInTheOrderInWhichTheyWereMadeWhicheverReplyComesFirst) {
+    const ProfilePtr ada = Await(On(device).CreateProfileForChild(ProfileName("Ada"), {}));
+    Await(On(device).CreateProfileForChild(ProfileName("Bo"), {}));
+    const std::string adasPath = "/profiles/" + std::to_string(ada->ID()) + "/";
+    service.FailNext({.method = "GET", .target = adasPath});
+    try {
+        Sync(tablet); // Bo comes, and Ada with the next sync.
+    } catch (const HttpException&) {
+    }
+    Sync(tablet);
+    EXPECT_THAT(Names(tablet), ElementsAre("Mia", "Leo", "Ada", "Bo"));
+    tablet.Restart();
+    EXPECT_THAT(Names(tablet), ElementsAre("Mia", "Leo", "Ada", "Bo"));
 }
 
 TEST_F(Profiles, TheLaterEditWinsEvenIfItWasMadeOffline) {

@@ -1,3 +1,4 @@
+#include "backend/transport/http/BackendExceptions.h"
 #include "platform/rx/tests/Recorder.h"
 #include "support/TestPlayer.h"
 #include "ui/errors/ErrorPopups.h"
@@ -19,17 +20,36 @@ protected:
 
 TEST_F(ErrorPopups, OnlyAFailureOpensThePopupAndTheStreamEndsQuietly) {
     EXPECT_EQ(Run(rx::Return(1), {}), "1 |");
-    EXPECT_FALSE(player.Sees("NetworkErrorPopup"));
+    EXPECT_FALSE(player.Sees("ErrorPopup"));
 
     EXPECT_EQ(Run(failing, {.primaryAction = [this] { ++actions; }}), "1 |");
     player.Tap("PopupOk");
     EXPECT_EQ(actions, 1);
-    EXPECT_FALSE(player.Sees("NetworkErrorPopup"));
+    EXPECT_FALSE(player.Sees("ErrorPopup"));
+}
+
+TEST_F(ErrorPopups, OnlyANetworkThatFailedIsCalledNoConnection) {
+    using namespace Vantrel;
+    const std::tuple<rx::Error, const char*, const char*> cases[] = {
+        {std::make_exception_ptr(NetworkUnreachableException()), "NetworkErrorPopup", "RetryPopup"},
+        {std::make_exception_ptr(NetworkException("RemoteHostClosedError")), "NetworkErrorPopup", "RetryPopup"},
+        {std::make_exception_ptr(HttpException(502)), "ErrorPopup", "ErrorRetryPopup"},
+        {std::make_exception_ptr(ConnectionErrorException(500, ConnectionErrorID::UnknownError)), "ErrorPopup",
+         "ErrorRetryPopup"},
+        {std::make_exception_ptr(std::runtime_error("boom")), "ErrorPopup", "ErrorRetryPopup"},
+    };
+    for (const auto& [error, single, retry] : cases) {
+        for (const auto& [retries, popup] : {std::pair(false, single), {true, retry}}) {
+            Run(rx::Throw<int>(error), {.retry = retries});
+            EXPECT_TRUE(player.Sees(popup)) << popup;
+            player.Tap(retries ? "PopupSecondary" : "PopupOk");
+        }
+    }
 }
 
 TEST_F(ErrorPopups, EachOfTwoButtonsHasItsOwnEventAndAction) {
     for (const auto& [button, logs, actionsSoFar] : {std::tuple("PopupSecondary", 1, 0), {"PopupPrimary", 0, 1}}) {
-        Run(failing, {.blueprint = "ui/errors/RetryPopup.qml",
+        Run(failing, {.retry = true,
                       .secondaryEvent = AnalyticsEvent{.eventName = "GiveUp", .action = "BC"},
                       .primaryAction = [this] { ++actions; }});
         player.Tap(button);

@@ -69,7 +69,8 @@ TEST_F(Reminders, OnlyAnActiveRowSchedulesButEveryRowIsSaved) {
 
     player.Tap("MorningSwitch");
     EXPECT_THAT(Scheduled(), ElementsAre("08:30"));
-    EXPECT_TRUE(Logged().join("").contains(QRegularExpression("BC_Edit_Morning_.*8:30.*_ACTIVATE$")));
+    // The date and the time in full, as the device writes them.
+    EXPECT_TRUE(Logged().join("").contains(QRegularExpression(R"(BC_Edit_Morning_\d+/\d+/\d+ 8:30:00 AM_ACTIVATE$)")));
 
     player.Tap("MorningTime");
     player.Tap("minute_5");
@@ -93,6 +94,24 @@ TEST_F(Reminders, ARangeAcrossNoonKeepsHourAndPeriodTogether) {
         player.Tap("PopupPrimary");
         EXPECT_THAT(Scheduled(), ElementsAre(time)) << option.toStdString();
     }
+}
+
+TEST(RemindersInChinese, NameTheHalvesOfTheDayAsTheTimesBesideThemDo) {
+    Testing::TestPlayer player{{.device = {"notifications=granted", "locale=zh_CN"}}};
+    player.Resolve<Vantrel::ICurrentLanguageProvider>().SetLanguage(Vantrel::Language::CHI);
+    StoredReminders stored;
+    player
+        .Show("ui/reminders/tests/SampleReminders.qml",
+              [&stored](di::Container& container) {
+                  container.BindInstance<Vantrel::IRemindersFacade>(stored);
+                  container.Bind<ReminderLineController>().As<IReminderLineController>();
+              })
+        .Find<ReminderList>()
+        ->Fill({{Noon, QDateTime({2024, 1, 1}, {13, 0}), true}}, false);
+    EXPECT_TRUE(player.Reads("01:00 下午"));
+    player.Tap("NoonTime");
+    EXPECT_EQ(player.TextOf("period_0"), "上午");
+    EXPECT_EQ(player.TextOf("period_1"), "下午");
 }
 
 TEST_F(Reminders, RussianCountsTwentyFourHoursAndCancelChangesNothing) {

@@ -16,7 +16,7 @@ GuidedScene {
         y: 200
 
         MouseArea { objectName: "Button"; anchors.fill: parent; onClicked: ++scene.presses }
-        Tooltip { anchors.fill: parent; delay: 2; textId: "startup/cellular"; onActivated: ++scene.presses }
+        Tooltip { anchors.fill: parent; delay: 2; textId: "startup/cellular" }
     }
 
     ColorCharacter {

@@ -35,13 +35,13 @@ TEST_F(Tooltips, ComeOneAfterAnotherAndLeaveTheSceneFree) {
     EXPECT_FALSE(CanPressButton());
     EXPECT_FALSE(player.Sees("Tooltip"));
     player.Tap("TooltipSpot");
-    EXPECT_EQ(scene.property("presses"), 1);
+    EXPECT_EQ(scene.property("presses"), 0) << "a tap on a tooltip only hides it";
     EXPECT_TRUE(Second().shown());
 
     player.Tap("Tooltip");
     EXPECT_FALSE(player.Sees("TooltipOverlay"));
     player.Tap("Button");
-    EXPECT_EQ(scene.property("presses"), 2);
+    EXPECT_EQ(scene.property("presses"), 1);
 }
 
 TEST_F(Tooltips, TheVeilNeverWaitsForATooltipThatIsNotThere) {

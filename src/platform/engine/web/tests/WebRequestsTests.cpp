@@ -43,6 +43,17 @@ TEST_F(WebRequestsTest, OnlyAWholeReplyIsOneWhateverItsStatus) {
     EXPECT_EQ(Outcome({.url = QUrl("file:///etc/passwd")}), "Unsupported protocol");
 }
 
+TEST_F(WebRequestsTest, ARequestThatChangesSomethingIsSentOnceThoughTheLineDropsBeforeAnyReply) {
+    for (const QByteArray method : {"POST", "PATCH"}) {
+        CannedServer hangsUp("");
+        EXPECT_THAT(Outcome({.method = method, .url = hangsUp.Url(), .body = "{\"name\": \"Leo\"}"}),
+                    testing::EndsWith("Error"));
+        EXPECT_EQ(hangsUp.received.count(method + " /path"), 1) << method.toStdString();
+    }
+    CannedServer answers("HTTP/1.1 201 Created\r\nContent-Length: 2\r\n\r\nok");
+    EXPECT_EQ(Outcome({.method = "POST", .url = answers.Url(), .body = "{\"name\": \"Leo\"}"}), "201 ok");
+}
+
 TEST_F(WebRequestsTest, HeadersNeverFollowARedirectToAnotherHost) {
     CannedServer other("HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n");
     CannedServer server("HTTP/1.1 302 Go\r\nContent-Length: 0\r\nLocation: " + other.Url().toEncoded() + "\r\n\r\n");
