@@ -38,20 +38,24 @@ bool NewAccountSetup::MayHaveMade(const QString& identifier, const QString& code
 }
 
 void NewAccountSetup::FinishAfterLogin() {
+    state_.signUpFinishedByLogin = MadeByUnansweredSignUp();
+    // Before the first sync, as right after a sign-up, so that the sync sends what was chosen rather than defaults.
+    // A login whose sync fails is logged out, and the next one does this again.
+    if (state_.signUpFinishedByLogin)
+        Apply(*connection_.Profiles().Value()->Profiles()[0], state_.unansweredSignUp->sendsBirthday);
+}
+
+bool NewAccountSetup::MadeByUnansweredSignUp() const {
     const auto& request = state_.unansweredSignUp;
     const auto account = connection_.CurrentAccount().Value();
     if (!request || !account)
-        return;
+        return false;
     const bool sameIdentifier = account->Email().compare(request->identifier, Qt::CaseInsensitive) == 0 ||
                                 account->PhoneNumber() == request->identifier;
     // Only as the sign-up would have made it: an account of one child, of the name entered here. A family that had an
     // account before keeps it as it was.
     const auto& children = connection_.Profiles().Value()->Profiles();
-    if (!sameIdentifier || children.Count() != 1 || children[0]->Name().Value() != state_.profileName)
-        return;
-    Apply(*children[0], request->sendsBirthday);
-    state_.unansweredSignUp.reset();
-    state_.signUpFinishedByLogin = true;
+    return sameIdentifier && children.Count() == 1 && children[0]->Name().Value() == state_.profileName;
 }
 
 void NewAccountSetup::Apply(Vantrel::IProfile& child, bool birthdaySent) {

@@ -42,10 +42,11 @@ public:
                             const SignUpRequest& request);
     /// Whether a request for this identifier with this code got no answer, so that the code may be spent already.
     bool MayHaveMade(const QString& identifier, const QString& code) const;
-    /// After a login: when it is into the account that an unanswered sign-up made, as it made it, sets that up.
+    /// Right after a login: when it is into the account that an unanswered sign-up made, as it made it, sets that up.
     void FinishAfterLogin();
 
 private:
+    bool MadeByUnansweredSignUp() const;
     void Apply(Vantrel::IProfile& child, bool birthdaySent);
     void SaveReminders();
 

@@ -81,8 +81,8 @@ private:
 
     void Synchronise(std::function<void(const rx::Error&)> onFailure) {
         gate_.Close();
+        setup_.FinishAfterLogin();
         syncing_ = gate_.Guard(sync_.SyncProgressAndBrushings(), std::move(onFailure)).Subscribe([this] {
-            setup_.FinishAfterLogin();
             screens_.ForceEvent(OnboardingEvents::CompleteOnboarding);
         });
     }

@@ -43,10 +43,7 @@ public:
         state_.RecordPhoneNumber(phoneNumber);
         return Guard(connection_.LoginWithSMSCode(phoneNumber, validationCode).AsUnit())
             .SelectMany([this] { return Synchronise(); })
-            .Do([this] {
-                setup_.FinishAfterLogin();
-                screens_.ForceEvent(OnboardingEvents::CompleteOnboarding);
-            });
+            .Do([this] { screens_.ForceEvent(OnboardingEvents::CompleteOnboarding); });
     }
 
     void SwitchToSignup(const QString& phoneNumber) override {
@@ -60,6 +57,7 @@ private:
     }
 
     rx::Observable<> Synchronise() {
+        setup_.FinishAfterLogin();
         return gate_.Guard(sync_.SyncProgressAndBrushings(), [this](const rx::Error&) {
             if (const auto account = connection_.CurrentAccount().Value())
                 account->Logout();

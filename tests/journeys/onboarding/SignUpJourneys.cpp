@@ -1,3 +1,4 @@
+#include "backend/session/IAccountConnectionService.h"
 #include "backend/session/IRemindersFacade.h"
 #include "core/progress/ReactiveGameProgress.h"
 #include "foundation/camera/Camera.h"
@@ -324,7 +325,7 @@ TEST(SignUp, WhenTheAccountIsMadeButTheAnswerLostALoginFinishesTheSignUp) {
         }
         player.Backend().FailNext({.method = "POST", .target = road.target, .kind = Fault::Kind::CutAfterStoring});
         player.Tap("CreateAccount");
-        player.WaitToSee("TimeoutErrorPopup");
+        player.WaitToSee("NetworkErrorPopup");
         player.Tap("PopupOk");
         road.tryAgain(player);
         player.Tap("PopupPrimary");
@@ -333,7 +334,10 @@ TEST(SignUp, WhenTheAccountIsMadeButTheAnswerLostALoginFinishesTheSignUp) {
 
         EXPECT_EQ(player.Resolve<Vantrel::IProfile>().Name().Value(), "Lea");
         EXPECT_EQ(player.Resolve<ReactiveGameProgress>().favoriteColor.Value(), "green");
-        EXPECT_THAT(LastBody(player, "/toothbrushes/"), HasSubstr("Zorbel_Pro_ETB_Yellow"));
+        const auto account = player.Resolve<Vantrel::IAccountConnectionService>().CurrentAccount().Value()->ID();
+        const std::string stored = player.Backend().AccountData(account);
+        EXPECT_THAT(stored, HasSubstr("Zorbel_Pro_ETB_Yellow"));
+        EXPECT_THAT(stored, Not(HasSubstr("Zorbel_MTB_Yellow"))) << "the toothbrush that the sign-up offered first";
         EXPECT_EQ(player.Resolve<Vantrel::IRemindersFacade>().Reminders().size(), 3);
         EXPECT_THAT(DailyReminderIds(player), testing::SizeIs(3)) << "as offered";
     }
@@ -346,7 +350,7 @@ TEST(SignUp, ALoginIntoAnotherAccountAfterALostAnswerLeavesThatAccountAsItWas) {
     EnterSmsCode(player, Family().phoneNumber);
     player.Backend().FailNext({.method = "POST", .target = "account_with_phone_number", .kind = Fault::Kind::Stall});
     player.Tap("CreateAccount");
-    player.WaitToSee("TimeoutErrorPopup", 200);
+    player.WaitToSee("NetworkErrorPopup", 200);
     player.Tap("PopupOk");
     player.Tap("GoToLogin");
     player.WaitToSee("GoToSignUp");
