@@ -10,8 +10,6 @@ constexpr std::int64_t kAccessSeconds = 60 * 60;
 constexpr std::int64_t kRefreshSeconds = 365 * 24 * 60 * 60;
 // The game uses a token up to its last second and logs out when it is refused, so allow for the journey here.
 constexpr std::int64_t kGraceSeconds = 30;
-// How soon a device may send a refresh again whose reply it did not get.
-constexpr std::int64_t kRetrySeconds = 30;
 
 } // namespace
 
@@ -37,14 +35,12 @@ Json Tokens::Refresh(const std::string& accessToken, const std::string& refreshT
     const auto now = context_.Now();
     if (const auto spent =
             context_.database.First("SELECT * FROM spent_tokens WHERE refresh = ?", {Digest(refreshToken)})) {
-        // Its own device sends it again when the reply did not come: the network stack does so by itself when the
-        // connection closes first. Then the pair that it gave is replaced, so that one of them is left.
-        const bool retried = context_.database
-                                 .First("SELECT access FROM tokens WHERE replaces = ?1 AND issued >= ?2 "
-                                        "AND EXISTS (SELECT * FROM tokens WHERE access = ?1)",
-                                        {spent->at("access"), now - kRetrySeconds})
-                                 .has_value();
-        if (retried) {
+        // Its own device sends it again when the reply did not come, at its next request or after a restart, and the
+        // network stack does so by itself when the connection closes first. As long as nobody has used the pair that
+        // it gave, that pair is replaced, so that one is left.
+        const bool unused =
+            context_.database.First("SELECT access FROM tokens WHERE access = ?", {spent->at("access")}).has_value();
+        if (unused && spent->at("issued") >= now - kRefreshSeconds) {
             context_.database.Run("DELETE FROM tokens WHERE replaces = ?", {spent->at("access")});
             return Issue(spent->at("account"), spent->at("access"), spent->at("family"));
         }

@@ -125,7 +125,7 @@ TEST_F(LoginTest, ARefreshTokenServesOnceAndAReplayEndsAllThatCameFromIt) {
     EXPECT_EQ(Get(AccountPath("v3")).Error(), 5);
 
     const Json lost = Refresh(first).Parsed();
-    Wait(29s);
+    Wait(10min);
     const Json second = Refresh(first).Parsed();
     token = lost["access_token"];
     EXPECT_EQ(Get(AccountPath("v3")).Error(), 5) << "replaced by the retry";
@@ -135,7 +135,7 @@ TEST_F(LoginTest, ARefreshTokenServesOnceAndAReplayEndsAllThatCameFromIt) {
     token = second["access_token"];
     EXPECT_EQ(Get(AccountPath("v3")).status, 200) << "until its successor is used, for requests under way";
     token = third["access_token"];
-    EXPECT_EQ(Get(AccountPath("v5") + "last_connection/").Parsed()["last_connection"], "2021-03-04T01:01:30+0000");
+    EXPECT_EQ(Get(AccountPath("v5") + "last_connection/").Parsed()["last_connection"], "2021-03-04T01:11:01+0000");
     token = second["access_token"];
     EXPECT_EQ(Get(AccountPath("v3")).Error(), 5);
 
@@ -152,9 +152,9 @@ TEST_F(LoginTest, ARefreshTokenServesOnceAndAReplayEndsAllThatCameFromIt) {
     Restart();
     EXPECT_EQ(Refresh(first).Error(), 24);
     const Json fourth = Refresh(otherDevice).Parsed();
-    Wait(31s);
-    EXPECT_EQ(Refresh(otherDevice).Error(), 24) << "too late for a retry";
     token = fourth["access_token"];
+    EXPECT_EQ(Get(AccountPath("v3")).status, 200);
+    EXPECT_EQ(Refresh(otherDevice).Error(), 24) << "no retry once the new pair is used";
     EXPECT_EQ(Get(AccountPath("v3")).Error(), 5);
 
     const Json fifth = Type(AskForMail().code).Parsed();
