@@ -29,7 +29,8 @@ HttpReply ServeBundle(const std::filesystem::path& folder, const std::string& na
 
 struct LocalService::State {
     explicit State(const Options& options)
-        : port(options.port), bundleFolder(options.bundleFolder), credentials(options.dataFolder / "credentials.json"),
+        : port(options.port), bundleFolder(options.bundleFolder),
+          credentials(PrivateFolder(options.dataFolder) / "credentials.json"),
           database(options.dataFolder / "service.sqlite", options.durable),
           outbox(options.dataFolder / "outbox.jsonl", options.onMessage),
           backend({database, options.now, [this] { return Url(); }}, credentials, outbox),

@@ -30,6 +30,7 @@ AbstractLoginPresenter::AbstractLoginPresenter() {
 
 void AbstractLoginPresenter::Install(di::Container& container) {
     container.Bind<ErrorPopupHandler>(this);
+    NewAccountSetupInstaller(container);
 }
 
 } // namespace Zorbel::Onboarding

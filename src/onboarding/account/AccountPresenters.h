@@ -29,7 +29,7 @@ private:
     engine::Injected<NavigationRoot> navigation_;
 };
 
-/// What the two login forms share. It binds their `ErrorPopupHandler`.
+/// What the two login forms share. It binds their `ErrorPopupHandler` and `NewAccountSetup`.
 class AbstractLoginPresenter : public engine::Node {
     Q_OBJECT
     ZORBEL_PROPERTY(bool, canRequest, true)

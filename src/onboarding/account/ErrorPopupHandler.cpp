@@ -41,13 +41,20 @@ void ErrorPopupHandler::ShowFailure(const rx::Error& error, Action action, Event
                        rx::ErrorAs<Vantrel::NetworkException>(error) ? Event() : event);
 }
 
-void ErrorPopupHandler::ShowSignUpFailure(const rx::Error& error) {
+void ErrorPopupHandler::ShowSignUpFailure(const rx::Error& error, bool codeMayBeSpent) {
     const auto errorID = ErrorID(error);
-    if (errorID != EmailAlreadyExists && errorID != SMSAccountAlreadyExists)
-        return ShowFailure(error);
+    if (errorID == EmailAlreadyExists || errorID == SMSAccountAlreadyExists)
+        OfferLogin(RefusalPopupFor(errorID));
+    else if (errorID == InvalidSMSCode && codeMayBeSpent)
+        OfferLogin("onboarding/account/AccountMayExistPopup.qml");
+    else
+        ShowFailure(error);
+}
+
+void ErrorPopupHandler::OfferLogin(const engine::Blueprint& blueprint) {
     analytics_.LogEvent(PopupEngagement_OpenExistingUserId);
     ShowErrorPopup(
-        RefusalPopupFor(errorID), [this] { screens_.ForceEvent(OnboardingEvents::GoToLogin); },
+        blueprint, [this] { screens_.ForceEvent(OnboardingEvents::GoToLogin); },
         ScreenEngagement_GoToSignupAfterExistingUserId, PopupDisengagement_CloseExistingUserId);
 }
 

@@ -26,13 +26,15 @@ public:
 
     /// The popup for an error of any kind. Its button runs `action`, and logs `event` unless the network was at fault.
     void ShowFailure(const rx::Error& error, Action action = {}, Event event = {});
-    /// The same, but where the account exists already it offers to log in.
-    void ShowSignUpFailure(const rx::Error& error);
+    /// The same, but where the account exists already it offers to log in. So it does when a code is refused that an
+    /// earlier request without answer may have spent in making the account.
+    void ShowSignUpFailure(const rx::Error& error, bool codeMayBeSpent = false);
     /// The same, but where there is no such account it offers to sign up.
     void ShowLoginFailure(const rx::Error& error);
     void ShowNetworkUnreachablePopup(Action action = {});
 
 private:
+    void OfferLogin(const engine::Blueprint& blueprint);
     void ShowErrorPopup(const engine::Blueprint& blueprint, Action action, Event primaryEvent = {},
                         Event secondaryEvent = {});
 

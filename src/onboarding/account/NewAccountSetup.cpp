@@ -2,9 +2,13 @@
 
 #include "backend/session/IAccountConnectionService.h"
 #include "backend/session/IRemindersFacade.h"
+#include "backend/transport/account/SyncConfig.h"
+#include "backend/transport/dates/BackendDateParser.h"
+#include "backend/transport/http/BackendExceptions.h"
 #include "core/notifications/GameNotifications.h"
 #include "core/progress/ReactiveGameProgressRepository.h"
 #include "foundation/notifications/NotificationScheduler.h"
+#include "foundation/preferences/KeyValueStorage.h"
 #include "onboarding/flow/OnboardingControllerState.h"
 #include "platform/di/Container.h"
 #include "playerdata/profiles/IProfileFacade.h"
@@ -12,16 +16,60 @@
 
 namespace Zorbel::Onboarding {
 
-void NewAccountSetup::Apply() {
+rx::Observable<> NewAccountSetup::Create(const rx::Observable<Vantrel::AccountPtr>& creation,
+                                         const SignUpRequest& request) {
+    return creation.AsUnit()
+        .Do([this, request] {
+            state_.unansweredSignUp.reset();
+            // A new account has one profile, which is the current one.
+            Apply(*connection_.Profiles().Value()->CurrentProfile().Value(), request.sendsBirthday);
+        })
+        .DoOnError([this, request](const rx::Error& error) {
+            // Without a network the request never left; after a time-out the backend may well have done it.
+            if (rx::ErrorAs<Vantrel::NetworkException>(error) &&
+                !rx::ErrorAs<Vantrel::NetworkUnreachableException>(error))
+                state_.unansweredSignUp = request;
+        });
+}
+
+bool NewAccountSetup::MayHaveMade(const QString& identifier, const QString& code) const {
+    const auto& request = state_.unansweredSignUp;
+    return request && request->identifier == identifier && request->code == code;
+}
+
+void NewAccountSetup::FinishAfterLogin() {
+    state_.signUpFinishedByLogin = MadeByUnansweredSignUp();
+    // Before the first sync, as right after a sign-up, so that the sync sends what was chosen rather than defaults.
+    // A login whose sync fails is logged out, and the next one does this again.
+    if (state_.signUpFinishedByLogin)
+        Apply(*connection_.Profiles().Value()->Profiles()[0], state_.unansweredSignUp->sendsBirthday);
+}
+
+bool NewAccountSetup::MadeByUnansweredSignUp() const {
+    const auto& request = state_.unansweredSignUp;
+    const auto account = connection_.CurrentAccount().Value();
+    if (!request || !account)
+        return false;
+    const bool sameIdentifier = account->Email().compare(request->identifier, Qt::CaseInsensitive) == 0 ||
+                                account->PhoneNumber() == request->identifier;
+    // Only as the sign-up would have made it: an account of one child, of the name entered here. A family that had an
+    // account before keeps it as it was.
+    const auto& children = connection_.Profiles().Value()->Profiles();
+    return sameIdentifier && children.Count() == 1 && children[0]->Name().Value() == state_.profileName;
+}
+
+void NewAccountSetup::Apply(Vantrel::IProfile& child, bool birthdaySent) {
     progress_.Fetch().favoriteColor.Set(state_.favoriteColor);
     releaseNotes_.SetLastUpdatedVersion();
 
-    const auto profiles = connection_.Profiles().Value();
-    // A new account has one profile, which is the current one.
-    Vantrel::IProfile& child = *profiles->CurrentProfile().Value();
     // Once started, the upload belongs to the account, and the next sync makes up for a failure.
-    const auto started = profiles->SetToothbrushModel(child, state_.toothbrushModel).CatchIgnore().Subscribe();
+    const auto started =
+        connection_.Profiles().Value()->SetToothbrushModel(child, state_.toothbrushModel).CatchIgnore().Subscribe();
     brushReplacement_.ScheduleNotification(child);
+    // Otherwise the birthday stays on the device until the parent has given consent.
+    if (state_.birthday && !birthdaySent)
+        prefs_.SetString(Vantrel::SyncConfig::LocalBirthdateKey,
+                         Vantrel::BackendDateParser::ToBackendDateString(*state_.birthday));
     SaveReminders();
 }
 

@@ -1,11 +1,19 @@
 #pragma once
 
+#include "platform/rx/Observable.h"
+
+#include <QString>
+#include <memory>
+
 namespace di {
 class Container;
 }
 namespace Vantrel {
 class IAccountConnectionService;
+class IAccountFacade;
 class INotificationScheduler;
+class IPersistentKeyValueStorage;
+class IProfile;
 } // namespace Vantrel
 namespace Zorbel {
 class BrushReplacementNotificationScheduler;
@@ -16,28 +24,39 @@ class IReleaseNoteController;
 namespace Zorbel::Onboarding {
 
 class OnboardingControllerState;
+struct SignUpRequest;
 
-/// Gives an account that has just been made what the earlier screens recorded.
+/// Gives an account that has just been made what the earlier screens recorded. A sign-up that gets no answer may have
+/// made its account all the same; a login into that account later in the onboarding then sets it up instead.
 class NewAccountSetup {
 public:
-    NewAccountSetup(const OnboardingControllerState& state, Vantrel::IAccountConnectionService& connection,
+    NewAccountSetup(OnboardingControllerState& state, Vantrel::IAccountConnectionService& connection,
                     IReactiveGameProgressRepository& progress, IReleaseNoteController& releaseNotes,
                     BrushReplacementNotificationScheduler& brushReplacement,
-                    Vantrel::INotificationScheduler& notifications)
+                    Vantrel::INotificationScheduler& notifications, Vantrel::IPersistentKeyValueStorage& prefs)
         : state_(state), connection_(connection), progress_(progress), releaseNotes_(releaseNotes),
-          brushReplacement_(brushReplacement), notifications_(notifications) {}
+          brushReplacement_(brushReplacement), notifications_(notifications), prefs_(prefs) {}
 
-    void Apply();
+    /// Sets up the account that `creation` makes, once it is there. Fails as `creation` does.
+    rx::Observable<> Create(const rx::Observable<std::shared_ptr<Vantrel::IAccountFacade>>& creation,
+                            const SignUpRequest& request);
+    /// Whether a request for this identifier with this code got no answer, so that the code may be spent already.
+    bool MayHaveMade(const QString& identifier, const QString& code) const;
+    /// Right after a login: when it is into the account that an unanswered sign-up made, as it made it, sets that up.
+    void FinishAfterLogin();
 
 private:
+    bool MadeByUnansweredSignUp() const;
+    void Apply(Vantrel::IProfile& child, bool birthdaySent);
     void SaveReminders();
 
-    const OnboardingControllerState& state_;
+    OnboardingControllerState& state_;
     Vantrel::IAccountConnectionService& connection_;
     IReactiveGameProgressRepository& progress_;
     IReleaseNoteController& releaseNotes_;
     BrushReplacementNotificationScheduler& brushReplacement_;
     Vantrel::INotificationScheduler& notifications_;
+    Vantrel::IPersistentKeyValueStorage& prefs_;
 };
 
 /// Binds it, and what it needs beyond the scene's container.

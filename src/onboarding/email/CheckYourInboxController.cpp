@@ -3,6 +3,7 @@
 #include "backend/session/IAccountConnectionService.h"
 #include "core/sync/SyncService.h"
 #include "onboarding/account/ErrorPopupHandler.h"
+#include "onboarding/account/NewAccountSetup.h"
 #include "onboarding/account/RequestGate.h"
 #include "onboarding/flow/OnboardingControllerState.h"
 #include "platform/rx/Subject.h"
@@ -16,8 +17,8 @@ class CheckYourInboxController : public ICheckYourInboxController {
 public:
     CheckYourInboxController(Vantrel::IAccountConnectionService& connection, ISyncService& sync,
                              OnboardingStateMachine& screens, const OnboardingControllerState& state,
-                             ErrorPopupHandler& errors)
-        : connection_(connection), sync_(sync), screens_(screens), state_(state), errors_(errors) {
+                             ErrorPopupHandler& errors, NewAccountSetup& setup)
+        : connection_(connection), sync_(sync), screens_(screens), state_(state), errors_(errors), setup_(setup) {
         linkOpenings_ = connection_.WaitForMagicLinkLoggedIn().Subscribe([this] { gate_.Close(); });
         WaitForMagicLink();
     }
@@ -80,6 +81,7 @@ private:
 
     void Synchronise(std::function<void(const rx::Error&)> onFailure) {
         gate_.Close();
+        setup_.FinishAfterLogin();
         syncing_ = gate_.Guard(sync_.SyncProgressAndBrushings(), std::move(onFailure)).Subscribe([this] {
             screens_.ForceEvent(OnboardingEvents::CompleteOnboarding);
         });
@@ -94,6 +96,7 @@ private:
     OnboardingStateMachine& screens_;
     const OnboardingControllerState& state_;
     ErrorPopupHandler& errors_;
+    NewAccountSetup& setup_;
     RequestGate gate_;
     rx::Subject<> requestError_;
     rx::Subscription linkOpenings_;

@@ -1,6 +1,7 @@
 #include "core/popups/PopupFactory.h"
 #include "onboarding/account/Checkers.h"
 #include "onboarding/account/ErrorPopupHandler.h"
+#include "onboarding/account/NewAccountSetup.h"
 #include "onboarding/email/CheckYourInboxController.h"
 #include "ui/forms/Fields.h"
 
@@ -30,6 +31,7 @@ private:
 
     void Install(di::Container& container) override {
         container.Bind<ErrorPopupHandler>(this);
+        NewAccountSetupInstaller(container);
         CheckYourInboxInstaller(container);
     }
 

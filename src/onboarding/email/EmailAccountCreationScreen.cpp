@@ -1,6 +1,4 @@
 #include "backend/session/IAccountConnectionService.h"
-#include "backend/transport/account/SyncConfig.h"
-#include "backend/transport/dates/BackendDateParser.h"
 #include "foundation/localization/LocaleManagers.h"
 #include "foundation/preferences/Toggles.h"
 #include "onboarding/account/AccountPresenters.h"
@@ -33,10 +31,8 @@ public:
     EmailAccountCreationScreenController(Vantrel::IAccountConnectionService& connection,
                                          OnboardingStateMachine& screens, ErrorPopupHandler& errors,
                                          const Vantrel::SystemLocaleInfoProvider& locale,
-                                         OnboardingControllerState& state, NewAccountSetup& setup,
-                                         Vantrel::IPersistentKeyValueStorage& prefs)
-        : connection_(connection), screens_(screens), errors_(errors), locale_(locale), state_(state), setup_(setup),
-          prefs_(prefs) {}
+                                         OnboardingControllerState& state, NewAccountSetup& setup)
+        : connection_(connection), screens_(screens), errors_(errors), locale_(locale), state_(state), setup_(setup) {}
 
     const rx::ReadOnlyReactiveProperty<bool>& CanRequest() const override { return gate_.CanRequest(); }
 
@@ -46,8 +42,9 @@ public:
         state_.RecordEmail(email);
         const auto creation = connection_.CreateEmailAccount(
             state_.profileName, email, kNoAge, locale_.GetSystemRegion(), true, email, commercialMailAgreement);
-        return gate_.Guard(creation.AsUnit().Do([this] { OnAccountCreated(); }),
-                           [this](const rx::Error& error) { errors_.ShowSignUpFailure(error); });
+        return gate_.Guard(
+            setup_.Create(creation, {.identifier = email}).Do([this] { screens_.ForceEvent(OnboardingEvents::Next); }),
+            [this](const rx::Error& error) { errors_.ShowSignUpFailure(error); });
     }
 
     void OnCommercialMailAgreementToggleValueChanged(bool) override {}
@@ -58,22 +55,12 @@ public:
     void GoToPreviousScreen() override { screens_.HandleEvent(OnboardingEvents::Back); }
 
 private:
-    void OnAccountCreated() {
-        setup_.Apply();
-        // The birthday stays on the device until the parent has given consent.
-        if (state_.birthday)
-            prefs_.SetString(Vantrel::SyncConfig::LocalBirthdateKey,
-                             Vantrel::BackendDateParser::ToBackendDateString(*state_.birthday));
-        screens_.ForceEvent(OnboardingEvents::Next);
-    }
-
     Vantrel::IAccountConnectionService& connection_;
     OnboardingStateMachine& screens_;
     ErrorPopupHandler& errors_;
     const Vantrel::SystemLocaleInfoProvider& locale_;
     OnboardingControllerState& state_;
     NewAccountSetup& setup_;
-    Vantrel::IPersistentKeyValueStorage& prefs_;
     RequestGate gate_;
 };
 

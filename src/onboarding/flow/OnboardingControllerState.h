@@ -29,6 +29,13 @@ struct ReminderNotification {
     bool active = false;
 };
 
+/// What a sign-up request carries that setting up its account depends on.
+struct SignUpRequest {
+    QString identifier; ///< The e-mail address or the phone number.
+    QString code{};     ///< The SMS code that it spends, if any.
+    bool sendsBirthday = false;
+};
+
 /// Everything that is entered before there is an account to keep it in.
 class OnboardingControllerState {
 public:
@@ -48,6 +55,10 @@ public:
     int remainingTime = 0; ///< Seconds until another SMS may be asked for.
     Vantrel::ToothbrushModel toothbrushModel{};
     std::map<Vantrel::NotificationType, ReminderNotification> reminders;
+    /// A sign-up that got no answer, and so may have made its account all the same.
+    std::optional<SignUpRequest> unansweredSignUp;
+    /// A login has set up the account that such a sign-up made, so the onboarding ends as the sign-up would have.
+    bool signUpFinishedByLogin = false;
 
 private:
     Vantrel::IPersistentKeyValueStorage& prefs_;

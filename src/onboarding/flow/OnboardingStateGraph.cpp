@@ -37,6 +37,7 @@ OnboardingNavigationConditions::OnboardingNavigationConditions(
                resolutionCheck.Enabled();
     };
     IsNewSignUpScreen = [&] { return newSignUp.Enabled() && !flavour.IsChinaBuild(); };
+    HasFinishedSignUp = [&] { return state.signUpFinishedByLogin; };
 }
 
 OnboardingStateGraph::OnboardingStateGraph(const OnboardingNavigationConditions& conditions)
@@ -48,6 +49,8 @@ OnboardingStateGraph::OnboardingStateGraph(const OnboardingNavigationConditions&
     const Condition& toothbrush = conditions.HasSelectedToothbrush;
     const Condition& notifications = conditions.IsNotificationPermissionGranted;
     const Condition& poorCamera = conditions.CameraResolutionInsufficient;
+    // A login that finished a sign-up ends the onboarding as the sign-up would have.
+    const Condition finishedSignUp = Both(conditions.HasFinishedSignUp, toothbrush);
 
     // clang-format off
     ValidNavigation = ScreenNavigationGraphBuilder<State, Event>()
@@ -120,9 +123,11 @@ OnboardingStateGraph::OnboardingStateGraph(const OnboardingNavigationConditions&
             .When(GoToCheckInbox).GoTo(CheckInbox).Then()
         .FromScreen(CheckInbox)
             .When(Back).GoTo(Login)
+            .When(CompleteOnboarding, finishedSignUp).GoTo(AccountCreationExit)
             .When(CompleteOnboarding).GoTo(LoginExit).Then()
         .FromScreen(SMSLogin)
             .When(GoBackToWelcome).GoTo(Welcome)
+            .When(CompleteOnboarding, finishedSignUp).GoTo(AccountCreationExit)
             .When(CompleteOnboarding).GoTo(LoginExit).Then()
         .FromScreen(SecretMenu)
             .When(GoBackToWelcome).GoTo(Welcome).Then()

@@ -34,6 +34,8 @@ struct OnboardingNavigationConditions {
     Condition HasSelectedToothbrush;
     Condition CameraResolutionInsufficient;
     Condition IsNewSignUpScreen;
+    /// A login has set up the account of a sign-up that got no answer.
+    Condition HasFinishedSignUp;
 };
 
 /// The ways from the first start to a new account or a login.

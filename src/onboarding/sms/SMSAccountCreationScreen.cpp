@@ -43,10 +43,15 @@ public:
         Record(phoneNumber, validationCode);
         const auto creation = connection_.CreateSMSAccount(state_.profileName, phoneNumber, validationCode,
                                                            locale_.GetSystemRegion(), state_.birthday);
-        return Guard(creation.AsUnit().Do([this] {
-            setup_.Apply();
-            screens_.ForceEvent(OnboardingEvents::Next);
-        }));
+        const SignUpRequest request{.identifier = phoneNumber, .code = validationCode, .sendsBirthday = true};
+        return gate_.Guard(setup_.Create(creation, request).Do([this] { screens_.ForceEvent(OnboardingEvents::Next); }),
+                           [this, request](const rx::Error& error) {
+                               const bool codeMayBeSpent = setup_.MayHaveMade(request.identifier, request.code);
+                               // Then the login needs a new one.
+                               if (codeMayBeSpent)
+                                   state_.temporaryCode.clear();
+                               errors_.ShowSignUpFailure(NameSMSError(error), codeMayBeSpent);
+                           });
     }
 
     void SwitchToLogin(const QString& phoneNumber, const QString& temporaryCode, float timer) override {

@@ -2,6 +2,7 @@
 #include "core/sync/SyncService.h"
 #include "onboarding/account/AccountPresenters.h"
 #include "onboarding/account/ErrorPopupHandler.h"
+#include "onboarding/account/NewAccountSetup.h"
 #include "onboarding/account/RequestGate.h"
 #include "onboarding/flow/OnboardingControllerState.h"
 #include "onboarding/sms/SMSCodeForm.h"
@@ -27,8 +28,8 @@ class SMSLoginScreenController : public ISMSLoginScreenController {
 public:
     SMSLoginScreenController(ISyncService& sync, Vantrel::IAccountConnectionService& connection,
                              OnboardingStateMachine& screens, ErrorPopupHandler& errors,
-                             OnboardingControllerState& state)
-        : sync_(sync), connection_(connection), screens_(screens), errors_(errors), state_(state) {}
+                             OnboardingControllerState& state, NewAccountSetup& setup)
+        : sync_(sync), connection_(connection), screens_(screens), errors_(errors), state_(state), setup_(setup) {}
 
     const rx::ReadOnlyReactiveProperty<bool>& CanRequest() const override { return gate_.CanRequest(); }
 
@@ -56,6 +57,7 @@ private:
     }
 
     rx::Observable<> Synchronise() {
+        setup_.FinishAfterLogin();
         return gate_.Guard(sync_.SyncProgressAndBrushings(), [this](const rx::Error&) {
             if (const auto account = connection_.CurrentAccount().Value())
                 account->Logout();
@@ -68,6 +70,7 @@ private:
     OnboardingStateMachine& screens_;
     ErrorPopupHandler& errors_;
     OnboardingControllerState& state_;
+    NewAccountSetup& setup_;
     RequestGate gate_;
 };
 

@@ -1,24 +1,14 @@
 #include "service/api/Call.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace Zorbel::Service {
-namespace {
-
-// Copying and writing JSON recurse, so unbounded nesting would overflow the stack.
-constexpr int kMaxDepth = 64;
-
-} // namespace
 
 Fields Fields::OfBody(const std::string& body) {
     if (body.empty())
         return {};
-    const auto limitDepth = [](int depth, Json::parse_event_t, const Json&) {
-        if (depth > kMaxDepth)
-            throw Refusal::Malformed("body");
-        return true;
-    };
-    Json members = Json::parse(body, limitDepth, false);
+    Json members = ParseJson(body);
     if (!members.is_object())
         throw Refusal::Malformed("body");
     return Fields(std::move(members));
@@ -42,15 +32,21 @@ const Json& Fields::Member(const std::string& name) const {
     return members_.at(name);
 }
 
-std::string Fields::Text(const std::string& name, Check check) const {
+std::string Fields::Text(const std::string& name, Check check, std::size_t longest) const {
     const auto* text = Member(name).get_ptr<const std::string*>();
-    if (!text || (check && !check(*text)))
+    if (!text)
+        throw Refusal::Malformed(name);
+    // Characters, not bytes: the parser has made sure that the text is UTF-8.
+    const auto characters = std::ranges::count_if(*text, [](unsigned char byte) { return (byte & 0xC0) != 0x80; });
+    if (static_cast<std::size_t>(characters) > longest)
+        throw Refusal(400, ErrorId::Malformed, name + " is longer than " + std::to_string(longest) + " characters");
+    if (check && !check(*text))
         throw Refusal::Malformed(name);
     return *text;
 }
 
-Json Fields::OptionalText(const std::string& name, Check check) const {
-    return Has(name) ? Json(Text(name, check)) : Json();
+Json Fields::OptionalText(const std::string& name, Check check, std::size_t longest) const {
+    return Has(name) ? Json(Text(name, check, longest)) : Json();
 }
 
 std::int64_t Fields::Integer(const std::string& name) const {
@@ -79,6 +75,10 @@ const Json& Fields::Object(const std::string& name) const {
     if (!Member(name).is_object())
         throw Refusal::Malformed(name);
     return Member(name);
+}
+
+bool IsPrintable(std::string_view text) {
+    return std::ranges::none_of(text, [](unsigned char c) { return std::iscntrl(c); });
 }
 
 std::int64_t ParseInteger(std::string_view text) {

@@ -9,6 +9,8 @@ namespace Zorbel::Service {
 class Fields {
 public:
     using Check = bool (*)(std::string_view);
+    /// As long as the longest e-mail address, and short enough to print on a line.
+    static constexpr std::size_t kLongestText = 254;
 
     Fields() = default;
     explicit Fields(Json members) : members_(std::move(members)) {}
@@ -18,9 +20,10 @@ public:
     /// Null and the empty text count as absent.
     bool Has(const std::string& name) const;
 
-    std::string Text(const std::string& name, Check check = nullptr) const;
+    /// Refuses a text of more than `longest` characters with a reply that says so.
+    std::string Text(const std::string& name, Check check = nullptr, std::size_t longest = kLongestText) const;
     /// The text, or null when it is absent.
-    Json OptionalText(const std::string& name, Check check = nullptr) const;
+    Json OptionalText(const std::string& name, Check check = nullptr, std::size_t longest = kLongestText) const;
     /// A 32-bit whole number that is not negative.
     std::int64_t Count(const std::string& name) const;
     std::int64_t Integer(const std::string& name) const;
@@ -33,6 +36,9 @@ private:
 
     Json members_ = Json::object();
 };
+
+/// Holds no control character, so that it may be printed on a terminal.
+bool IsPrintable(std::string_view text);
 
 /// Reads a whole number that fills the text, or refuses the request.
 std::int64_t ParseInteger(std::string_view text);

@@ -8,20 +8,27 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr int kMaxWrongGuesses = 5;
+// Also how long the count of wrong guesses lasts after the last one.
+constexpr std::int64_t kLockOutSeconds = 60 * 60;
+
+bool LogsIn(Codes::Purpose purpose) {
+    return purpose == Codes::Purpose::Login || purpose == Codes::Purpose::Sms;
+}
 
 std::chrono::seconds Lifetime(Codes::Purpose purpose) {
-    const bool logsIn = purpose == Codes::Purpose::Login || purpose == Codes::Purpose::Sms;
-    return logsIn ? 15min : std::chrono::days(7);
+    return LogsIn(purpose) ? 15min : std::chrono::days(7);
 }
 
 } // namespace
 
 Codes::Code Codes::Issue(Purpose purpose, const Json& subject) {
     Code code{RandomHex(32), RandomDigits(6)};
+    // Links for a parent's consent or data may be opened from any of their mails.
+    if (LogsIn(purpose))
+        context_.database.Run("DELETE FROM codes WHERE purpose = ? AND subject = ?", {purpose, subject});
     context_.database.Run(
         "INSERT INTO codes (token, purpose, subject, digits, expires) VALUES (?, ?, ?, ?, ?)",
         {Digest(code.token), purpose, subject, Digest(code.digits), context_.Now() + Lifetime(purpose).count()});
-    wrongGuesses_.erase(subject);
     return code;
 }
 
@@ -37,14 +44,29 @@ Json Codes::RedeemToken(Purpose purpose, const std::string& token) {
 
 bool Codes::RedeemDigits(Purpose purpose, const Json& subject, const std::string& digits,
                          const std::optional<std::string>& token) {
-    const bool redeemed = wrongGuesses_[subject] < kMaxWrongGuesses &&
-                          context_.database.First("DELETE FROM codes WHERE purpose = ? AND subject = ? AND digits = ? "
-                                                  "AND token = ifnull(?, token) AND expires >= ? RETURNING token",
-                                                  {purpose, subject, Digest(digits),
-                                                   token ? Json(Digest(*token)) : Json(), context_.Now()});
-    if (!redeemed)
-        ++wrongGuesses_[subject];
+    if (LockedOut(purpose, subject))
+        return false;
+    const bool redeemed =
+        context_.database
+            .First("DELETE FROM codes WHERE purpose = ? AND subject = ? AND digits = ? "
+                   "AND token = ifnull(?, token) AND expires >= ? RETURNING token",
+                   {purpose, subject, Digest(digits), token ? Json(Digest(*token)) : Json(), context_.Now()})
+            .has_value();
+    if (redeemed)
+        context_.database.Run("DELETE FROM guesses WHERE purpose = ? AND subject = ?", {purpose, subject});
+    else // The refusal undoes the request, but not this.
+        context_.database.RunLasting(
+            "INSERT INTO guesses (purpose, subject, wrong, last) VALUES (?, ?, 1, ?) ON CONFLICT DO UPDATE SET "
+            "wrong = iif(last + ? <= excluded.last, 1, wrong + 1), last = excluded.last",
+            {purpose, subject, context_.Now(), kLockOutSeconds});
     return redeemed;
+}
+
+bool Codes::LockedOut(Purpose purpose, const Json& subject) const {
+    return context_.database
+        .First("SELECT wrong FROM guesses WHERE purpose = ? AND subject = ? AND wrong >= ? AND last + ? > ?",
+               {purpose, subject, kMaxWrongGuesses, kLockOutSeconds, context_.Now()})
+        .has_value();
 }
 
 } // namespace Zorbel::Service

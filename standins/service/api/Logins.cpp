@@ -15,8 +15,7 @@ using Purpose = Codes::Purpose;
 
 // Addresses are printed on a terminal, so neither kind may hold a control character.
 bool IsEmail(std::string_view text) {
-    return text.size() <= 254 && text.find('@') != std::string_view::npos &&
-           std::ranges::none_of(text, [](unsigned char c) { return std::iscntrl(c); });
+    return text.size() <= 254 && text.find('@') != std::string_view::npos && IsPrintable(text);
 }
 
 bool IsPhoneNumber(std::string_view text) {

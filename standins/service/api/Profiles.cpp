@@ -7,6 +7,8 @@ namespace Zorbel::Service {
 namespace {
 
 constexpr std::int64_t kDefaultGoalSeconds = 120;
+// The game takes twenty letters, each with a hyphen and a blank after it.
+constexpr std::size_t kLongestName = 60;
 
 } // namespace
 
@@ -24,9 +26,10 @@ Profiles::Profiles(const Context& context, Router& router, ChangeLists& changes)
 
 Id Profiles::Create(Id account, const Fields& fields) {
     const auto goal = fields.Has("brushing_goal_time") ? fields.Count("brushing_goal_time") : kDefaultGoalSeconds;
-    const Id profile = database_.Insert(
-        "INSERT INTO profiles (account, first_name, birthday, goal, updated) VALUES (?, ?, ?, ?, ?)",
-        {account, fields.Text("first_name"), fields.OptionalText("birthday", IsDate), goal, context_.Now()});
+    const Id profile =
+        database_.Insert("INSERT INTO profiles (account, first_name, birthday, goal, updated) VALUES (?, ?, ?, ?, ?)",
+                         {account, fields.Text("first_name", IsPrintable, kLongestName),
+                          fields.OptionalText("birthday", IsDate), goal, context_.Now()});
     changes_.Updated(account, ChangeLists::kProfiles, profile);
     return profile;
 }
@@ -68,7 +71,7 @@ HttpReply Profiles::Edit(const Call& call) {
     // A device that never learned the birthday sends null, which must not erase it.
     database_.Run(
         "UPDATE profiles SET first_name = ?, birthday = ifnull(?, birthday), goal = ?, updated = ? WHERE id = ?",
-        {call.body.Text("first_name"), call.body.OptionalText("birthday", IsDate),
+        {call.body.Text("first_name", IsPrintable, kLongestName), call.body.OptionalText("birthday", IsDate),
          call.body.Count("brushing_goal_time"), context_.Now(), call.profile});
     changes_.Updated(call.account, ChangeLists::kProfiles, call.profile);
     return Ok(Describe(call.profile));

@@ -14,15 +14,17 @@ constexpr std::int64_t kGraceSeconds = 30;
 } // namespace
 
 Json Tokens::Issue(Id account) {
-    return Issue(account, nullptr);
+    return Issue(account, nullptr, nullptr);
 }
 
-Json Tokens::Issue(Id account, const Json& replaces) {
+Json Tokens::Issue(Id account, const Json& replaces, const Json& family) {
     const std::string access = RandomHex(64);
     const std::string refresh = RandomHex(64);
     const auto now = context_.Now();
-    context_.database.Run("INSERT INTO tokens (access, refresh, replaces, account, issued) VALUES (?, ?, ?, ?, ?)",
-                          {Digest(access), Digest(refresh), replaces, account, now});
+    context_.database.Run(
+        "INSERT INTO tokens (access, refresh, replaces, account, issued, family) VALUES (?1, ?2, ?3, ?4, ?5, "
+        "ifnull(?6, ?1))",
+        {Digest(access), Digest(refresh), replaces, account, now, family});
     return {{"id", account},
             {"access_token", access},
             {"refresh_token", refresh},
@@ -30,13 +32,34 @@ Json Tokens::Issue(Id account, const Json& replaces) {
 }
 
 Json Tokens::Refresh(const std::string& accessToken, const std::string& refreshToken) {
-    const auto pair =
-        context_.database.First("SELECT * FROM tokens WHERE access = ? AND refresh = ? AND issued >= ?",
-                                {Digest(accessToken), Digest(refreshToken), context_.Now() - kRefreshSeconds});
+    const auto now = context_.Now();
+    if (const auto spent =
+            context_.database.First("SELECT * FROM spent_tokens WHERE refresh = ?", {Digest(refreshToken)})) {
+        // Its own device sends it again when the reply did not come, at its next request or after a restart, and the
+        // network stack does so by itself when the connection closes first. As long as nobody has used the pair that
+        // it gave, that pair is replaced, so that one is left.
+        const bool unused =
+            context_.database.First("SELECT access FROM tokens WHERE access = ?", {spent->at("access")}).has_value();
+        if (unused && spent->at("issued") >= now - kRefreshSeconds) {
+            context_.database.Run("DELETE FROM tokens WHERE replaces = ?", {spent->at("access")});
+            return Issue(spent->at("account"), spent->at("access"), spent->at("family"));
+        }
+        context_.database.RunLasting("DELETE FROM tokens WHERE ifnull(family, access) = ?", {spent->at("family")});
+        throw Refusal(401, ErrorId::InvalidRefreshToken, "This refresh token was used already");
+    }
+    const auto pair = context_.database.First(
+        "SELECT access, refresh, replaces, account, issued, ifnull(family, access) AS family FROM tokens "
+        "WHERE access = ? AND refresh = ? AND issued >= ?",
+        {Digest(accessToken), Digest(refreshToken), now - kRefreshSeconds});
     if (!pair)
         throw Refusal(401, ErrorId::InvalidRefreshToken, "Invalid refresh token");
+    // Kept while it could still be presented.
+    context_.database.Run("DELETE FROM spent_tokens WHERE issued < ?", {now - kRefreshSeconds});
+    context_.database.Run(
+        "INSERT INTO spent_tokens (refresh, access, family, account, issued) VALUES (?, ?, ?, ?, ?)",
+        {pair->at("refresh"), pair->at("access"), pair->at("family"), pair->at("account"), pair->at("issued")});
     EndReplacedBy(*pair);
-    return Issue(pair->at("account"), pair->at("access"));
+    return Issue(pair->at("account"), pair->at("access"), pair->at("family"));
 }
 
 Id Tokens::Authenticate(const std::string& accessToken) {

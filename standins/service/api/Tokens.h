@@ -11,14 +11,17 @@ public:
 
     /// Gives the members "id", "access_token", "refresh_token" and "token_expires" of a new pair.
     Json Issue(Id account);
-    /// Like `Issue`. The old pair ends when the new one is first used, so that a lost reply logs nobody out.
+    /// Like `Issue`. The old access token lasts until the new one is first used, so that requests under way go
+    /// through; the old refresh token is spent at once. Presenting a spent one ends its whole family, as a copy of it
+    /// is in the wrong hands: the thief's or the device's. Only while the new pair is unused does presenting it again
+    /// get a pair in place of that one, as its reply may have been lost.
     Json Refresh(const std::string& accessToken, const std::string& refreshToken);
 
     /// The account of a valid access token; refuses any other.
     Id Authenticate(const std::string& accessToken);
 
 private:
-    Json Issue(Id account, const Json& replaces);
+    Json Issue(Id account, const Json& replaces, const Json& family);
     void EndReplacedBy(const Json& pair);
 
     const Context& context_;

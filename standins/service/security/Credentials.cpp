@@ -32,7 +32,7 @@ Json Generate() {
 
 /// An unreadable file is set aside rather than lost, and counts as empty.
 Json ReadSettings(const std::filesystem::path& file) {
-    Json settings = Json::parse(ReadFile(file).value_or("{}"), nullptr, false);
+    Json settings = ParseJson(ReadFile(file).value_or("{}"));
     if (settings.is_object())
         return settings;
     rename(file, std::filesystem::path(file) += ".corrupt");

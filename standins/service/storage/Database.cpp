@@ -9,7 +9,8 @@ namespace {
 
 // Ids are never used twice, so that a device cannot mistake a new row for one that was deleted. They start beyond
 // 32 bits, as a real backend's would after some years, so that a client that narrows one goes wrong at once.
-// Instants are Unix seconds; tokens and codes are stored as digests.
+// Instants are Unix seconds; tokens and codes are stored as digests. The pairs of a family descend by refreshes
+// from one login.
 constexpr auto kSchema = R"sql(
 CREATE TABLE IF NOT EXISTS accounts (
     id INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -17,9 +18,15 @@ CREATE TABLE IF NOT EXISTS accounts (
     parental_consent INTEGER NOT NULL, commercial_opt_in INTEGER NOT NULL);
 CREATE TABLE IF NOT EXISTS tokens (
     access TEXT PRIMARY KEY, refresh TEXT NOT NULL, replaces TEXT,
+    account INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE, issued INTEGER NOT NULL, family TEXT);
+CREATE TABLE IF NOT EXISTS spent_tokens (
+    refresh TEXT PRIMARY KEY, access TEXT NOT NULL, family TEXT NOT NULL,
     account INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE, issued INTEGER NOT NULL);
 CREATE TABLE IF NOT EXISTS codes (
     token TEXT PRIMARY KEY, purpose INTEGER NOT NULL, subject NOT NULL, digits TEXT NOT NULL, expires INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS guesses (
+    purpose INTEGER NOT NULL, subject NOT NULL, wrong INTEGER NOT NULL, last INTEGER NOT NULL,
+    PRIMARY KEY (purpose, subject));
 CREATE TABLE IF NOT EXISTS changes (
     version INTEGER PRIMARY KEY AUTOINCREMENT, account INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE,
     list TEXT NOT NULL, item INTEGER NOT NULL, deleted INTEGER NOT NULL, UNIQUE (account, list, item));
@@ -71,19 +78,36 @@ Database::Database(const std::filesystem::path& file, bool durable) : connection
     Check(result);
     RunScript(durable ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = OFF");
     RunScript("PRAGMA journal_mode = WAL; PRAGMA foreign_keys = ON");
-    Transact([this] { RunScript(kSchema); });
+    Transact([this] {
+        RunScript(kSchema);
+        // A pair issued before refresh tokens had families is the first of its own.
+        if (Run("SELECT name FROM pragma_table_info('tokens') WHERE name = 'family'").empty())
+            RunScript("ALTER TABLE tokens ADD COLUMN family TEXT");
+    });
 }
 
 void Database::Transact(const std::function<void()>& work) {
     const std::scoped_lock lock(mutex_);
+    lasting_.clear();
     RunScript("BEGIN");
     try {
         work();
         RunScript("COMMIT");
     } catch (...) {
         sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        if (!lasting_.empty()) {
+            RunScript("BEGIN");
+            for (const auto& [sql, values] : lasting_)
+                Run(sql, values);
+            RunScript("COMMIT");
+        }
         throw;
     }
+}
+
+void Database::RunLasting(const char* sql, const Values& values) {
+    Run(sql, values);
+    lasting_.emplace_back(sql, values);
 }
 
 Json Database::Run(const char* sql, const Values& values) {

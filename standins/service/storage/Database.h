@@ -27,6 +27,8 @@ public:
 
     /// Runs one statement and gives the array of its rows.
     Json Run(const char* sql, const Values& values = {});
+    /// Runs one statement whose change stays even when the transaction is undone, as a count of refusals must.
+    void RunLasting(const char* sql, const Values& values);
     std::optional<Json> First(const char* sql, const Values& values);
     /// Runs an INSERT and gives the id of the new row.
     Id Insert(const char* sql, const Values& values);
@@ -36,6 +38,7 @@ private:
     void Check(int result) const;
 
     std::mutex mutex_;
+    std::vector<std::pair<const char*, Values>> lasting_;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
 };
 

@@ -38,4 +38,10 @@ void AppendToPrivateFile(const std::filesystem::path& file, std::string_view byt
         throw std::runtime_error("cannot write " + file.string());
 }
 
+const std::filesystem::path& PrivateFolder(const std::filesystem::path& folder) {
+    create_directories(folder);
+    permissions(folder, std::filesystem::perms::owner_all);
+    return folder;
+}
+
 } // namespace Zorbel::Service

@@ -16,6 +16,11 @@ TEST_F(ServiceTest, HostileRequestsGetABackendErrorAndChangeNothing) {
     const auto document = [](const std::string& value) {
         return R"({"data_version":0,"last_modified":1,"data":{"a":)" + value + "}}";
     };
+    const auto renaming = [&](const std::string& name) {
+        return Send("PUT", ProfilePath("v3"), Json{{"first_name", name}, {"brushing_goal_time", 60}}.dump());
+    };
+    Json longText = Brushing("2021-03-04T10:05:00+0100");
+    longText["game"] = std::string(255, 'z');
 
     const struct {
         const char* what;
@@ -27,6 +32,9 @@ TEST_F(ServiceTest, HostileRequestsGetABackendErrorAndChangeNothing) {
         {"invalid UTF-8", 400, Send("POST", progress, document("\"\xff\""))},
         {"deep nesting", 400, Send("POST", progress, document(std::string(200'000, '[') + std::string(200'000, ']')))},
         {"wrong type", 400, Send("PUT", ProfilePath("v3"), R"({"first_name":7,"brushing_goal_time":60})")},
+        {"long name", 400, renaming(std::string(61, 'a'))},
+        {"control character in a name", 400, renaming("Mia\x1b[2J")},
+        {"long text", 400, Post(ProfilePath("v1") + "brushings/", longText)},
         {"no such day", 400, Post(ProfilePath("v1") + "brushings/", Brushing("2021-02-30T10:05:00+0100"))},
         {"half a sign-up", 400, Post("/v3/accounts/account_no_password/", {{"email", "half@example.org"}})},
         {"nothing left of it", 404, Post("/v1/accounts/authorization_code/", {{"email", "half@example.org"}})},
@@ -51,6 +59,9 @@ TEST_F(ServiceTest, HostileRequestsGetABackendErrorAndChangeNothing) {
     }
     EXPECT_EQ(service->AccountData(account.id) + service->AccountData(other.id), before);
     EXPECT_TRUE(service->Outbox().empty());
+
+    EXPECT_EQ(renaming(std::string(61, 'a')).Parsed()["message"], "first_name is longer than 60 characters");
+    EXPECT_EQ(renaming("一二三四五六七八九十一二三四五六七八九十").status, 200) << "characters, not bytes";
 }
 
 TEST_F(ServiceTest, BundlesAreServedFromTheirFolderOnly) {
@@ -75,8 +86,17 @@ TEST_F(ServiceTest, SettingsAreMergedAndSecretsStayPrivate) {
     EXPECT_EQ(settings["camera"], "simulated");
     EXPECT_EQ(settings["backend.clientId"], Settings()["backend.clientId"]);
 
+    // A file too deep to read is set aside like any other unreadable one.
+    const auto deep = folder / "phone/settings.json";
+    const std::string nesting = R"({"camera":)" + std::string(100'000, '[') + std::string(100'000, ']') + '}';
+    WritePrivateFile(deep, nesting);
+    service->WriteSettings(deep);
+    EXPECT_EQ(Json::parse(ReadFile(deep).value())["backend.clientId"], Settings()["backend.clientId"]);
+    EXPECT_EQ(ReadFile(fs::path(deep) += ".corrupt"), nesting);
+
     Get("/v3/accounts/smscode/?phone_number=123");
     EXPECT_EQ(Json::parse(ReadFile(folder / "service/outbox.jsonl").value())["code"], service->Outbox().at(0).code);
+    EXPECT_EQ(status(folder / "service").permissions(), fs::perms::owner_all);
     for (const auto& entry : fs::recursive_directory_iterator(folder)) {
         if (entry.is_directory())
             continue;

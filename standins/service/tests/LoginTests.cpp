@@ -62,12 +62,32 @@ TEST_F(LoginTest, AMailLogsInOnceAndOnlyForAWhile) {
     EXPECT_EQ(Type(mail.code).Error(), 25);
 }
 
-TEST_F(LoginTest, GuessingLocksAPasswordUntilTheNextMail) {
-    const Message mail = AskForMail();
+TEST_F(LoginTest, WrongGuessesCountAcrossNewCodesAndRestartsUntilTheLockOutEnds) {
+    const Message older = AskForMail();
+    Message mail = AskForMail();
+    EXPECT_EQ(Post(kRequestToken, CodeOf(older)).Error(), 255) << "a new mail ends the older one";
+    for (int guess = 0; guess < 5; ++guess) {
+        EXPECT_EQ(Type(guess == 0 ? older.code : "000000").Error(), 25);
+        mail = AskForMail();
+        Restart();
+    }
+    EXPECT_EQ(Type(mail.code).Error(), 25) << "locked out";
+    Wait(59min);
+    EXPECT_EQ(Type(AskForMail().code).Error(), 25) << "still locked out";
+    Wait(1min);
+    EXPECT_EQ(Type(mail.code).Error(), 25) << "ended by a newer mail";
+    EXPECT_EQ(Type(AskForMail().code).Parsed()["id"], account.id);
+
+    const auto signUp = [&](bool rightCode) {
+        Json form = Get("/v3/accounts/smscode/?phone_number=555").Parsed();
+        form.update({{"phone_number", "555"},
+                     {"verification_code", rightCode ? service->Outbox().back().code : "000000"},
+                     {"first_name", "Li"}});
+        return Post("/v3/accounts/account_with_phone_number/", form);
+    };
     for (int guess = 0; guess < 5; ++guess)
-        EXPECT_EQ(Type("guess").Error(), 25);
-    EXPECT_EQ(Type(mail.code).Error(), 25);
-    EXPECT_EQ(Type(AskForMail().code).status, 200);
+        EXPECT_EQ(signUp(false).Error(), 0);
+    EXPECT_EQ(signUp(true).Error(), 0) << "a number is locked out like an account";
 }
 
 TEST_F(LoginTest, APhoneNeedsTheCodeAndTheTokenOfOneSms) {
@@ -97,21 +117,49 @@ TEST_F(LoginTest, APhoneNeedsTheCodeAndTheTokenOfOneSms) {
     EXPECT_EQ(logIn(form["verification_code"], form["verification_token"]).Parsed()["id"], created["id"]);
 }
 
-TEST_F(LoginTest, AnExpiredPairRefreshesUntilItsSuccessorIsUsed) {
+TEST_F(LoginTest, ARefreshTokenServesOnceAndAReplayEndsAllThatCameFromIt) {
     const Json first = Json::parse(account.loginReply);
     Wait(1h + 1s);
     EXPECT_EQ(Get(AccountPath("v3")).status, 200) << "sent in the token's last second";
     Wait(1min);
     EXPECT_EQ(Get(AccountPath("v3")).Error(), 5);
 
-    EXPECT_EQ(Refresh(first).status, 200) << "this reply is lost";
+    const Json lost = Refresh(first).Parsed();
+    Wait(10min);
     const Json second = Refresh(first).Parsed();
-    token = second["access_token"];
-    EXPECT_EQ(Get(AccountPath("v5") + "last_connection/").Parsed()["last_connection"], "2021-03-04T01:01:01+0000");
-    EXPECT_EQ(Refresh(first).Error(), 24);
+    token = lost["access_token"];
+    EXPECT_EQ(Get(AccountPath("v3")).Error(), 5) << "replaced by the retry";
+    EXPECT_EQ(Refresh(lost).Error(), 24);
 
+    const Json third = Refresh(second).Parsed();
+    token = second["access_token"];
+    EXPECT_EQ(Get(AccountPath("v3")).status, 200) << "until its successor is used, for requests under way";
+    token = third["access_token"];
+    EXPECT_EQ(Get(AccountPath("v5") + "last_connection/").Parsed()["last_connection"], "2021-03-04T01:11:01+0000");
+    token = second["access_token"];
+    EXPECT_EQ(Get(AccountPath("v3")).Error(), 5);
+
+    const Json otherDevice = Type(AskForMail().code).Parsed();
+    EXPECT_EQ(Refresh(first).Error(), 24) << "replayed";
+    for (const Json& pair : {second, third}) {
+        token = pair["access_token"];
+        EXPECT_EQ(Get(AccountPath("v3")).Error(), 5);
+        EXPECT_EQ(Refresh(pair).Error(), 24);
+    }
+    token = otherDevice["access_token"];
+    EXPECT_EQ(Get(AccountPath("v3")).status, 200);
+
+    Restart();
+    EXPECT_EQ(Refresh(first).Error(), 24);
+    const Json fourth = Refresh(otherDevice).Parsed();
+    token = fourth["access_token"];
+    EXPECT_EQ(Get(AccountPath("v3")).status, 200);
+    EXPECT_EQ(Refresh(otherDevice).Error(), 24) << "no retry once the new pair is used";
+    EXPECT_EQ(Get(AccountPath("v3")).Error(), 5);
+
+    const Json fifth = Type(AskForMail().code).Parsed();
     Wait(std::chrono::days(366));
-    EXPECT_EQ(Refresh(second).Error(), 24);
+    EXPECT_EQ(Refresh(fifth).Error(), 24);
 }
 
 TEST_F(LoginTest, AParentCanTakeTheirDataAndLeave) {

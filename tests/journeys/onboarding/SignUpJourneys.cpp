@@ -1,3 +1,4 @@
+#include "backend/session/IAccountConnectionService.h"
 #include "backend/session/IRemindersFacade.h"
 #include "core/progress/ReactiveGameProgress.h"
 #include "foundation/camera/Camera.h"
@@ -28,6 +29,15 @@ QString Preference(Player& player, const QString& key) {
 std::string LastBody(Player& player, const std::string& target) {
     const auto requests = player.Backend().Requests({}, target);
     return requests.empty() ? std::string() : requests.back().body;
+}
+
+std::vector<int> DailyReminderIds(Player& player) {
+    std::vector<int> ids;
+    for (const auto& [id, notification] : player.App().Host().notifications.Scheduled()) {
+        if (notification.repeatsDaily)
+            ids.push_back(id);
+    }
+    return ids;
 }
 
 TEST(SignUp, BySmsGivesTheAccountAllThatWasEntered) {
@@ -151,20 +161,12 @@ TEST(SignUp, RemindersSurviveGoingBackAndOnlyActiveOnesAreScheduled) {
     player.WaitToSee("PhoneNumber");
     player.Tap("Back");
     player.Tap("Next");
-    const auto dailyIds = [&] {
-        std::vector<int> ids;
-        for (const auto& [id, notification] : player.App().Host().notifications.Scheduled()) {
-            if (notification.repeatsDaily)
-                ids.push_back(id);
-        }
-        return ids;
-    };
-    EXPECT_THAT(dailyIds(), IsEmpty());
+    EXPECT_THAT(DailyReminderIds(player), IsEmpty());
 
     EnterSmsCode(player, "123");
     player.Tap("CreateAccount");
     player.WaitFor("InteractiveTutorial");
-    EXPECT_THAT(dailyIds(),
+    EXPECT_THAT(DailyReminderIds(player),
                 testing::UnorderedElementsAre(int(NotificationType::Morning), int(NotificationType::Evening)));
     EXPECT_EQ(player.Resolve<Vantrel::IRemindersFacade>().Reminders().size(), 3);
 }
@@ -262,6 +264,103 @@ TEST(SignUp, EveryFailureIsShownAndLeavesTheFormUsable) {
     player.SetDevice("network", "wifi");
     player.Tap("CreateAccount");
     player.WaitFor("InteractiveTutorial");
+}
+
+TEST(SignUp, WhenTheAccountIsMadeButTheAnswerLostALoginFinishesTheSignUp) {
+    const Family family{.name = "Lea", .color = "green", .toothbrush = "Zorbel_Pro_ETB_Yellow"};
+    struct Road {
+        const char* what;
+        QStringList preferences;
+        std::function<void(Player&)> tryAgain; ///< Ends on the popup that offers to log in.
+        std::function<void(Player&)> logIn;
+        const char* target;
+    };
+    const auto logInBySms = [](Player& player) {
+        player.WaitToSee("GoToSignUp");
+        player.Wait(61);
+        EnterSmsCode(player, Family().phoneNumber);
+        player.Tap("Login");
+    };
+    const Road roads[] = {
+        {"the same code, which the account has spent",
+         {},
+         [](Player& player) {
+             player.Tap("CreateAccount");
+             player.WaitToSee("AccountMayExistPopup");
+         },
+         logInBySms,
+         "account_with_phone_number"},
+        {"a new code",
+         {},
+         [](Player& player) {
+             player.Wait(61);
+             EnterSmsCode(player, Family().phoneNumber);
+             player.Tap("CreateAccount");
+             player.WaitToSee("AccountExistsPopup");
+         },
+         logInBySms,
+         "account_with_phone_number"},
+        {"by e-mail",
+         {kGlobalFlavour},
+         [](Player& player) {
+             player.Tap("CreateAccount");
+             player.WaitToSee("AccountExistsPopup");
+         },
+         [](Player& player) {
+             player.Tap("Login");
+             player.WaitFor("Onboarding/CheckInbox");
+             player.SetDevice("link", QString::fromStdString(player.Backend().Outbox().back().link));
+         },
+         "account_no_password"},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.what);
+        TestPlayer player({.preferences = road.preferences});
+        ReachSignUp(player, family);
+        if (road.preferences.isEmpty()) {
+            EnterSmsCode(player, family.phoneNumber);
+        } else {
+            player.Type("Email", family.email);
+            player.Type("EmailConfirmation", family.email);
+        }
+        player.Backend().FailNext({.method = "POST", .target = road.target, .kind = Fault::Kind::CutAfterStoring});
+        player.Tap("CreateAccount");
+        player.WaitToSee("NetworkErrorPopup");
+        player.Tap("PopupOk");
+        road.tryAgain(player);
+        player.Tap("PopupPrimary");
+        road.logIn(player);
+        player.WaitFor("InteractiveTutorial");
+
+        EXPECT_EQ(player.Resolve<Vantrel::IProfile>().Name().Value(), "Lea");
+        EXPECT_EQ(player.Resolve<ReactiveGameProgress>().favoriteColor.Value(), "green");
+        const auto account = player.Resolve<Vantrel::IAccountConnectionService>().CurrentAccount().Value()->ID();
+        const std::string stored = player.Backend().AccountData(account);
+        EXPECT_THAT(stored, HasSubstr("Zorbel_Pro_ETB_Yellow"));
+        EXPECT_THAT(stored, Not(HasSubstr("Zorbel_MTB_Yellow"))) << "the toothbrush that the sign-up offered first";
+        EXPECT_EQ(player.Resolve<Vantrel::IRemindersFacade>().Reminders().size(), 3);
+        EXPECT_THAT(DailyReminderIds(player), testing::SizeIs(3)) << "as offered";
+    }
+}
+
+TEST(SignUp, ALoginIntoAnotherAccountAfterALostAnswerLeavesThatAccountAsItWas) {
+    TestPlayer player;
+    player.Backend().Seed({.phoneNumber = "999", .profiles = {{.name = "Lea"}}});
+    ReachSignUp(player, {.name = "Lea", .color = "green", .toothbrush = "Zorbel_Pro_ETB_Yellow"});
+    EnterSmsCode(player, Family().phoneNumber);
+    player.Backend().FailNext({.method = "POST", .target = "account_with_phone_number", .kind = Fault::Kind::Stall});
+    player.Tap("CreateAccount");
+    player.WaitToSee("NetworkErrorPopup", 200);
+    player.Tap("PopupOk");
+    player.Tap("GoToLogin");
+    player.WaitToSee("GoToSignUp");
+    player.Wait(61);
+    EnterSmsCode(player, "999");
+    player.Tap("Login");
+    player.WaitFor("Home");
+    EXPECT_NE(player.Resolve<ReactiveGameProgress>().favoriteColor.Value(), "green");
+    EXPECT_THAT(LastBody(player, "/toothbrushes/"), Not(HasSubstr("Zorbel_Pro_ETB_Yellow")));
+    EXPECT_THAT(DailyReminderIds(player), IsEmpty());
 }
 
 TEST(SignUp, AKnownNumberIsHandedToTheLoginWithItsCodeAndCountDown) {

@@ -58,6 +58,18 @@ TEST_F(ExpiredTokenTest, ARefusedRefreshReachesEveryWaiterAndTheOldTokenIsNotSen
     EXPECT_EQ(service.Requests().size(), 1u);
 }
 
+TEST_F(ExpiredTokenTest, ARefreshWhoseReplyIsLostIsSentAgainWithoutEndingTheLogin) {
+    service.FailNext({.target = "refresh_token/", .kind = Fault::Kind::DropAfterStoring});
+    EXPECT_THAT(TwoRequests(), ElementsAre("ok", "ok")) << "the network stack sends it again by itself";
+    EXPECT_EQ(Refreshes(), 2u);
+
+    clock.Advance(2h);
+    service.FailNext({.target = "refresh_token/", .kind = Fault::Kind::CutAfterStoring});
+    EXPECT_THAT(TwoRequests(), ElementsAre("RemoteHostClosedError", "RemoteHostClosedError"));
+    EXPECT_THAT(TwoRequests(), ElementsAre("ok", "ok"));
+    EXPECT_THAT(AwaitAll(device.Restart()->DownloadAccount().Select([] { return 1; })), ElementsAre(1));
+}
+
 TEST_F(ExpiredTokenTest, ARefreshIsStoredThoughItsCallerHasGone) {
     Account().DownloadAccount().Subscribe().Dispose();
     frames.Step();
