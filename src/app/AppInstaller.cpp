@@ -15,6 +15,7 @@
 #include "foundation/camera/CameraInstallers.h"
 #include "foundation/preferences/Toggles.h"
 #include "ui/characters/FavoriteColorPictures.h"
+#include "ui/errors/StorageFullNotice.h"
 
 namespace Zorbel {
 namespace {
@@ -66,6 +67,7 @@ void AppInstaller(di::Container& container) {
     FavoriteColorLoadingInstaller(container);
     NotificationsInstaller(container);
     TermsOfUseInstaller(container);
+    StorageFullNoticeInstaller(container);
     container.BindValue(EverySceneInstaller(InstallInEveryScene));
     SceneNavigationInstaller(container, Scenes());
 }

@@ -31,9 +31,10 @@ void WebservicesSdkInstaller(di::Container& sdk) {
     sdk.Bind<SMSCodeLoginManager>();
     sdk.BindFactory<PersistentTomebase>([](di::Container& container) {
            return std::make_unique<PersistentTomebase>(
-               container.Resolve<host::IApplication>().DataFolder() + "/AppDatabase.db", container.TryResolve<ILogger>(),
-               container.TryResolve<engine::Storage>());
-       }).As<IBackendDB>();
+               container.Resolve<host::IApplication>().DataFolder() + "/AppDatabase.db",
+               container.TryResolve<ILogger>(), container.TryResolve<engine::Storage>());
+       })
+        .As<IBackendDB>();
     sdk.BindValue(ExternalAppDataConflictSolver(&LatestCopyWins)).IfNotBound();
     DisconnectedRequestInstaller(sdk);
     sdk.Bind<CurrentModules>();

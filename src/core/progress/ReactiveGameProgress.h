@@ -47,6 +47,12 @@ public:
     /// Completes `Changes`. The members can still be read and set.
     void Dispose();
 
+    /// Makes `change`, which says whether it has changed anything, as one snapshot, and keeps it only if that snapshot
+    /// is stored: otherwise the members go back to what they were, and it gives false.
+    bool Keep(const std::function<bool()>& change);
+    /// Told by whoever stores the snapshots when one could not be.
+    void NotStored() { ++notStored_; }
+
 private:
     template <class T>
     void Watch(const rx::ReactiveProperty<T>& value);
@@ -64,6 +70,7 @@ private:
     bool isUpdating_ = false;
     bool isNextChangeSilent_ = false;
     bool changedDuringUpdate_ = false;
+    int notStored_ = 0;
     rx::Subject<GameProgress> changes_;
     rx::Lifetime watching_;
 };

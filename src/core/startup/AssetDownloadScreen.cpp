@@ -1,6 +1,7 @@
 #include "core/popups/PopupFactory.h"
 #include "core/scenes/ZorbelNavigation.h"
 #include "core/startup/AssetDownloadCondition.h"
+#include "platform/engine/storage/Storage.h"
 #include "platform/host/Application.h"
 
 namespace Zorbel {
@@ -27,12 +28,21 @@ class AssetDownloadPresenter : public engine::Node {
                 .Setup([this] { download_->AcceptCellularDownload(); },
                        [this] { download_->DeclineCellularDownload(); });
         case Question::DownloadFailed:
-            return open("core/startup/DownloadFailedPopup.qml")
+            return Explain(open("core/startup/DownloadFailedPopup.qml"), "startup/optional_failed_storage")
                 .Setup([this] { Retry(); }, [this] { download_->ContinueWithoutOptionalAssets(); });
         case Question::NecessaryDownloadFailed:
-            return open("core/startup/NecessaryDownloadFailedPopup.qml")
+            return Explain(open("core/startup/NecessaryDownloadFailedPopup.qml"), "startup/necessary_failed_storage")
                 .Setup([this] { Retry(); }, [this] { application_->Quit(); });
         }
+    }
+
+    /// A download that came but could not be kept is no fault of the connection.
+    Vantrel::DoubleChoicePopup& Explain(Vantrel::DoubleChoicePopup& popup, const char* storageFullText) {
+        if (storage_->Full().Value()) {
+            popup.setProperty("textId", storageFullText);
+            storage_->Told();
+        }
+        return popup;
     }
 
     void Retry() {
@@ -45,6 +55,7 @@ class AssetDownloadPresenter : public engine::Node {
     engine::Injected<IPopupFactory> popups_{this};
     engine::Injected<ZorbelNavigationStateMachine> scenes_{this};
     engine::Injected<host::IApplication> application_{this};
+    engine::Injected<engine::Storage> storage_{this};
 };
 
 ZORBEL_QML_TYPE(AssetDownloadPresenter);

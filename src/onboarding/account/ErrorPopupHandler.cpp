@@ -1,6 +1,7 @@
 #include "onboarding/account/ErrorPopupHandler.h"
 
 #include "core/popups/PopupFactory.h"
+#include "ui/errors/ErrorPopups.h"
 
 namespace Zorbel::Onboarding {
 namespace {
@@ -31,7 +32,9 @@ const char* ErrorPopupFor(Vantrel::ConnectionErrorID errorID) {
 } // namespace
 
 void ErrorPopupHandler::ShowFailure(const rx::Error& error, Action action, Event event) {
-    if (rx::ErrorAs<Vantrel::NetworkUnreachableException>(error))
+    if (const char* deviceFault = DeviceFaultPopup(error))
+        ErrorPopup{.blueprint = deviceFault, .primaryAction = std::move(action)}.Show(popups_, owner_);
+    else if (rx::ErrorAs<Vantrel::NetworkUnreachableException>(error))
         ShowNetworkUnreachablePopup(std::move(action));
     else if (rx::ErrorAs<Vantrel::NetworkException>(error))
         ShowErrorPopup("onboarding/account/TimeoutErrorPopup.qml", std::move(action));

@@ -13,7 +13,8 @@
 namespace engine {
 
 /// One running engine and the root container, which offers `Clock`, `FrameLoop` (also as `rx::IScheduler`), `Random`,
-/// `Storage`, `Stage`, `Blueprints` and `Scenes`. Qt has one animation clock a thread, so only one engine may run at a time.
+/// `Storage`, `Stage`, `Blueprints` and `Scenes`. Qt has one animation clock a thread, so only one engine may run at a
+/// time.
 class Engine {
 public:
     Engine(Clock& clock, std::unique_ptr<Surface> surface, quint32 seed);

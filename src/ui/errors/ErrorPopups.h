@@ -14,7 +14,13 @@ struct ErrorPopup {
     Vantrel::Popup::Action secondaryAction = {};
 
     void Show(IPopupFactory& popups, engine::Node* owner) const;
+    /// This popup, or the one that tells of `error` when the device itself is at fault: the network and the service
+    /// have nothing to do with it then, and trying again as it is would not help.
+    ErrorPopup For(const rx::Error& error) const;
 };
+
+/// The popup of a fault of the device rather than of the network or the service, or null.
+const char* DeviceFaultPopup(const rx::Error& error);
 
 /// Passes `source` on, but for its error, which opens the popup and completes the stream:
 ///
@@ -22,8 +28,8 @@ struct ErrorPopup {
 template <class T>
 rx::Observable<T> CatchErrorAndShowPopup(const rx::Observable<T>& source, IPopupFactory& popups, engine::Node* owner,
                                          ErrorPopup popup = {}) {
-    return source.template Catch<rx::Error>([&popups, owner = QPointer(owner), popup] {
-        popup.Show(popups, owner);
+    return source.template Catch<rx::Error>([&popups, owner = QPointer(owner), popup](const rx::Error& error) {
+        popup.For(error).Show(popups, owner);
         return rx::Empty<T>();
     });
 }

@@ -76,8 +76,8 @@ void CurrentModules::KeepForTheNextLogin() {
         database_.KeepCopy();
         logger_.LogWarning(kLogTag, "The device is logged out; a copy of its records is kept", true);
     } catch (const DatabaseException& error) {
-        logger_.LogWarning(kLogTag, "The device is logged out; no copy of its records could be made: " +
-                                        QString(error.what()), true);
+        logger_.LogWarning(
+            kLogTag, "The device is logged out; no copy of its records could be made: " + QString(error.what()), true);
     }
     ForgetAccessToken(database_);
 }

@@ -24,17 +24,26 @@ public:
 class Storage {
 public:
     /// A write has failed for want of room.
-    void Refused() { full_.Set(true); }
+    void Refused() {
+        told_ = told_ && full_.Value();
+        full_.Set(true);
+    }
     /// A write has been kept.
     void Kept() { full_.Set(false); }
     /// From a refused write until the next kept one.
     const rx::ReactiveProperty<bool>& Full() const { return full_; }
+
+    /// The family knows of it now: whoever tells them says so, and nobody else need tell them until a write has been
+    /// kept and another refused.
+    void Told() { told_ = true; }
+    bool IsUntold() const { return full_.Value() && !told_; }
 
     /// Whether `file` failed for want of room.
     static bool RanOutOfRoom(const QFileDevice& file);
 
 private:
     rx::ReactiveProperty<bool> full_{false};
+    bool told_ = false;
 };
 
 } // namespace engine
