@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QUrl>
+#include <cerrno>
 #include <sqlite3.h>
 
 namespace Vantrel {
@@ -45,7 +47,7 @@ void Check(sqlite3& connection, int result) {
         QFile(QFile::decodeName(sqlite3_db_filename(&connection, "main")) + kDamageMarkSuffix).open(QFile::WriteOnly);
         throw CorruptFile("The local database is corrupt");
     }
-    if (result == SQLITE_FULL)
+    if (result == SQLITE_FULL || ((result & 0xff) == SQLITE_IOERR && sqlite3_system_errno(&connection) == ENOSPC))
         throw DatabaseFullException("Local database: the device has no room left");
     if (result != SQLITE_OK && result != SQLITE_ROW && result != SQLITE_DONE)
         throw DatabaseUnavailableException(std::string("Local database: ") + sqlite3_errstr(result));
@@ -99,7 +101,33 @@ PersistentTomebase::PersistentTomebase(QString path, ILogger* logger, engine::St
         Open();
     } catch (const CorruptFile&) {
         SetAside();
+    } catch (const DatabaseFullException&) {
+        OpenWithoutRoom();
     }
+}
+
+// Writing needs room for its log. Without it, what was kept can still be read, and nothing is kept until the next
+// start.
+void PersistentTomebase::OpenWithoutRoom() {
+    readOnly_ = true;
+    if (storage_)
+        storage_->Refused();
+    if (logger_)
+        logger_->LogWarning(kLogTag,
+                            "There is no room to write the local database: it is only read until the next start");
+    const QByteArray address = QUrl::fromLocalFile(path_).toEncoded() + "?immutable=1";
+    sqlite3* connection = nullptr;
+    const int result = sqlite3_open_v2(address, &connection, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    connection_.reset(connection);
+    if (result == SQLITE_OK && sqlite3_exec(connection, "SELECT 1 FROM collections, documents LIMIT 0", nullptr,
+                                            nullptr, nullptr) == SQLITE_OK)
+        return;
+    // A file that has never held anything reads as empty.
+    sqlite3_open_v2(":memory:", &connection, SQLITE_OPEN_READWRITE, nullptr);
+    connection_.reset(connection);
+    if (!connection)
+        throw std::bad_alloc();
+    Execute(*connection, kSchema);
 }
 
 void PersistentTomebase::Open() {
@@ -152,6 +180,11 @@ void PersistentTomebase::Clear() {
 }
 
 void PersistentTomebase::Transaction(const std::function<void()>& work) {
+    if (readOnly_) {
+        if (storage_)
+            storage_->Refused();
+        throw DatabaseFullException("Local database: there was no room to open it for writing");
+    }
     const struct Depth {
         int& depth;
         explicit Depth(int& counter) : depth(++counter) {}

@@ -39,6 +39,7 @@ public:
 
 private:
     void Open();
+    void OpenWithoutRoom();
     QString FreeCopyName() const;
     /// The documents that are JSON; the others are kept aside.
     data::Json Parsed(const QString& collection, const QByteArrayList& bodies) const;
@@ -49,6 +50,7 @@ private:
     ILogger* logger_;
     engine::Storage* storage_;
     bool wasSetAside_ = false;
+    bool readOnly_ = false;
     int transactionDepth_ = 0;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
 };

@@ -61,7 +61,9 @@ void BundleStore::Add(const Bundle& bundle, const QByteArray& bytes) {
         throw std::runtime_error("The download does not match the catalogue");
     cache_.mkpath(".");
     QSaveFile file(CachePath(bundle));
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    // Unbuffered, so that a write that finds no room fails at once, and says why.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size() ||
+        !file.commit()) {
         const std::string why = "The download cannot be kept: " + file.errorString().toStdString();
         if (!Storage::RanOutOfRoom(file))
             throw std::runtime_error(why);
