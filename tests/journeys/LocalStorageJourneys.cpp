@@ -100,6 +100,20 @@ TEST(FullDisk, AWorldThatCannotBeKeptIsNotBlamedOnTheConnection) {
     player.WaitFor("Onboarding");
 }
 
+TEST(FullDisk, TheGameStartsOnItWithWhatWasKept) {
+    SmallDisk disk;
+    SKIP_WITHOUT(disk);
+    TestPlayer player({.dataFolder = disk.DataFolder()});
+    StartLoggedIn(player);
+    PassStartup(player);
+    player.Close();
+    disk.Fill();
+    player.Open();
+    PassStartup(player);
+    EXPECT_EQ(player.Scene(), "Home");
+    player.WaitToSee("StorageFullPopup");
+}
+
 TEST(SpoiltRecords, OneCostsOnlyWhatCannotDoWithoutItAndALostLoginKeepsTheBrushingForTheNextOne) {
     TestPlayer player({.preferences = {"QuickBrushingEnabled=1", "AppFlavour=Zorbel"}});
     StartLoggedIn(player);
