@@ -1,3 +1,4 @@
+#include "platform/engine/storage/Storage.h"
 #include "platform/rx/tests/Recorder.h"
 #include "support/TestPlayer.h"
 #include "ui/errors/ErrorPopups.h"
@@ -36,6 +37,17 @@ TEST_F(ErrorPopups, EachOfTwoButtonsHasItsOwnEventAndAction) {
         EXPECT_EQ(player.TakeLog().filter("BC_GiveUp").size(), logs);
         EXPECT_EQ(actions, actionsSoFar);
     }
+}
+
+TEST_F(ErrorPopups, AFullDiskIsToldAsSuchWithOneButtonThatGivesUp) {
+    Run(rx::Throw<int>(engine::StorageFullError("full")),
+        {.blueprint = "ui/errors/RetryPopup.qml", .secondaryAction = [this] { ++actions; }});
+    player.WaitToSee("StorageFullPopup");
+    EXPECT_FALSE(player.Sees("RetryPopup"));
+    Run(rx::Throw<int>(engine::StorageFullError("full")), {});
+    player.Tap("PopupOk");
+    EXPECT_EQ(actions, 1);
+    EXPECT_FALSE(player.Sees("StorageFullPopup")) << "one at a time";
 }
 
 TEST_F(ErrorPopups, APermissionPopupNamesTheApplication) {
