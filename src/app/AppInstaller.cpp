@@ -16,6 +16,7 @@
 #include "foundation/preferences/Toggles.h"
 #include "rewards/score/LeftoverRewards.h"
 #include "ui/characters/FavoriteColorPictures.h"
+#include "ui/errors/StorageFullNotice.h"
 
 namespace Zorbel {
 namespace {
@@ -68,6 +69,7 @@ void AppInstaller(di::Container& container) {
     FavoriteColorLoadingInstaller(container);
     NotificationsInstaller(container);
     TermsOfUseInstaller(container);
+    StorageFullNoticeInstaller(container);
     container.BindValue(EverySceneInstaller(InstallInEveryScene));
     SceneNavigationInstaller(container, Scenes());
 }

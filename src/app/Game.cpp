@@ -5,6 +5,7 @@
 #include "foundation/logging/Logger.h"
 #include "platform/engine/audio/SpeakerOutput.h"
 #include "platform/engine/stage/SafeArea.h"
+#include "platform/engine/storage/Storage.h"
 #include "platform/engine/web/WebRequests.h"
 
 #include <QQuickWindow>
@@ -55,6 +56,9 @@ void Game::Start() {
     AppInstaller(Container());
     errorSink_.emplace([this, &logger = Container().Resolve<Vantrel::ILogger>()](const rx::Error& error) {
         const auto text = QString::fromStdString(rx::Describe(error));
+        // The family is told of a full disk once, whichever write met it; what it refused is left as it was.
+        if (rx::ErrorAs<engine::StorageFull>(error))
+            return logger.LogWarning("Storage", text);
         logger.LogError("Error", text, true);
         unhandledErrors_.OnNext(text);
     });

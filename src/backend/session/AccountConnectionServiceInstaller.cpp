@@ -12,7 +12,9 @@
 #include "backend/transport/credentials/VantrelEncryptor.h"
 #include "backend/transport/database/PersistentTomebase.h"
 #include "foundation/logging/CrashLogger.h"
+#include "foundation/logging/Logger.h"
 #include "foundation/notifications/NotificationScheduler.h"
+#include "platform/engine/storage/Storage.h"
 #include "platform/host/Application.h"
 #include "platform/host/Settings.h"
 #include "playerdata/brushings/IBrushingFacade.h"
@@ -28,7 +30,12 @@ void WebservicesSdkInstaller(di::Container& sdk) {
     sdk.Bind<AccountConnectionFacade>();
     sdk.Bind<MagicLinkLoginManager>();
     sdk.Bind<SMSCodeLoginManager>();
-    sdk.Bind<PersistentTomebase>(sdk.Resolve<host::IApplication>().DataFolder() + "/AppDatabase.db").As<IBackendDB>();
+    sdk.BindFactory<PersistentTomebase>([](di::Container& container) {
+           return std::make_unique<PersistentTomebase>(
+               container.Resolve<host::IApplication>().DataFolder() + "/AppDatabase.db",
+               container.TryResolve<ILogger>(), container.TryResolve<engine::Storage>());
+       })
+        .As<IBackendDB>();
     sdk.BindValue(ExternalAppDataConflictSolver(&LatestCopyWins)).IfNotBound();
     sdk.BindValue(ExternalAppDataReader(&IsJsonObject)).IfNotBound();
     DisconnectedRequestInstaller(sdk);

@@ -7,6 +7,7 @@
 #include "platform/di/Container.h"
 #include "platform/engine/assets/BundleStore.h"
 #include "platform/engine/audio/AudioClip.h"
+#include "platform/engine/storage/Storage.h"
 #include "platform/engine/time/FrameLoop.h"
 #include "platform/engine/web/WebRequests.h"
 #include "platform/host/Application.h"
@@ -41,7 +42,8 @@ void BindWorldList(di::Container& container, const GameContent::WorldListReferen
 void AssetSystemInstaller(di::Container& container) {
     const auto makeStore = [](di::Container& app) {
         const QString cacheFolder = app.Resolve<host::IApplication>().DataFolder() + "/bundles";
-        return std::make_unique<engine::BundleStore>(engine::BundleStore::ShippedFolder(), cacheFolder);
+        return std::make_unique<engine::BundleStore>(engine::BundleStore::ShippedFolder(), cacheFolder,
+                                                     app.Resolve<engine::Storage>());
     };
     container.BindFactory<engine::BundleStore>(makeStore).Eager();
     container.BindFactory<engine::AssetSystem>([](di::Container& app) {

@@ -25,10 +25,13 @@ bool ShopItemUnlockedComputer::BuyItem(ReactiveGameProgress& progress, const IIt
 bool ShopItemUnlockedComputer::Purchase(ReactiveGameProgress& progress, const IItemDescriptor& item) {
     if (progress.diamonds.Value() < item.Price())
         return false;
-    progress.diamonds.Set(progress.diamonds.Value() - item.Price());
-    Bought(progress, item.ItemType()).Add(item.Identifier());
-    progress.purchasedItems.Set(item.Identifier(), item.Price());
-    return true;
+    // Nothing is shown as bought that the device has not kept.
+    return progress.Keep([&] {
+        progress.diamonds.Set(progress.diamonds.Value() - item.Price());
+        Bought(progress, item.ItemType()).Add(item.Identifier());
+        progress.purchasedItems.Set(item.Identifier(), item.Price());
+        return true;
+    });
 }
 
 } // namespace Zorbel

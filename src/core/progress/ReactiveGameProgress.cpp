@@ -76,6 +76,27 @@ void ReactiveGameProgress::ChangeTogether(const std::function<void()>& change) {
     change();
 }
 
+bool ReactiveGameProgress::Keep(const std::function<bool()>& change) {
+    const GameProgress before = ToGameProgress();
+    const int notStored = notStored_;
+    isUpdating_ = true;
+    bool changed = false;
+    try {
+        changed = change();
+    } catch (...) {
+        isUpdating_ = changedDuringUpdate_ = false;
+        UpdateFrom(before);
+        throw;
+    }
+    isUpdating_ = false;
+    if (std::exchange(changedDuringUpdate_, false))
+        OnChanged();
+    if (notStored_ == notStored)
+        return changed;
+    UpdateFrom(before);
+    return false;
+}
+
 void ReactiveGameProgress::Dispose() {
     watching_.Clear();
     changes_.OnCompleted();

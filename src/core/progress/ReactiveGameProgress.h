@@ -52,6 +52,12 @@ public:
     /// Completes `Changes`. The members can still be read and set.
     void Dispose();
 
+    /// Makes `change`, which says whether it has changed anything, as one snapshot, and keeps it only if that snapshot
+    /// is stored: otherwise the members go back to what they were, and it gives false.
+    bool Keep(const std::function<bool()>& change);
+    /// Told by whoever stores the snapshots when one could not be.
+    void NotStored() { ++notStored_; }
+
 private:
     template <class T>
     void Watch(const rx::ReactiveProperty<T>& value);
@@ -70,6 +76,7 @@ private:
     bool isNextChangeSilent_ = false;
     bool changedDuringUpdate_ = false;
     bool alteredDuringUpdate_ = false;
+    int notStored_ = 0;
     rx::Subject<GameProgress> changes_;
     rx::Subject<> altered_;
     rx::Lifetime watching_;

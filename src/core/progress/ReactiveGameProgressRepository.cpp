@@ -2,6 +2,7 @@
 
 #include "backend/session/IAccountConnectionService.h"
 #include "foundation/logging/Logger.h"
+#include "platform/engine/storage/Storage.h"
 #include "playerdata/profiles/IProfileFacade.h"
 #include "playerdata/progress/IExternalAppDataFacade.h"
 
@@ -70,8 +71,14 @@ void ReactiveGameProgressRepository::Add(const Vantrel::ProfilePtr& profile, con
     Retire(profile->ID());
     auto& mirror = mirrors_[profile->ID()] =
         std::make_unique<ReactiveGameProgress>(Read(document).value_or(GameProgress{}));
-    mirror->Changes().Subscribe(followingFacade_,
-                                [this, profile](const GameProgress& snapshot) { Save(*profile, snapshot); });
+    mirror->Changes().Subscribe(followingFacade_, [this, profile, &mirror = *mirror](const GameProgress& snapshot) {
+        try {
+            Save(*profile, snapshot);
+        } catch (const engine::StorageFull&) {
+            // The family has been told. The next change that is stored takes this one with it.
+            mirror.NotStored();
+        }
+    });
     arrived_.OnNext(profile->ID());
 }
 

@@ -2,6 +2,7 @@
 #include "core/scenes/ZorbelNavigation.h"
 #include "core/startup/ARWarningScreen.h"
 #include "core/startup/AssetDownloadCondition.h"
+#include "platform/engine/storage/Storage.h"
 #include "platform/host/Application.h"
 
 namespace Zorbel {
@@ -35,12 +36,21 @@ class AssetDownloadPresenter : public engine::Node {
                 .Setup([this] { download_->AcceptCellularDownload(); },
                        [this] { download_->DeclineCellularDownload(); });
         case Question::DownloadFailed:
-            return open("core/startup/DownloadFailedPopup.qml")
+            return Explain(open("core/startup/DownloadFailedPopup.qml"), "startup/optional_failed_storage")
                 .Setup([this] { Retry(); }, [this] { download_->ContinueWithoutOptionalAssets(); });
         case Question::NecessaryDownloadFailed:
-            return open("core/startup/NecessaryDownloadFailedPopup.qml")
+            return Explain(open("core/startup/NecessaryDownloadFailedPopup.qml"), "startup/necessary_failed_storage")
                 .Setup([this] { Retry(); }, [this] { application_->Quit(); });
         }
+    }
+
+    /// A download that came but could not be kept is no fault of the connection.
+    Vantrel::DoubleChoicePopup& Explain(Vantrel::DoubleChoicePopup& popup, const char* storageFullText) {
+        if (storage_->Full().Value()) {
+            popup.setProperty("textId", storageFullText);
+            storage_->Told();
+        }
+        return popup;
     }
 
     /// Starts again. Only what the family has acknowledged is skipped the next time.
@@ -56,6 +66,7 @@ class AssetDownloadPresenter : public engine::Node {
     engine::Injected<IPopupFactory> popups_{this};
     engine::Injected<ZorbelNavigationStateMachine> scenes_{this};
     engine::Injected<host::IApplication> application_{this};
+    engine::Injected<engine::Storage> storage_{this};
 };
 
 ZORBEL_QML_TYPE(AssetDownloadPresenter);

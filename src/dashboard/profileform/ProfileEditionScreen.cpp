@@ -93,9 +93,13 @@ private:
         if (!form()->Check())
             return;
         busy.Set(true);
-        controller_->EditProfile(form()->Name(), form()->Birthday()).Subscribe(Life(), [this] {
-            controller_->GoBackToProfiles();
-        });
+        // The edit is sent later if the backend cannot take it now, so only the device can fail it.
+        const auto saving =
+            controller_->EditProfile(form()->Name(), form()->Birthday()).DoOnError([this](const rx::Error&) {
+                busy.Set(false);
+            });
+        CatchErrorAndShowPopup(saving, *popups_, this, {.blueprint = "ui/errors/ErrorPopup.qml"})
+            .Subscribe(Life(), [this] { controller_->GoBackToProfiles(); });
     }
 
     void ConfirmDeletion() {

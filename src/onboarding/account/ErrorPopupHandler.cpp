@@ -34,7 +34,9 @@ const char* RefusalPopupFor(Vantrel::ConnectionErrorID errorID) {
 } // namespace
 
 void ErrorPopupHandler::ShowFailure(const rx::Error& error, Action action, Event event) {
-    if (const char* refusal = RefusalPopupFor(ErrorID(error)))
+    if (DeviceFaultPopup(error))
+        ErrorPopup{.primaryAction = std::move(action)}.Show(popups_, owner_, error);
+    else if (const char* refusal = RefusalPopupFor(ErrorID(error)))
         ShowErrorPopup(refusal, std::move(action), event);
     else
         ShowErrorPopup(ErrorPopupFor(error), std::move(action),

@@ -23,6 +23,7 @@ Engine::Engine(Clock& clock, std::unique_ptr<Surface> surface, quint32 seed)
     container_->BindInstance(clock);
     container_->BindInstance(loop_).As<rx::IScheduler>();
     container_->BindInstance(random_);
+    container_->BindInstance(storage_);
     container_->BindInstance(stage_);
     container_->BindInstance(blueprints_);
     container_->BindInstance(scenes_);

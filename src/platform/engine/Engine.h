@@ -5,6 +5,7 @@
 #include "platform/engine/stage/Scenes.h"
 #include "platform/engine/stage/Stage.h"
 #include "platform/engine/stage/Surface.h"
+#include "platform/engine/storage/Storage.h"
 #include "platform/engine/time/Clock.h"
 #include "platform/engine/time/FrameLoop.h"
 #include "platform/engine/time/Random.h"
@@ -12,7 +13,8 @@
 namespace engine {
 
 /// One running engine and the root container, which offers `Clock`, `FrameLoop` (also as `rx::IScheduler`), `Random`,
-/// `Stage`, `Blueprints` and `Scenes`. Qt has one animation clock a thread, so only one engine may run at a time.
+/// `Storage`, `Stage`, `Blueprints` and `Scenes`. Qt has one animation clock a thread, so only one engine may run at a
+/// time.
 class Engine {
 public:
     Engine(Clock& clock, std::unique_ptr<Surface> surface, quint32 seed);
@@ -33,6 +35,7 @@ private:
     MemoryPolicy memoryPolicy_;
     FrameLoop loop_;
     Random random_;
+    Storage storage_;
     Stage stage_;
     Blueprints blueprints_;
     std::unique_ptr<di::Container> container_ = std::make_unique<di::Container>();

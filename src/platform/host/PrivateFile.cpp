@@ -9,8 +9,9 @@ namespace host {
 bool WritePrivateFile(const QString& path, const QByteArray& bytes) {
     QDir().mkpath(QFileInfo(path).path());
     QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) &&
-        file.write(bytes) == bytes.size() && file.commit())
+    // Unbuffered: on a full disk a buffered one is committed empty, in place of what was kept before.
+    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
+        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) && file.write(bytes) == bytes.size() && file.commit())
         return true;
     qWarning().noquote() << "Cannot write" << path << "-" << file.errorString();
     return false;

@@ -1,5 +1,6 @@
 #include "playerdata/brushings/BrushingManager.h"
 
+#include "platform/engine/storage/Storage.h"
 #include "platform/engine/time/Clock.h"
 #include "playerdata/AccountWork.h"
 #include "playerdata/Installers.h"
@@ -40,7 +41,11 @@ rx::Observable<> BrushingManager::SendBrushing(const ProcessedBrushing& newBrush
                                                const VantrelGamesString& game) {
     ProcessedBrushing brushing = newBrushing;
     brushing.game = game.ToString();
-    store_.Save(brushing, profile.ID());
+    try {
+        store_.Save(brushing, profile.ID());
+    } catch (const engine::StorageFull&) {
+        // The family has been told. The backend can keep it all the same.
+    }
     return Upload(brushing, profile);
 }
 

@@ -16,34 +16,41 @@ public:
 
     rx::Observable<ProfilePtr> CreateProfile(const ProfileName& firstName, std::optional<QDate> birthdate,
                                              Handedness handedness, Gender gender) override {
-        return AccountWork(account_, manager_.CreateProfile(firstName, birthdate, handedness, gender));
+        return Work([=, this] { return manager_.CreateProfile(firstName, birthdate, handedness, gender); });
     }
 
     rx::Observable<> EditProfile(IProfile& profile, const ProfileName& firstName, std::optional<QDate> birthdate,
                                  int brushingDuration, bool pauseToSpit) override {
-        return AccountWork(account_,
-                           manager_.EditProfile(profile.ID(), firstName, birthdate, brushingDuration, pauseToSpit));
+        return Work([=, this, id = profile.ID()] {
+            return manager_.EditProfile(id, firstName, birthdate, brushingDuration, pauseToSpit);
+        });
     }
 
     void StoreSeenOldToothbrush(const IProfile& profile) override { manager_.StoreProfile(profile.ID()); }
 
     rx::Observable<> DeleteProfile(const IProfile& profile) override {
-        return AccountWork(account_, manager_.DeleteProfile(profile.ID()));
+        return Work([this, id = profile.ID()] { return manager_.DeleteProfile(id); });
     }
 
     rx::Observable<> Synchronize() override {
-        return AccountWork(account_, manager_.SyncProfiles().Then(manager_.SyncProfilesBrushModels()));
+        return Work([this] { return manager_.SyncProfiles().Then(manager_.SyncProfilesBrushModels()); });
     }
 
     rx::Observable<> SetToothbrushModel(IProfile& profile, ToothbrushModel model) override {
-        return AccountWork(account_, manager_.SetToothBrushModel(profile.ID(), model));
+        return Work([this, id = profile.ID(), model] { return manager_.SetToothBrushModel(id, model); });
     }
 
     rx::Observable<> SyncProfilesBrushModels() override {
-        return AccountWork(account_, manager_.SyncProfilesBrushModels());
+        return Work([this] { return manager_.SyncProfilesBrushModels(); });
     }
 
 private:
+    /// What the device cannot store fails the stream, as what the backend refuses does: the caller hears of it.
+    template <class Make>
+    auto Work(Make make) -> std::invoke_result_t<Make> {
+        return AccountWork(account_, std::invoke_result_t<Make>(rx::Defer(std::move(make))));
+    }
+
     ProfileManager& manager_;
     AccountLifetime& account_;
 };

@@ -76,6 +76,12 @@ ProfileValues AsValues(const ProfileRecord& record) {
 
 } // namespace
 
+bool HoldsAChildOf(const IBackendDB& database, const BackendAccount& login) {
+    return std::ranges::any_of(ExtractBackendProfiles(login), [&](const ProfileValues& profile) {
+        return database.GetFromCollection<ProfileRecord>(profile.id).has_value();
+    });
+}
+
 ProfileRepository::ProfileRepository(IBackendDB& database, INotificationScheduler& notifications, engine::Clock& clock,
                                      di::Named<BackendAccount, Webservices::InjectionID::kInit> initAccount)
     : database_(database), notifications_(notifications), clock_(clock) {
@@ -101,11 +107,18 @@ void ProfileRepository::Seed(const BackendAccount& account) {
 }
 
 void ProfileRepository::Load() {
+    const std::size_t stored = database_.All(ProfileRecord::kCollection, IBackendDB::kLowestKey).size();
     auto records = database_.GetCollection<ProfileRecord>();
+    if (records.empty() && stored > 0)
+        throw DatabaseException("No profile of the account can be read");
+    if (records.size() < stored)
+        SetSyncVersion(0); // The next sync brings back the children whose records have been set aside.
     std::ranges::sort(records, {}, &ProfileRecord::ID);
     for (const ProfileRecord& record : records)
         profiles_.Add(MakeProfile(AsValues(record)));
-    currentProfile_.Set(ProfileFromID(database_.GetLong(kCurrentProfileID)));
+    // A child whose record has been set aside, or a choice that cannot be read, gives way to the first child.
+    const ProfilePtr current = ProfileFromID(database_.FindLong(kCurrentProfileID).value_or(0));
+    currentProfile_.Set(current || profiles_.IsEmpty() ? current : profiles_[0]);
 }
 
 ProfilePtr ProfileRepository::SaveProfile(const ProfileValues& values) {

@@ -14,6 +14,9 @@ struct BackendAccount;
 class IBackendDB;
 class INotificationScheduler;
 
+/// Whether the database holds a child of the account that `login` opens.
+bool HoldsAChildOf(const IBackendDB& database, const BackendAccount& login);
+
 /// The account's profiles on this device, and which of them is playing.
 class ProfileRepository {
 public:

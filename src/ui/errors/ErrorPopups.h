@@ -20,8 +20,13 @@ struct ErrorPopup {
     Vantrel::Popup::Action primaryAction = {};
     Vantrel::Popup::Action secondaryAction = {};
 
+    /// A fault of the device itself takes the place of any popup, with one button that gives up: the network and the
+    /// service have nothing to do with it then, and trying again as it is would not help.
     void Show(IPopupFactory& popups, engine::Node* owner, const rx::Error& error) const;
 };
+
+/// The popup of a fault of the device rather than of the network or the service, or null.
+const char* DeviceFaultPopup(const rx::Error& error);
 
 /// Passes `source` on, but for its error, which opens the popup and completes the stream:
 ///

@@ -3,6 +3,7 @@
 #include "backend/session/IAccountFacade.h"
 #include "backend/session/SignOutNotice.h"
 #include "backend/session/account/Account.h"
+#include "backend/session/tokens/AccessTokenInstaller.h"
 #include "backend/transport/account/BackendAccount.h"
 #include "backend/transport/account/SyncConfig.h"
 #include "backend/transport/database/PersistentTomebase.h"
@@ -10,19 +11,18 @@
 #include "foundation/logging/Logger.h"
 #include "foundation/preferences/KeyValueStorage.h"
 #include "playerdata/profiles/IProfileFacade.h"
+#include "playerdata/profiles/ProfileRepository.h"
 
 namespace Vantrel {
 namespace {
 
 constexpr char kLogTag[] = "Account";
 
-bool HoldsAccount(const IBackendDB& database, qint64 id) {
-    try {
-        const auto stored = database.Get<Account>();
-        return stored && stored->id == id;
-    } catch (const data::JsonError&) {
-        return false;
-    }
+/// Whether the records on the device are those of the account that `login` opens: by the account's id, or, where its
+/// record has been lost, by a child's.
+bool BelongsTo(const IBackendDB& database, const BackendAccount& login) {
+    const auto stored = database.Get<Account>();
+    return stored ? stored->id == login.id : HoldsAChildOf(database, login);
 }
 
 } // namespace
@@ -45,7 +45,7 @@ CurrentModules::~CurrentModules() {
 void CurrentModules::CreateConnectedAccount(const BackendAccount& login) {
     if (const Modules current = modules_.Value(); current && current->Account().ID() != login.id)
         current->Account().Logout();
-    if (!database_.IsEmpty() && !HoldsAccount(database_, login.id))
+    if (!database_.IsEmpty() && !BelongsTo(database_, login))
         ForgetFamily();
 
     Modules modules;
@@ -55,7 +55,7 @@ void CurrentModules::CreateConnectedAccount(const BackendAccount& login) {
 }
 
 bool CurrentModules::Restore() {
-    if (!modules_.Value() && !database_.IsEmpty())
+    if (!modules_.Value() && !database_.IsEmpty() && HoldsAccessToken(database_))
         MakeCurrent(Load());
     return modules_.Value() != nullptr;
 }
@@ -65,16 +65,25 @@ CurrentModules::Modules CurrentModules::Load() {
         return std::make_shared<ConnectedAccountModules>(sdk_, nullptr);
     } catch (const DatabaseUnavailableException&) {
         throw;
-    } catch (const AccountNotFoundException& error) {
-        logger_.LogWarning(kLogTag, error.what(), true);
     } catch (const std::runtime_error& error) {
-        // It would fail the same way at every start, but may hold work that was never sent.
-        logger_.LogWarning(kLogTag, "The stored login is unusable and is set aside: " + QString(error.what()), true);
-        database_.SetAside();
+        logger_.LogWarning(kLogTag, "The stored login is unusable: " + QString(error.what()), true);
+        KeepForTheNextLogin();
         notice_.Raise();
     }
-    ForgetFamily();
     return nullptr;
+}
+
+// It would fail the same way at every start, so the login goes. What only this device knows (brushings and changes
+// not sent yet) stays, for the next login into the same account to send.
+void CurrentModules::KeepForTheNextLogin() {
+    try {
+        database_.KeepCopy();
+        logger_.LogWarning(kLogTag, "The device is logged out; a copy of its records is kept", true);
+    } catch (const DatabaseException& error) {
+        logger_.LogWarning(
+            kLogTag, "The device is logged out; no copy of its records could be made: " + QString(error.what()), true);
+    }
+    ForgetAccessToken(database_);
 }
 
 void CurrentModules::MakeCurrent(Modules modules) {

@@ -37,6 +37,7 @@ private:
     using Modules = std::shared_ptr<ConnectedAccountModules>;
 
     Modules Load();
+    void KeepForTheNextLogin();
     void MakeCurrent(Modules modules);
     void ForgetFamily();
     void UpdateMainProfileAge(ConnectedAccountModules& modules);

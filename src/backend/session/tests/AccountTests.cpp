@@ -7,6 +7,7 @@
 #include "foundation/notifications/NotificationScheduler.h"
 #include "foundation/pictures/Jpeg.h"
 #include "foundation/preferences/KeyValueStorage.h"
+#include "platform/data/Json.h"
 #include "playerdata/profiles/IProfileFacade.h"
 #include "support/Device.h"
 
@@ -136,17 +137,55 @@ TEST_F(AccountTest, ACorruptFileIsSetAsideAndTheAppStartsLoggedOut) {
     EXPECT_TRUE(device.Restart());
 }
 
-TEST_F(AccountTest, RecordsThatCannotBeRestoredDoNotStopTheApp) {
-    account.reset();
-    device.Database()->Erase("AccountRecord", 0);
-    EXPECT_FALSE(device.Restart());
-    EXPECT_TRUE(device.Database()->IsEmpty());
-    EXPECT_FALSE(IsSetAside());
+TEST_F(AccountTest, ASpoiltRecordCostsOnlyWhatCannotDoWithoutItAndAnEditMadeHereIsSentAfterTheNextLogin) {
+    const std::optional<data::Json> spoilt = data::Json::array({1});
+    const struct {
+        QString collection;
+        std::optional<data::Json> document; ///< None: the record is missing.
+        bool staysLoggedIn;
+    } cases[] = {{"CurrentProfileID", spoilt, true},
+                 {"AccountRecord", spoilt, false},
+                 {"AccountRecord", std::nullopt, false},
+                 {"AccessTokenRecord", spoilt, false}};
+    int copies = 0;
+    for (const auto& [collection, document, staysLoggedIn] : cases) {
+        SCOPED_TRACE(collection.toStdString() + (document ? " spoilt" : " missing"));
+        const QString name = "Maya" + QString::number(copies + staysLoggedIn * 10);
+        device.SetOnline(false);
+        IProfile& child = device.Get<IProfile>();
+        Await(device.Get<IProfileFacade>().EditProfile(child, ProfileName(name), std::nullopt, 120, false));
+        device.SetOnline(true);
+        account.reset();
+        device.Quit();
+        document ? device.Database()->Put(collection, 0, *document) : device.Database()->Erase(collection, 0);
 
-    device.LogIn(seeded.id);
+        account = device.Restart();
+        ASSERT_EQ(account != nullptr, staysLoggedIn);
+        if (!staysLoggedIn) {
+            EXPECT_TRUE(QFile::exists(device.DataFolder() + "/AppDatabase.db.corrupt-" + QString::number(++copies)));
+            EXPECT_FALSE(device.Restart()) << "logged out once, and quietly after";
+            EXPECT_FALSE(QFile::exists(device.DataFolder() + "/AppDatabase.db.corrupt-" + QString::number(copies + 1)));
+            account = device.LogIn(seeded.id);
+        }
+        EXPECT_EQ(device.Get<IProfile>().ID(), seeded.profileIds[0]);
+        EXPECT_EQ(device.Get<IProfile>().Name().Value(), name);
+        Await(device.Get<IProfileFacade>().Synchronize());
+        EXPECT_THAT(service.AccountData(seeded.id), testing::HasSubstr(name.toStdString()));
+    }
+    EXPECT_EQ(QDir(device.DataFolder()).entryList({"AppDatabase.db.*-*.corrupt"}).size(), 3) << "one of each record";
+    EXPECT_THAT(device.LogText().toStdString(), testing::HasSubstr("cannot be read"));
+    EXPECT_THAT(device.LogText().toStdString(), testing::HasSubstr("a copy of its records is kept"));
+}
+
+TEST_F(AccountTest, AnotherAccountsLoginForgetsWhatTheLostLoginLeft) {
+    account.reset();
+    device.Quit();
     device.Database()->Erase("AccessTokenRecord", 0);
     EXPECT_FALSE(device.Restart());
-    EXPECT_TRUE(IsSetAside());
+    EXPECT_FALSE(device.Database()->IsEmpty());
+    device.SeedAndLogIn({.email = "next@example.org"});
+    EXPECT_EQ(device.Get<IProfileFacade>().Profiles().Count(), 1);
+    EXPECT_NE(device.Get<IProfile>().ID(), seeded.profileIds[0]);
 }
 
 TEST_F(AccountTest, AScreenIsGivenTheValuesOfItsMoment) {

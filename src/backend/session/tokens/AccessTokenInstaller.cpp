@@ -150,6 +150,14 @@ private:
 
 } // namespace
 
+bool HoldsAccessToken(const IBackendDB& database) {
+    return database.Find(Tokens::kCollection, 0).has_value();
+}
+
+void ForgetAccessToken(IBackendDB& database) {
+    database.Remove<Tokens>();
+}
+
 void AccessTokenInstaller(di::Container& container) {
     container.Bind<AccessTokenManager>().As<IAccessTokenManager>();
     container.Bind<AccessTokenApi>();

@@ -6,6 +6,13 @@ class Container;
 
 namespace Vantrel {
 
+class IBackendDB;
+
+/// Whether the database holds the tokens of a login, readable or not.
+bool HoldsAccessToken(const IBackendDB& database);
+/// Removes them, so that nobody is logged in any more.
+void ForgetAccessToken(IBackendDB& database);
+
 /// Binds `IAccessTokenManager` in an account's container.
 void AccessTokenInstaller(di::Container& container);
 

@@ -37,4 +37,9 @@ void AccountDB::Erase(const QString& collection, qint64 id) {
         database_.Erase(collection, id);
 }
 
+void AccountDB::KeepAside(const QString& collection, const data::Json& document, const std::string& why) const {
+    if (!account_.HasEnded())
+        database_.KeepAside(collection, document, why);
+}
+
 } // namespace Vantrel

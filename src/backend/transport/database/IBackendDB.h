@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/data/Json.h"
+#include "platform/engine/storage/Storage.h"
 
 #include <functional>
 #include <limits>
@@ -21,6 +22,12 @@ public:
     using DatabaseException::DatabaseException;
 };
 
+/// The device has no room left for the write.
+class DatabaseFullException : public DatabaseUnavailableException, public engine::StorageFull {
+public:
+    using DatabaseUnavailableException::DatabaseUnavailableException;
+};
+
 /// A JSON record that names its collection: `static constexpr char kCollection[] = "AccountRecord";`.
 template <class T>
 concept StoredRecord = data::Record<T> && requires {
@@ -29,6 +36,9 @@ concept StoredRecord = data::Record<T> && requires {
 
 /// The local store of everything that belongs to the logged-in account: named collections of JSON documents.
 /// A collection holds either a single document or documents keyed by the whole-number field `idKey`.
+///
+/// A document that cannot be read as its record is kept aside and taken out of its collection: the reads below then
+/// go on as if it had never been written.
 class IBackendDB {
 public:
     static constexpr qint64 kLowestKey = std::numeric_limits<qint64>::min();
@@ -69,7 +79,7 @@ public:
     /// In the order saved.
     template <StoredRecord T>
     std::vector<T> GetCollection() const {
-        return data::FromJson<std::vector<T>>(All(Name<T>(), kLowestKey));
+        return ReadAll<T>(Name<T>(), kLowestKey);
     }
     template <StoredRecord T>
     std::optional<T> GetFromCollection(qint64 id) const {
@@ -87,7 +97,7 @@ public:
     /// Records with a key below `firstKey` are not even read.
     template <StoredRecord T>
     std::vector<T> GetCollectionForProfile(qint64 profileID, qint64 firstKey = kLowestKey) const {
-        return data::FromJson<std::vector<T>>(All(Name<T>(QString::number(profileID)), firstKey));
+        return ReadAll<T>(Name<T>(QString::number(profileID)), firstKey);
     }
     template <StoredRecord T>
     std::optional<T> GetFromCollectionForProfile(qint64 id, qint64 profileID) const {
@@ -99,7 +109,9 @@ public:
     }
 
     void SaveLong(qint64 value, const QString& label);
-    /// Throws `DatabaseException` when the value was never saved.
+    /// Nothing when the value was never saved, or cannot be read.
+    std::optional<qint64> FindLong(const QString& label) const;
+    /// Throws `DatabaseException` when `FindLong` finds nothing.
     qint64 GetLong(const QString& label) const;
 
     /// A collection counts from its first write until `Clear`, even with no document left.
@@ -114,6 +126,8 @@ public:
     /// A JSON array.
     virtual data::Json All(const QString& collection, qint64 firstID) const = 0;
     virtual void Erase(const QString& collection, qint64 id) = 0;
+    /// Takes a document that is not the record it should be out of its collection, and keeps a copy of it elsewhere.
+    virtual void KeepAside(const QString& collection, const data::Json& document, const std::string& why) const = 0;
 
 private:
     static constexpr qint64 kSingle = 0;
@@ -125,7 +139,25 @@ private:
     template <class T>
     std::optional<T> Read(const QString& collection, qint64 id) const {
         const auto document = Find(collection, id);
-        return document ? std::optional(data::FromJson<T>(*document)) : std::nullopt;
+        return document ? Convert<T>(collection, *document) : std::nullopt;
+    }
+    template <class T>
+    std::vector<T> ReadAll(const QString& collection, qint64 firstID) const {
+        std::vector<T> records;
+        for (const data::Json& document : All(collection, firstID)) {
+            if (auto record = Convert<T>(collection, document))
+                records.push_back(std::move(*record));
+        }
+        return records;
+    }
+    template <class T>
+    std::optional<T> Convert(const QString& collection, const data::Json& document) const {
+        try {
+            return data::FromJson<T>(document);
+        } catch (const data::JsonError& error) {
+            KeepAside(collection, document, error.what());
+            return std::nullopt;
+        }
     }
     void PutKeyed(const QString& collection, const data::Json& document, std::string_view idKey);
 };

@@ -1,14 +1,21 @@
 #include "backend/transport/database/PersistentTomebase.h"
 
+#include "foundation/logging/Logger.h"
+#include "platform/host/PrivateFile.h"
+
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QUrl>
+#include <cerrno>
 #include <sqlite3.h>
 
 namespace Vantrel {
 namespace {
 
 constexpr int kBusyTimeoutMs = 2000;
+constexpr char kLogTag[] = "Database";
 
 // Checking a whole file takes time in proportion to its size. So that a long history does not slow every start, a
 // large file is checked only after a read or write has met damage, which leaves a mark beside it.
@@ -40,6 +47,8 @@ void Check(sqlite3& connection, int result) {
         QFile(QFile::decodeName(sqlite3_db_filename(&connection, "main")) + kDamageMarkSuffix).open(QFile::WriteOnly);
         throw CorruptFile("The local database is corrupt");
     }
+    if (result == SQLITE_FULL || ((result & 0xff) == SQLITE_IOERR && sqlite3_system_errno(&connection) == ENOSPC))
+        throw DatabaseFullException("Local database: the device has no room left");
     if (result != SQLITE_OK && result != SQLITE_ROW && result != SQLITE_DONE)
         throw DatabaseUnavailableException(std::string("Local database: ") + sqlite3_errstr(result));
 }
@@ -86,12 +95,39 @@ void CreatePrivately(const QString& path) {
 
 } // namespace
 
-PersistentTomebase::PersistentTomebase(QString path) : path_(std::move(path)), connection_(nullptr, &sqlite3_close) {
+PersistentTomebase::PersistentTomebase(QString path, ILogger* logger, engine::Storage* storage)
+    : path_(std::move(path)), logger_(logger), storage_(storage), connection_(nullptr, &sqlite3_close) {
     try {
         Open();
     } catch (const CorruptFile&) {
         SetAside();
+    } catch (const DatabaseFullException&) {
+        OpenWithoutRoom();
     }
+}
+
+// Writing needs room for its log. Without it, what was kept can still be read, and nothing is kept until the next
+// start.
+void PersistentTomebase::OpenWithoutRoom() {
+    readOnly_ = true;
+    if (storage_)
+        storage_->Refused();
+    if (logger_)
+        logger_->LogWarning(kLogTag,
+                            "There is no room to write the local database: it is only read until the next start");
+    const QByteArray address = QUrl::fromLocalFile(path_).toEncoded() + "?immutable=1";
+    sqlite3* connection = nullptr;
+    const int result = sqlite3_open_v2(address, &connection, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    connection_.reset(connection);
+    if (result == SQLITE_OK && sqlite3_exec(connection, "SELECT 1 FROM collections, documents LIMIT 0", nullptr,
+                                            nullptr, nullptr) == SQLITE_OK)
+        return;
+    // A file that has never held anything reads as empty.
+    sqlite3_open_v2(":memory:", &connection, SQLITE_OPEN_READWRITE, nullptr);
+    connection_.reset(connection);
+    if (!connection)
+        throw std::bad_alloc();
+    Execute(*connection, kSchema);
 }
 
 void PersistentTomebase::Open() {
@@ -109,11 +145,21 @@ void PersistentTomebase::Open() {
     Execute(*connection, kSchema);
 }
 
-void PersistentTomebase::SetAside() {
-    connection_.reset();
+QString PersistentTomebase::FreeCopyName() const {
     QString aside;
     for (int number = 1; aside.isEmpty() || QFile::exists(aside); ++number)
         aside = path_ + ".corrupt-" + QString::number(number);
+    return aside;
+}
+
+void PersistentTomebase::KeepCopy() {
+    // A fresh file, without the pages of deleted documents.
+    Query(*connection_, "VACUUM INTO ?", QFile::encodeName(FreeCopyName()));
+}
+
+void PersistentTomebase::SetAside() {
+    connection_.reset();
+    const QString aside = FreeCopyName();
     const bool moved = QFile::rename(path_, aside);
     wasSetAside_ = moved;
     for (const char* sideFile : {"-wal", "-shm"})
@@ -134,15 +180,33 @@ void PersistentTomebase::Clear() {
 }
 
 void PersistentTomebase::Transaction(const std::function<void()>& work) {
-    Execute(*connection_, "SAVEPOINT work");
+    if (readOnly_) {
+        if (storage_)
+            storage_->Refused();
+        throw DatabaseFullException("Local database: there was no room to open it for writing");
+    }
+    const struct Depth {
+        int& depth;
+        explicit Depth(int& counter) : depth(++counter) {}
+        ~Depth() { --depth; }
+    } nesting(transactionDepth_);
     try {
-        work();
-        Execute(*connection_, "RELEASE work");
-    } catch (...) {
-        // Unchecked: after some errors SQLite has rolled back already, and the first error is the one to report.
-        sqlite3_exec(connection_.get(), "ROLLBACK TO work; RELEASE work", nullptr, nullptr, nullptr);
+        Execute(*connection_, "SAVEPOINT work");
+        try {
+            work();
+            Execute(*connection_, "RELEASE work");
+        } catch (...) {
+            // Unchecked: after some errors SQLite has rolled back already, and the first error is the one to report.
+            sqlite3_exec(connection_.get(), "ROLLBACK TO work; RELEASE work", nullptr, nullptr, nullptr);
+            throw;
+        }
+    } catch (const DatabaseFullException&) {
+        if (storage_)
+            storage_->Refused();
         throw;
     }
+    if (storage_ && nesting.depth == 1)
+        storage_->Kept();
 }
 
 void PersistentTomebase::Put(const QString& collection, qint64 id, const data::Json& document) {
@@ -156,22 +220,54 @@ void PersistentTomebase::Put(const QString& collection, qint64 id, const data::J
 std::optional<data::Json> PersistentTomebase::Find(const QString& collection, qint64 id) const {
     const auto rows =
         Query(*connection_, "SELECT body FROM documents WHERE collection = ? AND id = ?", collection.toUtf8(), id);
-    if (rows.isEmpty())
-        return std::nullopt;
-    return data::ParseJson(rows.front());
+    const data::Json documents = Parsed(collection, rows);
+    return documents.empty() ? std::nullopt : std::optional(documents.front());
 }
 
 data::Json PersistentTomebase::All(const QString& collection, qint64 firstID) const {
+    return Parsed(collection,
+                  Query(*connection_, "SELECT body FROM documents WHERE collection = ? AND id >= ? ORDER BY position",
+                        collection.toUtf8(), firstID));
+}
+
+data::Json PersistentTomebase::Parsed(const QString& collection, const QByteArrayList& bodies) const {
     data::Json documents = data::Json::array();
-    for (const QByteArray& body :
-         Query(*connection_, "SELECT body FROM documents WHERE collection = ? AND id >= ? ORDER BY position",
-               collection.toUtf8(), firstID))
-        documents.push_back(data::ParseJson(body));
+    for (const QByteArray& body : bodies) {
+        try {
+            documents.push_back(data::ParseJson(body));
+        } catch (const data::JsonError& error) {
+            KeepAside(collection, body, error.what());
+        }
+    }
     return documents;
 }
 
 void PersistentTomebase::Erase(const QString& collection, qint64 id) {
-    Query(*connection_, "DELETE FROM documents WHERE collection = ? AND id = ?", collection.toUtf8(), id);
+    Transaction(
+        [&] { Query(*connection_, "DELETE FROM documents WHERE collection = ? AND id = ?", collection.toUtf8(), id); });
+}
+
+void PersistentTomebase::KeepAside(const QString& collection, const data::Json& document,
+                                   const std::string& why) const {
+    KeepAside(collection, data::Dump(document), why);
+}
+
+void PersistentTomebase::KeepAside(const QString& collection, const QByteArray& body, const std::string& why) const {
+    const QString digest = QCryptographicHash::hash(body, QCryptographicHash::Sha256).toHex().left(16);
+    const QString copy = QString("%1.%2-%3.corrupt").arg(path_, collection, digest);
+    const bool copied = QFile::exists(copy) || host::WritePrivateFile(copy, body);
+    if (logger_) {
+        logger_->LogWarning(kLogTag, QString("A %1 document cannot be read (%2) and is set aside%3")
+                                         .arg(collection, QString::fromStdString(why),
+                                              copied ? " as " + QFileInfo(copy).fileName() : QString()));
+    }
+    if (!copied)
+        return; // Left in its place, so that it is not lost.
+    try {
+        Query(*connection_, "DELETE FROM documents WHERE collection = ? AND body = ?", collection.toUtf8(), body);
+    } catch (const DatabaseException&) {
+        // It is met, and skipped, again at the next read.
+    }
 }
 
 } // namespace Vantrel

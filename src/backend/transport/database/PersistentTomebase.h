@@ -6,17 +6,26 @@
 
 struct sqlite3;
 
+namespace engine {
+class Storage;
+}
+
 namespace Vantrel {
+
+class ILogger;
 
 /// Keeps the documents in one SQLite file that only its owner can read.
 class PersistentTomebase final : public IBackendDB {
 public:
-    /// Creates the file when it is missing. A corrupt one is set aside first.
-    explicit PersistentTomebase(QString path);
+    /// Creates the file when it is missing. A corrupt one is set aside first. What cannot be read is logged, and
+    /// whether each write found room is told to `storage`.
+    explicit PersistentTomebase(QString path, ILogger* logger = nullptr, engine::Storage* storage = nullptr);
 
     /// Renames the file to "NAME.corrupt-N", for someone to look into, and goes on with an empty one.
     void SetAside();
     bool WasSetAside() const { return wasSetAside_; }
+    /// Leaves a copy of the whole file as "NAME.corrupt-N", for someone to look into.
+    void KeepCopy();
 
     bool IsEmpty() const override;
     void Clear() override;
@@ -26,12 +35,23 @@ public:
     std::optional<data::Json> Find(const QString& collection, qint64 id) const override;
     data::Json All(const QString& collection, qint64 firstID) const override;
     void Erase(const QString& collection, qint64 id) override;
+    void KeepAside(const QString& collection, const data::Json& document, const std::string& why) const override;
 
 private:
     void Open();
+    void OpenWithoutRoom();
+    QString FreeCopyName() const;
+    /// The documents that are JSON; the others are kept aside.
+    data::Json Parsed(const QString& collection, const QByteArrayList& bodies) const;
+    /// Copies a document beside the file, named by its content so that each is kept once, and takes it out.
+    void KeepAside(const QString& collection, const QByteArray& body, const std::string& why) const;
 
     QString path_;
+    ILogger* logger_;
+    engine::Storage* storage_;
     bool wasSetAside_ = false;
+    bool readOnly_ = false;
+    int transactionDepth_ = 0;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/engine/assets/BundleStore.h"
 
 #include "platform/data/Json.h"
+#include "platform/engine/storage/Storage.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -22,8 +23,8 @@ bool Matches(const Bundle& bundle, const QByteArray& bytes) {
 
 } // namespace
 
-BundleStore::BundleStore(const QString& shippedFolder, const QString& cacheFolder)
-    : cache_(QDir(cacheFolder).absolutePath()),
+BundleStore::BundleStore(const QString& shippedFolder, const QString& cacheFolder, Storage& storage)
+    : cache_(QDir(cacheFolder).absolutePath()), storage_(storage),
       bundles_(data::FromJson<Catalogue>(data::ReadJsonFile(shippedFolder + "/catalogue.json")).bundles) {
     for (const Bundle& bundle : bundles_) {
         for (const QString& asset : bundle.assets)
@@ -60,8 +61,16 @@ void BundleStore::Add(const Bundle& bundle, const QByteArray& bytes) {
         throw std::runtime_error("The download does not match the catalogue");
     cache_.mkpath(".");
     QSaveFile file(CachePath(bundle));
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw std::runtime_error("The download cannot be kept: " + file.errorString().toStdString());
+    // Unbuffered, so that a write that finds no room fails at once, and says why.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size() ||
+        !file.commit()) {
+        const std::string why = "The download cannot be kept: " + file.errorString().toStdString();
+        if (!Storage::RanOutOfRoom(file))
+            throw std::runtime_error(why);
+        storage_.Refused();
+        throw StorageFullError(why);
+    }
+    storage_.Kept();
     if (!MountFile(CachePath(bundle)))
         throw std::runtime_error("The download is no bundle");
 }

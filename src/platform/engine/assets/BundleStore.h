@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class Storage;
+
 /// One downloadable file of assets, as the catalogue describes it.
 struct Bundle {
     QString name;
@@ -23,7 +25,7 @@ struct Bundle {
 class BundleStore {
 public:
     /// `shippedFolder` holds catalogue.json and built-in.rcc. Cached bundles of other versions are deleted.
-    BundleStore(const QString& shippedFolder, const QString& cacheFolder);
+    BundleStore(const QString& shippedFolder, const QString& cacheFolder, Storage& storage);
     ~BundleStore();
     BundleStore(const BundleStore&) = delete;
     BundleStore& operator=(const BundleStore&) = delete;
@@ -35,7 +37,8 @@ public:
     const Bundle* Find(const AssetAddress& address) const;
     /// Makes the bundle's assets readable if a sound copy is in the cache, and says whether they are.
     bool Mount(const Bundle& bundle);
-    /// Caches and mounts a download; throws if it is not the catalogue's bundle or cannot be kept.
+    /// Caches and mounts a download; throws if it is not the catalogue's bundle or cannot be kept, a
+    /// `StorageFullError` if there is no room for it.
     void Add(const Bundle& bundle, const QByteArray& bytes);
 
 private:
@@ -44,6 +47,7 @@ private:
     void DeleteStaleBundles();
 
     QDir cache_;
+    Storage& storage_;
     std::vector<Bundle> bundles_;
     QHash<QString, const Bundle*> bundleOfFile_;
     QStringList mounted_;

@@ -146,13 +146,17 @@ TEST_F(Brushings, DownloadsFromTheOldestLivingChangeAndKeepsUndatedOnesApart) {
 }
 
 TEST_F(Brushings, SendingAndSyncingNeverReadTheOldHistory) {
-    device.Database()->Put("BrushingRecord" + QString::number(Mia().ID()), 1, "unreadable");
+    // A reading of it would set it aside.
+    const QString history = "BrushingRecord" + QString::number(Mia().ID());
+    device.Database()->Put(history, 1, "unreadable");
     device.Restart();
     Await(Send(Brush()));
     UploadUnsent();
     Download(device);
     EXPECT_EQ(On(device).BrushingsForProfile(Mia(), clock.Now().addDays(-1)).size(), 1u);
-    EXPECT_THROW(On(device).BrushingsForProfile(Mia()), data::JsonError);
+    EXPECT_TRUE(device.Database()->Find(history, 1));
+    EXPECT_EQ(On(device).BrushingsForProfile(Mia()).size(), 1u);
+    EXPECT_FALSE(device.Database()->Find(history, 1));
 }
 
 TEST_F(Brushings, AStreakLastsUntilAWholeDayIsMissed) {

@@ -1,4 +1,5 @@
 #include "backend/transport/http/BackendExceptions.h"
+#include "platform/engine/storage/Storage.h"
 #include "platform/rx/tests/Recorder.h"
 #include "support/TestPlayer.h"
 #include "ui/errors/ErrorPopups.h"
@@ -56,6 +57,17 @@ TEST_F(ErrorPopups, EachOfTwoButtonsHasItsOwnEventAndAction) {
         EXPECT_EQ(player.TakeLog().filter("BC_GiveUp").size(), logs);
         EXPECT_EQ(actions, actionsSoFar);
     }
+}
+
+TEST_F(ErrorPopups, AFullDiskIsToldAsSuchWithOneButtonThatGivesUp) {
+    Run(rx::Throw<int>(engine::StorageFullError("full")),
+        {.blueprint = "ui/errors/RetryPopup.qml", .secondaryAction = [this] { ++actions; }});
+    player.WaitToSee("StorageFullPopup");
+    EXPECT_FALSE(player.Sees("RetryPopup"));
+    Run(rx::Throw<int>(engine::StorageFullError("full")), {});
+    player.Tap("PopupOk");
+    EXPECT_EQ(actions, 1);
+    EXPECT_FALSE(player.Sees("StorageFullPopup")) << "one at a time";
 }
 
 TEST_F(ErrorPopups, APermissionPopupNamesTheApplication) {

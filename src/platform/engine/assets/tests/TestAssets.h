@@ -2,6 +2,7 @@
 
 #include "platform/engine/assets/AssetSystem.h"
 #include "platform/engine/assets/BundleStore.h"
+#include "platform/engine/storage/Storage.h"
 #include "platform/engine/time/FrameLoop.h"
 #include "platform/engine/web/WebRequests.h"
 
@@ -43,7 +44,7 @@ public:
 
     void Restart() {
         system.reset();
-        store_.emplace(BundleStore::ShippedFolder(), cache.path());
+        store_.emplace(BundleStore::ShippedFolder(), cache.path(), storage);
         system.emplace(QUrl("http://assets.test/bundles"), *store_, host, frames_);
     }
 
@@ -63,6 +64,7 @@ public:
 
     QTemporaryDir cache;
     FakeAssetHost host;
+    Storage storage;
 
 private:
     FrameLoop& frames_;

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/rx/ReactiveProperty.h"
+
+#include <stdexcept>
+
+class QFileDevice;
+
+namespace engine {
+
+/// Borne by whatever a write throws when the device has no room left for it, so that whoever tells the family says
+/// that the phone's storage is full, not that the network failed.
+class StorageFull {
+public:
+    virtual ~StorageFull() = default;
+};
+
+class StorageFullError : public std::runtime_error, public StorageFull {
+public:
+    using runtime_error::runtime_error;
+};
+
+/// Whether the device took the game's latest write. Each writer of the game's files reports to it.
+class Storage {
+public:
+    /// A write has failed for want of room.
+    void Refused() {
+        told_ = told_ && full_.Value();
+        full_.Set(true);
+    }
+    /// A write has been kept.
+    void Kept() { full_.Set(false); }
+    /// From a refused write until the next kept one.
+    const rx::ReactiveProperty<bool>& Full() const { return full_; }
+
+    /// The family knows of it now: whoever tells them says so, and nobody else need tell them until a write has been
+    /// kept and another refused.
+    void Told() { told_ = true; }
+    bool IsUntold() const { return full_.Value() && !told_; }
+
+    /// Whether `file` failed for want of room.
+    static bool RanOutOfRoom(const QFileDevice& file);
+
+private:
+    rx::ReactiveProperty<bool> full_{false};
+    bool told_ = false;
+};
+
+} // namespace engine

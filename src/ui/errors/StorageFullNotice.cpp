@@ -1,0 +1,42 @@
+#include "ui/errors/StorageFullNotice.h"
+
+#include "platform/engine/storage/Storage.h"
+#include "platform/rx/operators/Timing.h"
+
+namespace Zorbel {
+namespace {
+
+using namespace std::chrono_literals;
+
+// A popup goes with its scene. One that went before the family could read it comes back in the next.
+constexpr auto kCheck = 250ms;
+
+} // namespace
+
+StorageFullNotice::StorageFullNotice(engine::Storage& storage, IPopupFactory& popups,
+                                     const ZorbelNavigationStateMachine& scenes, rx::IScheduler& frames)
+    : storage_(storage), popups_(popups) {
+    rx::Interval(frames, kCheck).Subscribe(life_, [this, &scenes] {
+        if (storage_.IsUntold() && scenes.CurrentState().Value() != ZorbelNavigationScenes::Startup)
+            Tell();
+    });
+}
+
+void StorageFullNotice::Tell(engine::Node* owner, const IPopupFactory::Event& event, Vantrel::Popup::Action action) {
+    if (!open_) {
+        try {
+            open_ = &popups_.Create("ui/errors/StorageFullPopup.qml", owner, event);
+        } catch (const std::logic_error&) {
+            return; // No scene is up to show it in yet.
+        }
+        open_->Setup([this] { storage_.Told(); });
+    }
+    if (action)
+        open_->Setup(std::move(action));
+}
+
+void StorageFullNoticeInstaller(di::Container& app) {
+    app.Bind<StorageFullNotice>().Eager();
+}
+
+} // namespace Zorbel
