@@ -32,6 +32,8 @@ ToothpasteApplicationScreenPresenter {
         LocalizedTextItem { x: 60; y: 1170; width: 840; height: 120; textId: "brushing/peaSized"; font.pixelSize: Theme.bodyText; color: Theme.slate }
     }
 
+    BackButton { x: 44; y: 60; onClicked: screen.backClicked() }
+
     GameButton {
         objectName: "Next"
         anchors { horizontalCenter: parent.horizontalCenter; top: board.bottom; topMargin: 110 }

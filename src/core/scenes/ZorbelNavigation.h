@@ -21,6 +21,13 @@ using ZorbelNavigationStateMachine = IStateMachine<ZorbelNavigationScenes, Zorbe
 /// it did.
 bool LeaveForHome(ZorbelNavigationStateMachine& scenes);
 
+/// The way back to the scene that the child came from: the event that leads there and what that scene is handed. A
+/// scene that the child may leave for where they came from is given one; without it, the way back is the way home.
+struct SceneReturn {
+    ZorbelNavigationEvents event = ZorbelNavigationEvents::GoToHome;
+    di::Installer bindings;
+};
+
 /// Ids of the optional `bool` bindings that scenes hand one another.
 namespace Navigation::InjectionID {
 inline constexpr char FirstBrushing[] = "FirstBrushing";

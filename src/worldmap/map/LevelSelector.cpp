@@ -4,6 +4,7 @@
 #include "core/scenes/ZorbelNavigation.h"
 #include "core/worlds/WorldProgressComputer.h"
 #include "foundation/camera/Camera.h"
+#include "worldmap/island/DetailedWorldmap.h"
 #include "worldmap/map/WorldMapAnalyticsEvent.h"
 
 namespace Zorbel::WorldMap {
@@ -18,14 +19,16 @@ public:
         : scenes_(scenes), progress_(progress), worldRules_(worldRules) {}
 
     void LoadLevel(const IWorldDescriptor& world, int level) override {
-        scenes_.HandleEvent(ZorbelNavigationEvents::GoToBrushing, BrushingPayload({.world = world, .level = level}));
+        scenes_.HandleEvent(
+            ZorbelNavigationEvents::GoToBrushing,
+            BrushingPayload({.world = world, .level = level, .back = {ZorbelNavigationEvents::GoToWorldMap}}));
     }
     void LoadNextLevel(const IWorldDescriptor& world) override {
         LoadLevel(world, worldRules_.ComputeNextLevel(progress_, world));
     }
     void LoadWorld(const IWorldDescriptor& world) override {
-        scenes_.HandleEvent(ZorbelNavigationEvents::GoToDetailedWorldmap,
-                            [&world](di::Container& container) { container.BindInstance(world); });
+        const SceneReturn island = IslandOf(world);
+        scenes_.HandleEvent(island.event, island.bindings);
     }
 
 private:

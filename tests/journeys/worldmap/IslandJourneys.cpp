@@ -85,6 +85,21 @@ TEST(Island, EscapeGoesBackStepByStepButNotFromBehindAPopup) {
     player.WaitFor("Home");
 }
 
+TEST(Island, TheToothpasteLeadsBackToTheIslandOfTheLevel) {
+    TestPlayer player(kNoDailyReward);
+    StartInTheBathroom(player, {.progression = {{"Bathroom", Levels(1, 2)}}});
+    StartLevel(player, 2);
+    player.WaitFor("Brushing/ToothpasteApplication");
+    player.Tap("Back");
+    player.WaitFor("DetailedWorldmap/DetailedIslands");
+    EXPECT_EQ(player.SceneScope().Resolve<IWorldDescriptor>().Id(), "Bathroom");
+    EXPECT_EQ(player.TextOf("IslandStars"), "2/45");
+
+    StartLevel(player, 2);
+    player.WaitFor("Brushing/ToothpasteApplication");
+    EXPECT_EQ(player.SceneScope().Resolve<int>(Worlds::InjectionID::Level), 1);
+}
+
 TEST(Island, FiveStarfishesPayOnce) {
     TestPlayer player({.preferences = kNoDailyReward.preferences, .windowSize = {432, 768}});
     const auto account = StartAtHome(player, {.profiles = {ChildWith({.diamonds = 5})}});
