@@ -136,7 +136,9 @@ private:
     const bool isTimerModeActive_;
     int currentWorld_ = 0;
     bool isLastWorldActive_ = false;
-    int streakCount_ = kUnknownStreak;
+    /// None until the backend has told it. Only a failed request makes it unknown, which sends the child to the
+    /// internet.
+    int streakCount_ = 0;
     int longestStreak_ = 0;
     rx::ReactiveProperty<std::optional<WorldList>> loadedWorldList_;
     rx::ReactiveProperty<bool> hasUnseenMasks_;
