@@ -33,6 +33,8 @@ namespace Navigation::InjectionID {
 inline constexpr char FirstBrushing[] = "FirstBrushing";
 inline constexpr char FromTutorial[] = "FromTutorial";
 inline constexpr char FirstDailyReward[] = "FirstDailyReward";
+/// Handed to Home by a map that gave up waiting for its islands.
+inline constexpr char WorldsUnavailable[] = "WorldsUnavailable";
 } // namespace Navigation::InjectionID
 
 /// Lets a landing scene keep the clouds up. It calls `WaitForSceneToLoad` while it is being made, and `NotifyReady`

@@ -1,6 +1,7 @@
 #include "core/popups/PopupFactory.h"
 #include "core/scenes/ZorbelNavigation.h"
 #include "core/startup/AssetDownloadCondition.h"
+#include "core/startup/CellularDownloadQuestion.h"
 #include "platform/host/Application.h"
 
 namespace Zorbel {
@@ -23,7 +24,7 @@ class AssetDownloadPresenter : public engine::Node {
         };
         switch (question) {
         case Question::DownloadRequired:
-            return open("core/startup/DownloadRequiredPopup.qml")
+            return AskForCellularDownload(*popups_, this)
                 .Setup([this] { download_->AcceptCellularDownload(); },
                        [this] { download_->DeclineCellularDownload(); });
         case Question::DownloadFailed:

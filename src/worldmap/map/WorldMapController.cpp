@@ -69,6 +69,11 @@ public:
     const rx::ReadOnlyReactiveProperty<int>& ClaimableMissions() const override { return claimableMissions_; }
 
     void ReturnToHome() override { scenes_.HandleEvent(Event::GoToHome); }
+    void GiveUpOnWorlds() override {
+        scenes_.ForceEvent(Event::GoToHome, [](di::Container& home) {
+            home.BindValue(true).WithId(Navigation::InjectionID::WorldsUnavailable);
+        });
+    }
     void GoToToothbrushSelection() override {
         scenes_.HandleEvent(Event::GoToParentalDashboard,
                             ParentalDashboardPayload(profile_, ZorbelNavigationScenes::WorldMap));
@@ -181,6 +186,7 @@ public:
     const Flag& HasFirstClaimableMission() const override { return map_.HasFirstClaimableMission(); }
     const rx::ReadOnlyReactiveProperty<int>& ClaimableMissions() const override { return map_.ClaimableMissions(); }
     void ReturnToHome() override { map_.ReturnToHome(); }
+    void GiveUpOnWorlds() override { map_.GiveUpOnWorlds(); }
     void GoToToothbrushSelection() override { map_.GoToToothbrushSelection(); }
     void GoToMissions() override { map_.GoToMissions(); }
     void GoToShop() override { map_.GoToShop(); }
