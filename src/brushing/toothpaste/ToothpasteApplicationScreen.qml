@@ -20,7 +20,8 @@ ToothpasteApplicationScreenPresenter {
     Panel {
         id: board
 
-        anchors { centerIn: parent; verticalCenterOffset: -130 }
+        // Clear of the back button on the shortest screens.
+        anchors { centerIn: parent; verticalCenterOffset: Math.max(-130, 900 - screen.height / 2) }
         width: 960
         height: 1340
 
