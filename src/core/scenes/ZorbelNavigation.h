@@ -17,10 +17,6 @@ DATA_ENUM(ZorbelNavigationEvents, Next, GoToBrushing, GoToHome, GoToShopPhotoboo
 /// after the sender is gone, so they capture by value.
 using ZorbelNavigationStateMachine = IStateMachine<ZorbelNavigationScenes, ZorbelNavigationEvents>;
 
-/// Takes the child home from a scene that has nothing to show and no button, where its graph allows it. Tells whether
-/// it did.
-bool LeaveForHome(ZorbelNavigationStateMachine& scenes);
-
 /// The way back to the scene that the child came from: the event that leads there and what that scene is handed. A
 /// scene that the child may leave for where they came from is given one; without it, the way back is the way home.
 struct SceneReturn {
