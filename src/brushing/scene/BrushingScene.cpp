@@ -155,8 +155,9 @@ class AssetLoadingScreenPresenter : public engine::Node {
     void Install(di::Container& container) override { CameraRestartInstaller(container); }
 
     void Start() override {
-        const auto monsters = monsterLoader_->LoadAsset(*monsters_).Timeout(*scheduler_, Scenery::kPatience);
-        rx::Merge(scenery_->Loaded().AsUnit(), monsters.CatchIgnore().AsUnit()).SubscribeCompleted(Life(), [this] {
+        const auto monsters =
+            LoadOrStandIn(*monsterLoader_, *monsters_, content_->FirstWorld().BrushingSceneMonsters(), *scheduler_);
+        rx::Merge(scenery_->Loaded().AsUnit(), monsters.AsUnit()).SubscribeCompleted(Life(), [this] {
             screens_->ForceEvent(BrushingEvents::Next);
         });
     }
@@ -164,6 +165,7 @@ class AssetLoadingScreenPresenter : public engine::Node {
     engine::Injected<Scenery> scenery_{this};
     engine::Injected<BrushingSceneMonstersReference> monsters_{this};
     engine::Injected<IAssetLoaderT<BrushingSceneMonsters>> monsterLoader_{this};
+    engine::Injected<GameContent> content_{this};
     engine::Injected<rx::IScheduler> scheduler_{this};
     engine::Injected<BrushingStateMachine> screens_{this};
 };
