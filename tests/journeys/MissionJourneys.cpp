@@ -93,6 +93,17 @@ TEST_F(MissionJourney, AStreakMissionAsksForTheInternetWhileTheStreakIsUnknown) 
     EXPECT_THAT(player.TakeLog().join('\n').toStdString(), testing::Not(HasSubstr("BC_GoToMissionsScreen")));
 }
 
+TEST_F(MissionJourney, AStreakThatHasNotComeYetIsNoReasonToAskForTheInternet) {
+    StartAtHome(player);
+    player.Backend().FailNext({.target = "rewards/streaks", .kind = Service::Fault::Kind::Stall});
+    PlayToTheMap(player);
+    player.Tap("Missions");
+    player.WaitFor("Missions/Missions");
+    player.Tap("MissionsTab");
+    EXPECT_EQ(player.TextOf("Progress_ReachThreeDays"), "0/3");
+    EXPECT_FALSE(player.Look().Controls().contains("Claim_ReachThreeDays")) << "nothing to claim, nor to explain";
+}
+
 TEST_F(MissionJourney, WithEveryMissionClaimedTheMedalsScrollToTheLastNewOne) {
     GameProgress progress;
     for (const auto& [name, mission] : Rewards::LoadMissionMap())

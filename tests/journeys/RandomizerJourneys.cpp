@@ -60,6 +60,18 @@ TEST_F(Randomizer, TheBrushingIsPlayedWithWhatWasDrawnAndRewardedInTheLastWorld)
     PassRewards(player);
 }
 
+TEST_F(Randomizer, EscapeOnTheToothpasteLeadsBackToANewDrawing) {
+    Visit();
+    player.Drag("Lever", {0, 500});
+    player.WaitToSee("Next", 5);
+    player.Tap("Next");
+    player.WaitFor("Brushing/ToothpasteApplication");
+    player.Wait(1);
+    player.Press(Qt::Key_Escape);
+    player.WaitFor("BrushingRandomizer");
+    EXPECT_TRUE(player.Sees("Lever"));
+}
+
 TEST_F(Randomizer, AChildWhoOwnsNothingGetsAnyWorldWithLevelsAndNothingPriced) {
     std::set<QString> worlds;
     for (int visit = 0; visit < 6; ++visit) {

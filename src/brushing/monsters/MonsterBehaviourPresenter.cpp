@@ -30,14 +30,13 @@ class MonsterBehaviourPresenter : public engine::Node {
 
     static bool HasMonsters(const BrushingSceneMonsters* loaded) { return loaded && !loaded->monsters.empty(); }
 
-    /// The world's monsters, and before them the first world's if they fail or are slow to come.
+    /// The world's monsters, or the first world's if they fail or are slow to come.
     rx::Observable<const BrushingSceneMonsters*> LoadMonsters() {
         if (const BrushingSceneMonsters* bound = Scope().TryResolve<BrushingSceneMonsters>(); HasMonsters(bound))
             return rx::Return(bound);
         const IWorldDescriptor& standIn = content_->FirstWorld();
-        const auto wanted =
-            loader_->LoadAsset(reference_ ? *reference_ : (world_ ? *world_ : standIn).BrushingSceneMonsters());
-        return wanted.Merge(loader_->LoadAsset(standIn.BrushingSceneMonsters()).Where([this] { return !monsters_; }));
+        return LoadOrStandIn(*loader_, reference_ ? *reference_ : (world_ ? *world_ : standIn).BrushingSceneMonsters(),
+                             standIn.BrushingSceneMonsters(), *scheduler_);
     }
 
     void StartSpawning() {
@@ -81,6 +80,7 @@ class MonsterBehaviourPresenter : public engine::Node {
     engine::MaybeInjected<IWorldDescriptor> world_{this};
     engine::Injected<GameContent> content_{this};
     engine::Injected<IAssetLoaderT<BrushingSceneMonsters>> loader_{this};
+    engine::Injected<rx::IScheduler> scheduler_{this};
     engine::Injected<ISoundManager> sounds_{this};
     engine::Injected<engine::Random> random_{this};
     const BrushingSceneMonsters* monsters_ = nullptr;

@@ -78,7 +78,8 @@ public:
                                   .sceneryOf = drawn->assetsWorld,
                                   .monstersOf = drawn->monstersWorld,
                                   .jaw = drawn->jaw,
-                                  .beam = drawn->beam};
+                                  .beam = drawn->beam,
+                                  .back = {ZorbelNavigationEvents::GoToBrushingRandomizer}};
         scenes_.HandleEvent(ZorbelNavigationEvents::GoToBrushing, BrushingPayload(setup));
     }
 

@@ -6,8 +6,8 @@
 namespace Zorbel::Brushing {
 
 DATA_ENUM(BrushingScreens, None, ToothpasteApplication, FaceUnlock = 10, BrushingActivity = 20, PostBrushing = 25,
-          AssetLoading = 30, Exit, Home);
-DATA_ENUM(BrushingEvents, Initialize, Next, GoToHome);
+          AssetLoading = 30, Exit, Home, Back);
+DATA_ENUM(BrushingEvents, Initialize, Next, GoToHome, Back);
 using BrushingStateMachine = IStateMachine<BrushingScreens, BrushingEvents>;
 
 DATA_ENUM(BrushingAnalyticsEvent, Unknown, ScreenEngagement_GoToPopUpPause = 501, ScreenEngagement_ResumeBrushing = 511,

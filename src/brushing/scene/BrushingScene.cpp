@@ -17,7 +17,7 @@ namespace {
 struct BrushingStateGraph : ScreenStateGraph<BrushingScreens, BrushingEvents> {
     BrushingStateGraph(di::Named<bool, Navigation::InjectionID::FirstBrushing> isFirstBrushing,
                        di::Named<bool, Navigation::InjectionID::FromTutorial> fromTutorial)
-        : AbstractNavigationStateGraph(State::None, Event::Initialize, {State::Exit, State::Home}) {
+        : AbstractNavigationStateGraph(State::None, Event::Initialize, {State::Exit, State::Home, State::Back}) {
         using enum BrushingScreens;
         const auto holds = [](bool value) { return [value] { return value; }; };
         // clang-format off
@@ -26,7 +26,9 @@ struct BrushingStateGraph : ScreenStateGraph<BrushingScreens, BrushingEvents> {
                 .When(Event::Initialize, holds(fromTutorial.Or(false))).GoTo(AssetLoading)
                 .When(Event::Initialize, holds(!isFirstBrushing.Or(false))).GoTo(ToothpasteApplication)
                 .When(Event::Initialize).GoTo(FaceUnlock).Then()
-            .FromScreen(ToothpasteApplication).When(Event::Next).GoTo(FaceUnlock).Then()
+            .FromScreen(ToothpasteApplication)
+                .When(Event::Next).GoTo(FaceUnlock)
+                .When(Event::Back).GoTo(Back).Then()
             .FromScreen(FaceUnlock).When(Event::Next).GoTo(BrushingActivity).Then()
             .FromScreen(AssetLoading).When(Event::Next).GoTo(BrushingActivity).Then()
             .FromScreen(BrushingActivity)
@@ -43,14 +45,19 @@ public:
     BrushingNavigationExitHandler(ZorbelNavigationStateMachine& scenes,
                                   ScreenNavigationStateMachine<BrushingScreens, BrushingEvents>& screens,
                                   std::shared_ptr<BrushingReward> reward, const IWorldDescriptor& world,
-                                  const IJawSelector& jaws, const GameContent& content, LevelIndex level)
+                                  const IJawSelector& jaws, const GameContent& content, LevelIndex level,
+                                  const SceneReturn* back)
         : AbstractSceneExitHandler(scenes, screens), reward_(std::move(reward)), world_(world), jaws_(jaws),
-          defaultJaw_(content.DefaultJaw()), level_(*level) {}
+          defaultJaw_(content.DefaultJaw()), level_(*level), back_(back ? *back : SceneReturn()) {}
 
 private:
     void HandleExit(BrushingScreens exit) override {
         if (exit == BrushingScreens::Home) {
             Leave(ZorbelNavigationEvents::GoToHome);
+            return;
+        }
+        if (exit == BrushingScreens::Back) {
+            Leave(back_.event, back_.bindings);
             return;
         }
         const IJawDescriptor* jaw = jaws_.SelectedJaw().Value();
@@ -62,6 +69,7 @@ private:
     const IJawSelector& jaws_;
     const IJawDescriptor& defaultJaw_;
     int level_;
+    SceneReturn back_;
 };
 
 /// Logs going to the background and back with the world and the level, counted from 1.
@@ -147,8 +155,9 @@ class AssetLoadingScreenPresenter : public engine::Node {
     void Install(di::Container& container) override { CameraRestartInstaller(container); }
 
     void Start() override {
-        const auto monsters = monsterLoader_->LoadAsset(*monsters_).Timeout(*scheduler_, Scenery::kPatience);
-        rx::Merge(scenery_->Loaded().AsUnit(), monsters.CatchIgnore().AsUnit()).SubscribeCompleted(Life(), [this] {
+        const auto monsters =
+            LoadOrStandIn(*monsterLoader_, *monsters_, content_->FirstWorld().BrushingSceneMonsters(), *scheduler_);
+        rx::Merge(scenery_->Loaded().AsUnit(), monsters.AsUnit()).SubscribeCompleted(Life(), [this] {
             screens_->ForceEvent(BrushingEvents::Next);
         });
     }
@@ -156,6 +165,7 @@ class AssetLoadingScreenPresenter : public engine::Node {
     engine::Injected<Scenery> scenery_{this};
     engine::Injected<BrushingSceneMonstersReference> monsters_{this};
     engine::Injected<IAssetLoaderT<BrushingSceneMonsters>> monsterLoader_{this};
+    engine::Injected<GameContent> content_{this};
     engine::Injected<rx::IScheduler> scheduler_{this};
     engine::Injected<BrushingStateMachine> screens_{this};
 };

@@ -23,6 +23,7 @@ protected:
     }
 
     ISoundManager& Sounds() const { return *sounds_; }
+    BrushingStateMachine& Screens() const { return *screens_; }
 
 private:
     void OnOutroAnimationEnded() final {

@@ -11,19 +11,11 @@ namespace {
 
 using Assets = const BrushingSceneAssets*;
 
-rx::Observable<Assets> Load(const BrushingSceneAssetsReference& wanted, const BrushingSceneAssetsReference& standIn,
-                            IAssetLoaderT<BrushingSceneAssets>& loader, rx::IScheduler& scheduler) {
-    const auto load = [&](const BrushingSceneAssetsReference& reference) {
-        return loader.LoadAsset(reference).Timeout(scheduler, Scenery::kPatience).CatchIgnore().DefaultIfEmpty(nullptr);
-    };
-    return load(wanted).SelectMany([=](Assets assets) { return assets ? rx::Return(assets) : load(standIn); });
-}
-
 } // namespace
 
 Scenery::Scenery(const BrushingSceneAssetsReference& reference, IAssetLoaderT<BrushingSceneAssets>& loader,
                  const GameContent& content, rx::IScheduler& scheduler)
-    : assets_(Load(reference, content.FirstWorld().BrushingSceneAssets(), loader, scheduler)) {}
+    : assets_(LoadOrStandIn(loader, reference, content.FirstWorld().BrushingSceneAssets(), scheduler)) {}
 
 WorldMusicPlayer::WorldMusicPlayer(ISoundManager& sounds, const IGameplaySequenceRunner& runner,
                                    const Scenery& scenery) {

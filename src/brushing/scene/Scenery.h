@@ -19,9 +19,6 @@ namespace Zorbel::Brushing {
 /// Loads a brushing's backdrop and tune. The first world's stand in for those that fail or are slow to come.
 class Scenery {
 public:
-    /// How long a child is kept waiting for one load.
-    static constexpr std::chrono::seconds kPatience{5};
-
     Scenery(const BrushingSceneAssetsReference& reference, IAssetLoaderT<BrushingSceneAssets>& loader,
             const GameContent& content, rx::IScheduler& scheduler);
 

@@ -4,7 +4,8 @@
 
 namespace Zorbel::Brushing {
 
-/// Shows how to put toothpaste on. After that the child may go on, and else the screen does by itself.
+/// Shows how to put toothpaste on. After that the child may go on, and else the screen does by itself. The child may
+/// also turn back to where they came from.
 class ToothpasteApplicationScreenPresenter : public BrushingScreenPresenter {
     Q_OBJECT
     ZORBEL_PROPERTY(QString, putToothpasteVoice)
@@ -18,6 +19,7 @@ class ToothpasteApplicationScreenPresenter : public BrushingScreenPresenter {
 
 Q_SIGNALS:
     void nextClicked();
+    void backClicked();
 
 private:
     void Install(di::Container& container) override { CameraRestartInstaller(container); }
@@ -36,6 +38,12 @@ private:
             animator()->StateEnded().Subscribe(Life(), [this] { OnAnimationEnded(); });
         }
         On(&ToothpasteApplicationScreenPresenter::nextClicked, [this] { PlayOutroAnimation(); });
+        On(&ToothpasteApplicationScreenPresenter::backClicked, [this] {
+            if (Screens().HandleEvent(BrushingEvents::Back)) {
+                waitBeforeNextScreen_ = {};
+                canGoOn.Set(false);
+            }
+        });
     }
 
     void OnAnimationEnded() {

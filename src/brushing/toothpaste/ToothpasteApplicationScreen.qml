@@ -20,7 +20,8 @@ ToothpasteApplicationScreenPresenter {
     Panel {
         id: board
 
-        anchors { centerIn: parent; verticalCenterOffset: -130 }
+        // Clear of the back button on the shortest screens.
+        anchors { centerIn: parent; verticalCenterOffset: Math.max(-130, 900 - screen.height / 2) }
         width: 960
         height: 1340
 
@@ -31,6 +32,8 @@ ToothpasteApplicationScreenPresenter {
         ToothpasteDemo { id: demo; x: 30; y: 300; progress: squeeze.progress }
         LocalizedTextItem { x: 60; y: 1170; width: 840; height: 120; textId: "brushing/peaSized"; font.pixelSize: Theme.bodyText; color: Theme.slate }
     }
+
+    BackButton { x: 44; y: 60; onClicked: screen.backClicked() }
 
     GameButton {
         objectName: "Next"

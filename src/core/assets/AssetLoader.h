@@ -45,4 +45,20 @@ public:
     }
 };
 
+/// How long a child is kept waiting for one asset before another stands in for it.
+inline constexpr std::chrono::seconds kStandInPatience{5};
+
+/// Loads `wanted` or, in its place, `standIn` (such as the first world's) when `wanted` is unset, cannot be loaded or
+/// takes longer than `kStandInPatience` to come. One value, in a later frame: null if neither could be loaded.
+template <class T>
+rx::Observable<const T*> LoadOrStandIn(IAssetLoaderT<T>& loader, const engine::AssetReference<T>& wanted,
+                                       const engine::AssetReference<T>& standIn, rx::IScheduler& scheduler) {
+    const auto load = [&loader, &scheduler](const engine::AssetReference<T>& reference) {
+        return loader.LoadAsset(reference).Timeout(scheduler, kStandInPatience).CatchIgnore().DefaultIfEmpty(nullptr);
+    };
+    if (!wanted.IsSet())
+        return load(standIn);
+    return load(wanted).SelectMany([=](const T* asset) { return asset ? rx::Return(asset) : load(standIn); });
+}
+
 } // namespace Zorbel

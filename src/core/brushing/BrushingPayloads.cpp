@@ -12,6 +12,7 @@ di::Installer BrushingPayload(const BrushingSetup& setup) {
         container.BindValue((setup.monstersOf ? *setup.monstersOf : setup.world).BrushingSceneMonsters());
         container.BindValue(setup.level).WithId(Worlds::InjectionID::Level);
         container.BindValue(setup.fromTutorial).WithId(Navigation::InjectionID::FromTutorial);
+        container.BindValue(setup.back);
         if (setup.mask)
             container.BindInstance(*setup.mask);
         if (setup.jaw)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/scenes/ZorbelNavigation.h"
 #include "core/worlds/IWorldDescriptor.h"
 #include "platform/di/Container.h"
 
@@ -24,6 +25,8 @@ struct BrushingSetup {
     /// Null for the equipped ones.
     const IJawDescriptor* jaw = nullptr;
     const IBeamDescriptor* beam = nullptr;
+    /// Where the child goes if they turn back before brushing.
+    SceneReturn back;
 };
 
 /// The extra bindings of `GoToBrushing`.

@@ -1,6 +1,5 @@
 #include "core/navigation/NavigationRoot.h"
 
-#include "core/scenes/ZorbelNavigation.h"
 #include "platform/engine/animation/Animator.h"
 
 namespace Zorbel {
@@ -40,10 +39,9 @@ void NavigationRoot::Show(const QString& name, const engine::Blueprint& blueprin
     } catch (...) {
         frame.Destroy();
         if (!current_ && !landing_) {
-            // A scene whose first screen cannot be made has nothing to show.
             After(0, [this] {
-                if (auto* scenes = Scope().TryResolve<ZorbelNavigationStateMachine>())
-                    LeaveForHome(*scenes);
+                if (auto* listener = Scope().TryResolve<IEmptySceneListener>())
+                    listener->NotifyNothingToShow();
             });
         }
         throw;

@@ -6,6 +6,13 @@
 
 namespace Zorbel {
 
+/// Told when a scene has nothing to show, because its first screen could not be made.
+class IEmptySceneListener {
+public:
+    virtual ~IEmptySceneListener() = default;
+    virtual void NotifyNothingToShow() = 0;
+};
+
 /// The place in a scene where its screens are shown, one at a time, each in a frame that slides.
 class NavigationRoot : public engine::Node {
     Q_OBJECT

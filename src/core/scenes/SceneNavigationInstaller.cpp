@@ -70,7 +70,7 @@ void SceneNavigationInstaller(di::Container& container, SceneNavigationMap scene
     container.Bind<SceneStateGraph>().As<ZorbelSceneMachine::StateGraph>();
     container.Bind<ZorbelSceneMachine>().As<ZorbelNavigationStateMachine>();
     container.BindValue(std::move(scenes));
-    container.Bind<SceneNavigationPresenter>().As<ILoadingListener>().Eager();
+    container.Bind<SceneNavigationPresenter>().As<ILoadingListener, IEmptySceneListener>().Eager();
     container.Bind<LogoutNavigation>().Eager();
     container.Bind<DragThresholdAdjuster>().Eager();
 

@@ -3,6 +3,8 @@
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/stage/Scenes.h"
 
+#include <stdexcept>
+
 namespace Zorbel {
 namespace {
 
@@ -103,10 +105,14 @@ void SceneNavigationPresenter::HideTransitionScreen() {
     scenes_.RootOf(kClouds)->Find<engine::Animator>()->setTrigger("EndAnimation");
 }
 
-// A scene that could not be made shows nothing. Without a way home, the clouds clear on what there is.
+// Where the scene's graph has no way home, the clouds clear on what there is. Tells whether it left.
 bool SceneNavigationPresenter::LeaveFailedScene() {
     awaitingLoadingConfirmation_ = false; // Its own hold, if it took one before failing.
-    return LeaveForHome(machine_);
+    try {
+        return machine_.ForceEvent(ZorbelNavigationEvents::GoToHome);
+    } catch (const std::out_of_range&) {
+        return false;
+    }
 }
 
 engine::Blueprint SceneNavigationPresenter::LandingBlueprint() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/navigation/NavigationRoot.h"
 #include "core/scenes/SceneStateGraph.h"
 #include "platform/engine/nodes/Blueprint.h"
 
@@ -15,14 +16,16 @@ using SceneNavigationMap = std::map<ZorbelNavigationScenes, engine::Blueprint>;
 /// Binds what every scene has one of its own of. It is optional.
 using EverySceneInstaller = std::function<void(ZorbelNavigationScenes, di::Container&)>;
 
-/// Carries out the scene machine's changes, at once or behind the clouds.
-class SceneNavigationPresenter : public ILoadingListener {
+/// Carries out the scene machine's changes, at once or behind the clouds. A scene that could not be made, or that has
+/// nothing to show, takes the child home.
+class SceneNavigationPresenter : public ILoadingListener, public IEmptySceneListener {
 public:
     SceneNavigationPresenter(ZorbelSceneMachine& machine, const SceneNavigationMap& sceneMap, engine::Scenes& scenes,
                              const EverySceneInstaller* everyScene);
 
     void WaitForSceneToLoad() override { awaitingLoadingConfirmation_ = true; }
     void NotifyReady() override;
+    void NotifyNothingToShow() override { LeaveFailedScene(); }
 
     /// From the request of a change until its scene is in plain view.
     bool IsChanging() const { return phase_ != Phase::Idle; }

@@ -61,7 +61,9 @@ SceneStateGraph::SceneStateGraph(const SceneNavigationConditions& conditions)
     loggedIn(Brushing)
         .When(GoToReward).GoTo(Reward)
         .When(GoToHome).GoTo(Home)
-        .When(GoToWorldMap).GoTo(WorldMap).Then();
+        .When(GoToWorldMap).GoTo(WorldMap)
+        .When(GoToDetailedWorldmap).GoTo(DetailedWorldmap)
+        .When(GoToBrushingRandomizer).GoTo(BrushingRandomizer).Then();
     loggedIn(Reward)
         .When(GoToHome).GoTo(Home)
         .When(GoToShopPhotobooth).GoTo(ShopPhotobooth).Then();

@@ -17,15 +17,20 @@ DATA_ENUM(ZorbelNavigationEvents, Next, GoToBrushing, GoToHome, GoToShopPhotoboo
 /// after the sender is gone, so they capture by value.
 using ZorbelNavigationStateMachine = IStateMachine<ZorbelNavigationScenes, ZorbelNavigationEvents>;
 
-/// Takes the child home from a scene that has nothing to show and no button, where its graph allows it. Tells whether
-/// it did.
-bool LeaveForHome(ZorbelNavigationStateMachine& scenes);
+/// The way back to the scene that the child came from: the event that leads there and what that scene is handed. A
+/// scene that the child may leave for where they came from is given one; without it, the way back is the way home.
+struct SceneReturn {
+    ZorbelNavigationEvents event = ZorbelNavigationEvents::GoToHome;
+    di::Installer bindings;
+};
 
 /// Ids of the optional `bool` bindings that scenes hand one another.
 namespace Navigation::InjectionID {
 inline constexpr char FirstBrushing[] = "FirstBrushing";
 inline constexpr char FromTutorial[] = "FromTutorial";
 inline constexpr char FirstDailyReward[] = "FirstDailyReward";
+/// Handed to Home by a map that gave up waiting for its islands.
+inline constexpr char WorldsUnavailable[] = "WorldsUnavailable";
 } // namespace Navigation::InjectionID
 
 /// Lets a landing scene keep the clouds up. It calls `WaitForSceneToLoad` while it is being made, and `NotifyReady`

@@ -29,15 +29,14 @@ struct DownloadedBanks {
     LocalizedVexoSoundBank voices;
 };
 
-/// The banks are made before the manager, so that whoever has the manager can play at once.
-template <class... Banks>
+/// The bank is made before the manager, so that whoever has the manager can play at once.
+template <class Bank>
 void InstallSound(di::Container& container) {
-    container.Bind<VexoSoundEngine>().As<ISoundEngine, IVexoSoundEngine>();
-    (container.Bind<Banks>(), ...);
+    container.Bind<Bank>();
     container
-        .BindFactory<SoundManager>([](di::Container& scene) {
-            (scene.Resolve<Banks>(), ...);
-            return scene.Make<SoundManager>();
+        .BindFactory<SoundManager>([](di::Container& scope) {
+            scope.Resolve<Bank>();
+            return scope.Make<SoundManager>();
         })
         .template As<ISoundManager>()
         .Eager();
@@ -45,12 +44,13 @@ void InstallSound(di::Container& container) {
 
 } // namespace
 
-void SoundInstaller(di::Container& container) {
-    InstallSound<BuiltInBank, DownloadedBanks>(container);
+void BuiltInSoundInstaller(di::Container& app) {
+    app.Bind<VexoSoundEngine>().As<ISoundEngine, IVexoSoundEngine>();
+    InstallSound<BuiltInBank>(app);
 }
 
-void BuiltInSoundInstaller(di::Container& container) {
-    InstallSound<BuiltInBank>(container);
+void SoundInstaller(di::Container& scene) {
+    InstallSound<DownloadedBanks>(scene);
 }
 
 } // namespace Zorbel

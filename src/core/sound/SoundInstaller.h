@@ -6,9 +6,11 @@ class Container;
 
 namespace Zorbel {
 
-/// Gives a scene an `ISoundManager` of its own with every sound, so that its music and voices end with it.
-void SoundInstaller(di::Container& container);
-/// The same with only the sounds that ship with the app: it downloads nothing.
-void BuiltInSoundInstaller(di::Container& container);
+/// Binds the app's one sound engine, with the sounds that ship with the app, and an `ISoundManager` for them: it
+/// downloads nothing.
+void BuiltInSoundInstaller(di::Container& app);
+/// Gives a scene the downloaded sounds for as long as it lives, on the engine of a container above it, and an
+/// `ISoundManager` of its own, so that its voices and effects end with it and its music goes on into the next scene.
+void SoundInstaller(di::Container& scene);
 
 } // namespace Zorbel

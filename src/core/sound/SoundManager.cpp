@@ -5,7 +5,15 @@
 
 namespace Zorbel {
 
+SoundManager::~SoundManager() {
+    for (const SoundIdentifier& sound : played_)
+        soundEngine_.Stop(sound);
+    if (!musicToggle_.Enabled())
+        soundEngine_.PlayBackgroundSound({});
+}
+
 SoundEnd SoundManager::Play(const SoundIdentifier& sound, bool loop) {
+    played_.insert(sound);
     return soundEngine_.Play(sound, loop);
 }
 

@@ -3,6 +3,8 @@
 #include "core/sound/SoundIdentifier.h"
 #include "platform/rx/Observable.h"
 
+#include <set>
+
 namespace Vantrel {
 class MusicToggle;
 }
@@ -30,11 +32,15 @@ public:
     virtual void Stop(const SoundIdentifier& sound) = 0;
 };
 
-/// Starts no music while the music switch is off.
+/// Starts no music while the music switch is off. What it played ends with it, but for the music, which goes on into
+/// the next scene so that a tune that scene plays too is not cut; unless the switch is off by then.
 class SoundManager final : public ISoundManager {
 public:
     SoundManager(ISoundEngine& soundEngine, Vantrel::MusicToggle& musicToggle)
         : soundEngine_(soundEngine), musicToggle_(musicToggle) {}
+    ~SoundManager() override;
+    SoundManager(const SoundManager&) = delete;
+    SoundManager& operator=(const SoundManager&) = delete;
 
     SoundEnd Play(const SoundIdentifier& sound, bool loop = false) override;
     void PlayBackgroundSound(const SoundIdentifier& sound) override;
@@ -43,6 +49,7 @@ public:
 private:
     ISoundEngine& soundEngine_;
     Vantrel::MusicToggle& musicToggle_;
+    std::set<SoundIdentifier> played_;
 };
 
 /// Plays one sound at a time: a newer one cuts the older. For voices.

@@ -2,6 +2,7 @@
 #include "core/scenes/ZorbelNavigation.h"
 #include "core/startup/ARWarningScreen.h"
 #include "core/startup/AssetDownloadCondition.h"
+#include "core/startup/CellularDownloadQuestion.h"
 #include "platform/engine/storage/Storage.h"
 #include "platform/host/Application.h"
 
@@ -32,7 +33,7 @@ class AssetDownloadPresenter : public engine::Node {
         };
         switch (question) {
         case Question::DownloadRequired:
-            return open("core/startup/DownloadRequiredPopup.qml")
+            return AskForCellularDownload(*popups_, this)
                 .Setup([this] { download_->AcceptCellularDownload(); },
                        [this] { download_->DeclineCellularDownload(); });
         case Question::DownloadFailed:

@@ -16,7 +16,7 @@ struct MissionsSetup {
     WorldList worlds;
     /// Whether the very first mission waits to be claimed.
     bool showTooltips = false;
-    /// Negative when it is not known.
+    /// Negative when it could not be fetched; 0 until it has come.
     int streakCount = 0;
     int longestStreak = 0;
 };

@@ -34,12 +34,12 @@ private:
         On(&MonsterScorePresenter::jumpEnded, [this] { StartMonsterJumpLoop(); });
 
         // The last island has no monsters of its own.
-        const auto own = world_->BrushingSceneMonsters();
-        const auto monsters = own.IsSet() ? own : content_->FirstWorld().BrushingSceneMonsters();
-        loader_->LoadAsset(monsters).Subscribe(Life(), [this](const BrushingSceneMonsters* set) {
-            if (set)
-                Show(*set);
-        });
+        LoadOrStandIn(*loader_, world_->BrushingSceneMonsters(), content_->FirstWorld().BrushingSceneMonsters(),
+                      *scheduler_)
+            .Subscribe(Life(), [this](const BrushingSceneMonsters* set) {
+                if (set)
+                    Show(*set);
+            });
     }
 
     void Show(const BrushingSceneMonsters& set) {
@@ -53,6 +53,7 @@ private:
     engine::Injected<IWorldDescriptor> world_{this};
     engine::Injected<GameContent> content_{this};
     engine::Injected<IAssetLoaderT<BrushingSceneMonsters>> loader_{this};
+    engine::Injected<rx::IScheduler> scheduler_{this};
 };
 ZORBEL_QML_TYPE(MonsterScorePresenter);
 

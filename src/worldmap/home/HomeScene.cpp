@@ -1,6 +1,10 @@
 #include "core/analytics/AnalyticsBindings.h"
 #include "core/animation/AbstractIntroOutroPresenter.h"
+#include "core/popups/PopupFactory.h"
+#include "core/scenes/ZorbelNavigation.h"
+#include "core/startup/CellularDownloadQuestion.h"
 #include "foundation/preferences/Toggles.h"
+#include "platform/host/Device.h"
 #include "platform/host/Links.h"
 #include "ui/releasenotes/ReleaseNotes.h"
 #include "worldmap/home/HomeAnalyticsEvent.h"
@@ -63,6 +67,35 @@ private:
     engine::Injected<Vantrel::WorldmapMenuToggle> worldmapMenuToggle_{this};
 };
 ZORBEL_QML_TYPE(HomeMenuPresenter);
+
+/// Says why the map came back without its islands. When only the ban on mobile data stood in the way, it asks, as the
+/// start-up does, whether to download over it; yes lifts the ban and plays again.
+class WorldsUnavailablePresenter : public engine::Node {
+    Q_OBJECT
+
+    void Start() override {
+        if (!unavailable_ || !*unavailable_)
+            return;
+        if (cellular_->Enabled() || network_->InternetReachability() != host::Reachability::Cellular) {
+            popups_->Create("worldmap/home/WorldsUnreachablePopup.qml", this);
+            return;
+        }
+        AskForCellularDownload(*popups_, this)
+            .Setup(
+                [this] {
+                    cellular_->ForceAs(Vantrel::ForcedState::On);
+                    menu_->OnPlayClicked();
+                },
+                [] {});
+    }
+
+    engine::MaybeInjected<bool> unavailable_{this, Navigation::InjectionID::WorldsUnavailable};
+    engine::Injected<Vantrel::DownloadOnCellularToggle> cellular_{this};
+    engine::Injected<host::INetwork> network_{this};
+    engine::Injected<IPopupFactory> popups_{this};
+    engine::Injected<IHomeMenuController> menu_{this};
+};
+ZORBEL_QML_TYPE(WorldsUnavailablePresenter);
 
 /// Shows the maker's logo beside the game's, except in the children's line, whose logo stands alone.
 class LogoPresenter : public engine::Node {

@@ -44,4 +44,5 @@ HomeSceneInstaller {
     }
 
     ReleaseNotePresenter {}
+    WorldsUnavailablePresenter {}
 }

@@ -17,8 +17,10 @@ public:
         : scenes_(scenes), screens_(screens), masks_(masks) {}
 
     void LoadLevel(const IWorldDescriptor& world, int level, bool) override {
-        scenes_.HandleEvent(ZorbelNavigationEvents::GoToBrushing,
-                            BrushingPayload({.world = world, .level = level, .mask = masks_.SelectedMask().Value()}));
+        scenes_.HandleEvent(
+            ZorbelNavigationEvents::GoToBrushing,
+            BrushingPayload(
+                {.world = world, .level = level, .mask = masks_.SelectedMask().Value(), .back = IslandOf(world)}));
     }
     void GoBackToWorldMap() override { scenes_.HandleEvent(ZorbelNavigationEvents::GoToWorldMap); }
     void GoToSelectYourGear() override { screens_.HandleEvent(DetailedWorldmapEvents::GoToSelectYourGear); }
@@ -59,6 +61,11 @@ private:
 };
 
 } // namespace
+
+SceneReturn IslandOf(const IWorldDescriptor& world) {
+    return {ZorbelNavigationEvents::GoToDetailedWorldmap,
+            [&world](di::Container& scene) { scene.BindInstance(world); }};
+}
 
 void DetailedIslandControllerInstaller(di::Container& container) {
     container.Bind<DetailedIslandController>().As<IDetailedIslandController>();

@@ -2,6 +2,11 @@
 
 #include "core/analytics/AnalyticsEventLogger.h"
 #include "core/navigation/IStateMachine.h"
+#include "core/scenes/ZorbelNavigation.h"
+
+namespace Zorbel {
+class IWorldDescriptor;
+}
 
 // What the screens of the island scene share.
 
@@ -17,5 +22,8 @@ DATA_ENUM(DetailedWorldmapAnalyticsEvent, Unknown, ScreenEngagement_ZoomOut = 11
 
 using DetailedWorldmapStateMachine = IStateMachine<DetailedWorldmapScreens, DetailedWorldmapEvents>;
 using DetailedWorldmapEventLogger = IAnalyticsEventLogger<DetailedWorldmapAnalyticsEvent>;
+
+/// The way to the island of `world`.
+SceneReturn IslandOf(const IWorldDescriptor& world);
 
 } // namespace Zorbel::WorldMap

@@ -3,6 +3,7 @@
 #include "core/brushing/BrushingPayloads.h"
 #include "core/scenes/ZorbelNavigation.h"
 #include "foundation/camera/Camera.h"
+#include "worldmap/island/DetailedWorldmap.h"
 #include "worldmap/map/WorldMapAnalyticsEvent.h"
 
 namespace Zorbel::WorldMap {
@@ -15,11 +16,13 @@ public:
     explicit LevelSelector(ZorbelNavigationStateMachine& scenes) : scenes_(scenes) {}
 
     void LoadLevel(const IWorldDescriptor& world, int level) override {
-        scenes_.HandleEvent(ZorbelNavigationEvents::GoToBrushing, BrushingPayload({.world = world, .level = level}));
+        scenes_.HandleEvent(
+            ZorbelNavigationEvents::GoToBrushing,
+            BrushingPayload({.world = world, .level = level, .back = {ZorbelNavigationEvents::GoToWorldMap}}));
     }
     void LoadWorld(const IWorldDescriptor& world) override {
-        scenes_.HandleEvent(ZorbelNavigationEvents::GoToDetailedWorldmap,
-                            [&world](di::Container& container) { container.BindInstance(world); });
+        const SceneReturn island = IslandOf(world);
+        scenes_.HandleEvent(island.event, island.bindings);
     }
 
 private:

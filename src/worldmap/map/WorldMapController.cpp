@@ -69,6 +69,11 @@ public:
     const rx::ReadOnlyReactiveProperty<int>& ClaimableMissions() const override { return claimableMissions_; }
 
     void ReturnToHome() override { scenes_.HandleEvent(Event::GoToHome); }
+    void GiveUpOnWorlds() override {
+        scenes_.ForceEvent(Event::GoToHome, [](di::Container& home) {
+            home.BindValue(true).WithId(Navigation::InjectionID::WorldsUnavailable);
+        });
+    }
     void GoToToothbrushSelection() override {
         scenes_.HandleEvent(Event::GoToParentalDashboard,
                             ParentalDashboardPayload(profile_, ZorbelNavigationScenes::WorldMap));
@@ -136,7 +141,9 @@ private:
     const bool isTimerModeActive_;
     int currentWorld_ = 0;
     bool isLastWorldActive_ = false;
-    int streakCount_ = kUnknownStreak;
+    /// None until the backend has told it. Only a failed request makes it unknown, which sends the child to the
+    /// internet.
+    int streakCount_ = 0;
     int longestStreak_ = 0;
     rx::ReactiveProperty<std::optional<WorldList>> loadedWorldList_;
     rx::ReactiveProperty<bool> hasUnseenMasks_;
@@ -179,6 +186,7 @@ public:
     const Flag& HasFirstClaimableMission() const override { return map_.HasFirstClaimableMission(); }
     const rx::ReadOnlyReactiveProperty<int>& ClaimableMissions() const override { return map_.ClaimableMissions(); }
     void ReturnToHome() override { map_.ReturnToHome(); }
+    void GiveUpOnWorlds() override { map_.GiveUpOnWorlds(); }
     void GoToToothbrushSelection() override { map_.GoToToothbrushSelection(); }
     void GoToMissions() override { map_.GoToMissions(); }
     void GoToShop() override { map_.GoToShop(); }

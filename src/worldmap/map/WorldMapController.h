@@ -39,6 +39,8 @@ public:
     virtual const rx::ReadOnlyReactiveProperty<int>& ClaimableMissions() const = 0;
 
     virtual void ReturnToHome() = 0;
+    /// Goes home, and tells Home that the islands could not be fetched.
+    virtual void GiveUpOnWorlds() = 0;
     virtual void GoToToothbrushSelection() = 0;
     virtual void GoToMissions() = 0;
     virtual void GoToShop() = 0;

@@ -45,7 +45,7 @@ class WorldMapPresenter : public engine::Node {
         loadingListener_->WaitForSceneToLoad();
         givingUp_ = Loop().After(rx::Seconds(kLoadingLimit), [this] {
             loadingListener_->NotifyReady();
-            map_->ReturnToHome();
+            map_->GiveUpOnWorlds();
         });
         if (map_->IsTimerModeActive())
             AddTimerIsland();

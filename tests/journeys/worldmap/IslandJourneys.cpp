@@ -1,6 +1,8 @@
 #include "core/progress/ReactiveGameProgress.h"
 #include "core/worlds/IWorldDescriptor.h"
+#include "platform/engine/audio/AudioOutput.h"
 #include "support/TestPlayer.h"
+#include "support/roads/Brushing.h"
 #include "support/roads/Startup.h"
 #include "support/roads/WorldMap.h"
 #include "worldmap/island/DetailedWorldmap.h"
@@ -83,6 +85,39 @@ TEST(Island, EscapeGoesBackStepByStepButNotFromBehindAPopup) {
     EXPECT_EQ(player.Resolve<ZorbelNavigationStateMachine>().CurrentState().Value(), ZorbelNavigationScenes::WorldMap);
     escape();
     player.WaitFor("Home");
+}
+
+TEST(Island, TheToothpasteLeadsBackToTheIslandOfTheLevel) {
+    TestPlayer player(kNoDailyReward);
+    StartInTheBathroom(player, {.progression = {{"Bathroom", Levels(1, 2)}}});
+    StartLevel(player, 2);
+    player.WaitFor("Brushing/ToothpasteApplication");
+    player.Tap("Back");
+    player.WaitFor("DetailedWorldmap/DetailedIslands");
+    EXPECT_EQ(player.SceneScope().Resolve<IWorldDescriptor>().Id(), "Bathroom");
+    EXPECT_EQ(player.TextOf("IslandStars"), "2/45");
+
+    StartLevel(player, 2);
+    player.WaitFor("Brushing/ToothpasteApplication");
+    EXPECT_EQ(player.SceneScope().Resolve<int>(Worlds::InjectionID::Level), 1);
+}
+
+TEST(Island, TheIslandsTuneGoesOnIntoItsBrushing) {
+    TestPlayer player(kNoDailyReward);
+    const auto& audio = dynamic_cast<engine::SilentAudioOutput&>(player.Resolve<engine::IAudioOutput>());
+    const auto timesStarted = [&](const QString& tune) { return audio.Started().filter(tune).size(); };
+    StartInTheBathroom(player, {});
+    player.Wait(1);
+    EXPECT_EQ(timesStarted("bathroom/tune"), 1);
+    StartLevel(player, 1);
+    StartBrushing(player);
+    player.Wait(5);
+    EXPECT_EQ(timesStarted("bathroom/tune"), 1);
+    QuitBrushing(player);
+    player.WaitFor("Home");
+    player.Wait(1);
+    EXPECT_TRUE(audio.Playing().filter("bathroom/tune").isEmpty());
+    EXPECT_EQ(audio.Playing().filter("menu").size(), 1);
 }
 
 TEST(Island, FiveStarfishesPayOnce) {

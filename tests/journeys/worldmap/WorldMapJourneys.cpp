@@ -4,6 +4,7 @@
 #include "core/scenes/SceneNavigationPresenter.h"
 #include "core/worlds/WorldListLoader.h"
 #include "core/worlds/WorldProgressComputer.h"
+#include "foundation/preferences/Toggles.h"
 #include "playerdata/profiles/IProfileFacade.h"
 #include "support/TestPlayer.h"
 #include "support/roads/WorldMap.h"
@@ -49,10 +50,28 @@ TEST(WorldMap, IslandsThatCannotBeLoadedLeaveNobodyInTheClouds) {
     player.Wait(4);
     EXPECT_EQ(player.Scene(), "WorldMap");
     player.WaitFor("Home");
+    player.WaitToSee("WorldsUnreachablePopup");
+    player.Tap("PopupOk");
 
     player.JumpTo(ZorbelNavigationScenes::DetailedWorldmap, withoutIslands);
     player.Tap("Back");
     player.WaitFor("WorldMap");
+}
+
+TEST(WorldMap, IslandsBarredFromMobileDataAreOfferedItsDownloadAsAtTheStart) {
+    TestPlayer player(
+        {.preferences = {"DailyRewardEnabled=0", "AskDownloadAssetsEnabled=0"}, .device = {"network=cellular"}});
+    StartAtHome(player);
+    for (const char* answer : {"PopupSecondary", "PopupPrimary"}) {
+        player.Tap("Play");
+        player.WaitFor("Home", 10);
+        player.WaitToSee("DownloadRequiredPopup");
+        EXPECT_TRUE(player.Reads("mobile data"));
+        player.Tap(answer);
+    }
+    player.WaitFor("WorldMap");
+    player.WaitToSee("Island_Bathroom");
+    EXPECT_TRUE(player.Resolve<Vantrel::DownloadOnCellularToggle>().Enabled());
 }
 
 TEST(WorldMap, AWorldOpensOnceWhenItsStarsAreReached) {

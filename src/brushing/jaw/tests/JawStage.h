@@ -57,6 +57,7 @@ protected:
         for (const auto zone : data::EnumValues<Vantrel::MouthZone16>())
             child.cleanliness.Set(zone, Cleanliness::Dirty);
         child.beam.Set(&Content().DefaultBeam());
+        BuiltInSoundInstaller(app);
     }
     ~JawStage() override { engine::Blueprints::DestroyNow(stage); }
 

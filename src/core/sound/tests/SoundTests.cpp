@@ -12,7 +12,11 @@ using engine::AudioClipReference;
 
 class SoundTest : public ContentFixture {
 protected:
-    SoundTest() { Vantrel::LanguageInstaller(app); }
+    SoundTest() {
+        Vantrel::LanguageInstaller(app);
+        BuiltInSoundInstaller(app);
+        app.Resolve<ISoundManager>();
+    }
 
     /// Ends the present scene and enters one whose sounds are still loading.
     ISoundManager& EnterScene() {
@@ -61,7 +65,7 @@ TEST_F(SoundTest, OfTheSoundsAskedForWhileLoadingOnlyThoseStillWantedPlay) {
     EXPECT_EQ(Heard(), "fanfare worlds/jungle/tune");
 }
 
-TEST_F(SoundTest, MusicObeysItsSwitchAndTheSeasonAndEndsWithItsScene) {
+TEST_F(SoundTest, MusicGoesOnIntoTheNextSceneWhereAllElseEnds) {
     ISoundManager& sounds = EnterLoadedScene();
     sounds.PlayBackgroundSound("menu");
     frames.Step(60s);
@@ -70,13 +74,25 @@ TEST_F(SoundTest, MusicObeysItsSwitchAndTheSeasonAndEndsWithItsScene) {
     sounds.PlayBackgroundSound({});
     EXPECT_EQ(Heard(), "");
     sounds.PlayBackgroundSound("menu");
+    sounds.Play("beam-bubbles-loop", true);
+    sounds.Play("fanfare");
+    EXPECT_EQ(Heard(), "menu beam-bubbles-loop fanfare");
 
+    EnterLoadedScene().PlayBackgroundSound("menu");
+    EXPECT_EQ(Heard(), "menu");
+    EXPECT_EQ(audio.Started().filter("menu").size(), 2);
+}
+
+TEST_F(SoundTest, MusicObeysItsSwitchAndTheSeason) {
     app.Resolve<Vantrel::AppSeasonToggle>().Season().Set(Vantrel::AppSeason::Halloween);
     EnterLoadedScene().PlayBackgroundSound("menu");
     EXPECT_EQ(Heard(), "menu.halloween");
 
+    // Music that was on when the switch went off ends with the scene, and no other starts.
     app.Resolve<Vantrel::MusicToggle>().ForceAs(Vantrel::ForcedState::Off);
+    EXPECT_EQ(Heard(), "menu.halloween");
     EnterLoadedScene().PlayBackgroundSound("menu");
+    EXPECT_EQ(Heard(), "");
     SingleSoundManager single(scene->Resolve<ISoundManager>());
     single.Play("star");
     single.Play("fanfare");
