@@ -1,3 +1,4 @@
+#include "core/progress/GameProgress.h"
 #include "core/progress/ReactiveGameProgressRepository.h"
 #include "core/scenes/ParentalDashboardPayload.h"
 #include "platform/data/Json.h"
@@ -119,6 +120,41 @@ TEST(DashboardProfiles, AnEmptyReplyToADeletionIsSuccess) {
     player.Backend().FailNext({.method = "DELETE", .status = 204});
     player.Tap("PopupPrimary");
     player.WaitFor(kList);
+}
+
+TEST(DashboardProfiles, AChildWhoseDeletionLostItsReplyPlaysOnWithHisProgressUntilTheListLetsHimGo) {
+    TestPlayer player({.preferences = {kGlobalFlavour}});
+    const auto rich = ExternalAppData{GameProgress{.diamonds = 40}}.ToJson().toStdString();
+    StartLoggedIn(player, {.profiles = {{.name = "Mia"}, {.name = "Leo", .progress = rich}}});
+    PassStartup(player);
+    player.Tap("NextProfile");
+    OpenDashboard(player);
+    player.Tap("Profile_Leo");
+    player.Tap("Details");
+    player.Tap("Delete");
+    // The service deletes him, but the device hears nothing of it; then only the progress hears of it in a sync.
+    player.Backend().FailNext({.method = "DELETE", .kind = Fault::Kind::CutAfterStoring});
+    player.Backend().FailNext({.target = "?profiles=", .times = 10});
+    player.Tap("PopupPrimary");
+    player.WaitToSee("RetryPopup");
+    player.Tap("PopupSecondary");
+    player.Tap("Back");
+    player.WaitFor(kList);
+    player.Tap("Back");
+    player.WaitFor("Home");
+    player.Wait(2);
+    ASSERT_EQ(Current(player).Name().Value(), "Leo");
+    EXPECT_EQ(player.Resolve<IReactiveGameProgressRepository>().Fetch().diamonds.Value(), 40);
+    player.Tap("Play");
+    player.WaitUntil("the game", [&] { return player.Scene() != "Home"; });
+
+    player.Backend().ClearFaults();
+    player.Restart();
+    PassStartup(player);
+    player.Wait(2);
+    EXPECT_THAT(Profiles(player).Profiles().Items(), SizeIs(1));
+    EXPECT_EQ(Current(player).Name().Value(), "Mia");
+    EXPECT_FALSE(player.Sees("PreviousProfile"));
 }
 
 TEST(DashboardProfiles, InChinaANewChildNeedsABirthdayAndConsent) {

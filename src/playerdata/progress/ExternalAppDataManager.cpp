@@ -109,8 +109,12 @@ rx::Observable<> ExternalAppDataManager::FlushPendingSaves() {
 }
 
 rx::Observable<> ExternalAppDataManager::ApplyChanges(const SyncUpdatedProfiles& changes) {
-    for (const qint64 id : changes.deleted_profile_ids)
-        Delete(id);
+    // A child whom the profile list still holds keeps his progress until that list lets him go, which deletes it:
+    // the profile list is synchronised by another request, which may come later or fail.
+    for (const qint64 id : changes.deleted_profile_ids) {
+        if (!ProfileFromID(id))
+            Delete(id);
+    }
 
     std::vector<qint64> changedHere = IDsOf(profiles_);
     std::erase_if(changedHere, [this](qint64 id) {
