@@ -44,7 +44,7 @@ TEST_F(WebRequestsTest, OnlyAWholeReplyIsOneWhateverItsStatus) {
 }
 
 TEST_F(WebRequestsTest, ARequestThatChangesSomethingIsSentOnceThoughTheLineDropsBeforeAnyReply) {
-    for (const QByteArray method : {"POST", "PATCH"}) {
+    for (const QByteArray method : {"POST", "PATCH", "DELETE"}) {
         CannedServer hangsUp("");
         EXPECT_THAT(Outcome({.method = method, .url = hangsUp.Url(), .body = "{\"name\": \"Leo\"}"}),
                     testing::EndsWith("Error"));
