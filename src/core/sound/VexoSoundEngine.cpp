@@ -11,11 +11,15 @@ VexoSoundEngine::VexoSoundEngine(IAssetLoaderT<engine::AudioClip>& clipLoader, e
 
 void VexoSoundEngine::Register(const SoundMap& map) {
     for (const auto& [sound, reference] : map) {
-        if (const auto known = sounds_.find(sound); known != sounds_.end() && !known->second.clips.empty())
+        const auto known = sounds_.find(sound);
+        if (known != sounds_.end() && !known->second.clips.empty() && known->second.reference != reference)
             throw std::invalid_argument("Cannot add SoundMap which contains an already registered key.");
     }
     for (const auto& [sound, reference] : map) {
         Registered& registered = sounds_[sound];
+        if (registered.holders++ > 0 && registered.reference == reference)
+            continue;
+        registered.reference = reference;
         registered.loading = true;
         clipLoader_.LoadAsset(reference).Subscribe(
             registered.loads, [this, id = sound](const engine::AudioClip* clip) { OnClipLoaded(id, clip); });
@@ -23,8 +27,10 @@ void VexoSoundEngine::Register(const SoundMap& map) {
 }
 
 void VexoSoundEngine::UnRegister(const SoundMap& map) {
-    for (const auto& [sound, reference] : map)
-        sounds_.erase(sound);
+    for (const auto& [sound, reference] : map) {
+        if (const auto known = sounds_.find(sound); known != sounds_.end() && --known->second.holders <= 0)
+            sounds_.erase(known);
+    }
 }
 
 rx::Observable<> VexoSoundEngine::Play(const SoundIdentifier& sound, bool loop) {

@@ -25,9 +25,10 @@ public:
 /// A sound engine to which banks give their clips.
 class IVexoSoundEngine : public ISoundEngine {
 public:
-    /// Starts loading the clips; throws, and registers nothing, if one of the sounds is already loaded.
+    /// Starts loading the clips; throws, and registers nothing, if one of the sounds is already loaded with another
+    /// clip. A sound that another bank holds with the same clip is held by both, and loaded once.
     virtual void Register(const SoundMap& map) = 0;
-    /// Forgets the clips, loaded or not. What is playing plays on.
+    /// Forgets the clips, loaded or not, that no other bank holds. What is playing plays on.
     virtual void UnRegister(const SoundMap& map) = 0;
 };
 
@@ -45,8 +46,11 @@ public:
 
 private:
     struct Registered {
-        /// More than one if several banks registered the sound while it was loading.
+        /// More than one if several banks registered the sound, with other clips, while it was loading.
         std::vector<const engine::AudioClip*> clips;
+        engine::AudioClipReference reference;
+        /// The banks that hold it. The next scene's come before the last scene's have gone.
+        int holders = 0;
         bool loading = false;
         /// Set, to its loop flag, by a `Play` that is waiting for the clip.
         std::optional<bool> awaitedLoop;

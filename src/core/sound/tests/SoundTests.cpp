@@ -114,7 +114,20 @@ TEST_F(SoundTest, ABankTakesBackWhatItRegisteredEvenBeforeItHasLoaded) {
 
     const VexoSoundBank again(cheer, engine);
     frames.Step(100ms);
-    EXPECT_THROW(engine.Register(cheer), std::invalid_argument);
+    EXPECT_THROW(engine.Register({{"cheer", AudioClipReference("sounds/star.ogg")}}), std::invalid_argument);
+}
+
+TEST_F(SoundTest, TheNextScenesBankHoldsASoundThatTheLastScenesGivesUp) {
+    ISoundManager& sounds = EnterLoadedScene();
+    auto& engine = scene->Resolve<IVexoSoundEngine>();
+    const SoundMap cheer{{"cheer", AudioClipReference("sounds/fanfare.ogg")}};
+    auto last = std::make_unique<VexoSoundBank>(cheer, engine);
+    frames.Step(100ms);
+    const VexoSoundBank next(cheer, engine);
+    last.reset();
+    sounds.Play("cheer");
+    frames.Step(100ms);
+    EXPECT_EQ(Heard(), "fanfare");
 }
 
 TEST_F(SoundTest, VoicesFollowTheLanguageAndFallBackToEnglish) {
