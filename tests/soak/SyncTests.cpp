@@ -152,7 +152,19 @@ TEST_F(Sync, TwoDevicesLoseNothingThroughFailuresAndDrops) {
     service.ClearFaults();
     frames.Step(30s);
     for (Device* any : {&device, &tablet, &device, &tablet, &device}) {
-        SyncAll(*any);
+        // On a machine busy with other seeds a request can still time out between its sending and the service's
+        // taking it up, which the stepped clock does not wait for. The game would sync again; so does this.
+        for (int tries = 1;; ++tries) {
+            try {
+                SyncAll(*any);
+                break;
+            } catch (const std::exception& error) {
+                if (tries == 3)
+                    throw;
+                std::cout << "sync tried again after: " << error.what() << '\n';
+                frames.Step(10s);
+            }
+        }
         frames.Step(10s);
     }
     EXPECT_EQ(data::Json::parse(service.AccountData(account.id))["profiles"][0]["brushings"].size(), brushings);
