@@ -76,15 +76,7 @@ rx::Observable<> VexoSoundEngine::PlaySound(const SoundIdentifier& sound, const 
     const rx::Duration length = rx::Seconds(clip.Length());
     playing.end = frames_.After(length, [this, sound] { soundsPlaying_.erase(sound); });
     const auto ended = std::make_shared<rx::Subject<>>();
-    // The engine lives as long as the app and plays many sounds: the news that has been told goes.
-    std::erase_if(endNews_, [](const EndNews& news) { return *news.told; });
-    auto told = std::make_shared<bool>(false);
-    endNews_.push_back({frames_.After(length,
-                                      [ended, told] {
-                                          *told = true;
-                                          ended->OnCompleted();
-                                      }),
-                        told});
+    lifetime_.Add(frames_.After(length, [ended] { ended->OnCompleted(); }));
     return *ended;
 }
 

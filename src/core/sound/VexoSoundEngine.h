@@ -71,12 +71,7 @@ private:
     std::map<SoundIdentifier, Registered> sounds_;
     std::map<SoundIdentifier, Playing> soundsPlaying_;
     SoundIdentifier backgroundSound_;
-    /// The news of the end of each one-shot under way, which stopping it does not cancel.
-    struct EndNews {
-        rx::Subscription timer;
-        std::shared_ptr<bool> told;
-    };
-    std::vector<EndNews> endNews_;
+    rx::Lifetime lifetime_;
 };
 
 } // namespace Zorbel

@@ -138,6 +138,20 @@ TEST_F(Nodes, TheFrameGoesOnAfterAnErrorAndDefersWhatItSchedules) {
     EXPECT_EQ(Take(), "next frame");
 }
 
+TEST_F(Nodes, ATimerThatHasRunEndsItsHandleSoThatALifetimeLetsItGo) {
+    rx::Subscription once = loop.After(10ms, [&] { journal += "rang "; });
+    const rx::Subscription later = loop.After(1s, [&] { journal += "too soon "; });
+    rx::Subscription frameEnd = loop.AtEndOfFrame([&] { journal += "end "; });
+    loop.Step(20ms);
+    EXPECT_EQ(Take(), "rang end ");
+    EXPECT_FALSE(once.IsActive());
+    EXPECT_FALSE(frameEnd.IsActive());
+    EXPECT_TRUE(later.IsActive());
+    once.Dispose();
+    loop.Step(2s);
+    EXPECT_EQ(Take(), "too soon ");
+}
+
 } // namespace
 } // namespace engine
 

@@ -22,35 +22,45 @@ class Agenda {
 public:
     rx::Subscription Add(FrameLoop::Callback callback, rx::Duration due = {}) {
         const Key key{due, ++lastTicket_};
-        entries_->emplace(key, std::make_shared<FrameLoop::Callback>(std::move(callback)));
-        return rx::Subscription([entries = std::weak_ptr(entries_), key] {
+        rx::detail::Ref<rx::detail::Scope> handle = rx::detail::MakeCleanup([entries = std::weak_ptr(entries_), key] {
             if (const auto alive = entries.lock())
                 alive->extract(key); // Out of the map before it dies: its captures may cancel others.
         });
+        entries_->emplace(key, Entry{std::make_shared<FrameLoop::Callback>(std::move(callback)), handle});
+        return rx::Subscription(std::move(handle));
     }
 
     /// Calls each that was there at the start, and keeps it.
     void Repeat() {
         const auto newest = lastTicket_;
         for (auto entry = entries_->begin(); entry != entries_->end() && entry->first.second <= newest;) {
-            const auto [key, callback] = *entry;
+            const Key key = entry->first;
+            const auto callback = entry->second.callback;
             Guard(*callback);
             entry = entries_->upper_bound(key);
         }
     }
 
-    /// Calls and drops each that was there at the start and is due. Tells whether there was any.
+    /// Calls and drops each that was there at the start and is due, and ends its handle, so that a lifetime that
+    /// holds it lets it go. Tells whether there was any.
     bool RunDue(rx::Duration now = {}) {
         const Key last{now, lastTicket_};
         bool any = false;
-        for (; !entries_->empty() && entries_->begin()->first <= last; any = true)
-            Guard(*entries_->extract(entries_->begin()).mapped());
+        for (; !entries_->empty() && entries_->begin()->first <= last; any = true) {
+            const Entry due = std::move(entries_->extract(entries_->begin()).mapped());
+            Guard(*due.callback);
+            due.handle->End();
+        }
         return any;
     }
 
 private:
     using Key = std::pair<rx::Duration, std::uint64_t>;
-    using Entries = std::map<Key, std::shared_ptr<FrameLoop::Callback>>;
+    struct Entry {
+        std::shared_ptr<FrameLoop::Callback> callback;
+        rx::detail::Ref<rx::detail::Scope> handle;
+    };
+    using Entries = std::map<Key, Entry>;
 
     std::shared_ptr<Entries> entries_ = std::make_shared<Entries>();
     std::uint64_t lastTicket_ = 0;
