@@ -26,10 +26,10 @@ public:
     }
 };
 
-/// Where a copy changes nothing and is answered as the first was. A second DELETE changes nothing either, but is
-/// answered "not found", which would report a deletion that was carried out as a failure.
+/// Besides GET and HEAD, where a copy changes nothing and is answered as the first was. A second DELETE changes
+/// nothing either, but is answered "not found", which would report a deletion that was carried out as a failure.
 bool IsSafeToRepeat(const QByteArray& method) {
-    return method == "GET" || method == "HEAD" || method == "PUT" || method == "OPTIONS";
+    return method == "PUT" || method == "OPTIONS";
 }
 
 /// A body that can be read only once.

@@ -52,7 +52,7 @@ public:
 
     /// Sends on each subscription and gives the one reply, whatever its status, or fails with `WebError`; never inside
     /// the call. Unsubscribing aborts. A redirect is followed only within the same origin. Only a method that is safe
-    /// to repeat (GET, HEAD, PUT, DELETE, OPTIONS) may be sent again when the connection drops before the reply.
+    /// to repeat (GET, HEAD, PUT, OPTIONS) may be sent again when the connection drops before the reply.
     virtual rx::Observable<WebResponse> Send(const WebRequest& request) = 0;
 };
 
