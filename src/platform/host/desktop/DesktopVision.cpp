@@ -60,7 +60,8 @@ IVisionDevice::Context DesktopVision::Open(Translate translate) {
 }
 
 void* DesktopVision::Environment() {
-    if (environment_ || !library_.load())
+    // Asked on each preview and pointer move: a library that is missing is looked for once.
+    if (std::exchange(looked_, true) || !library_.load())
         return environment_.get();
     const auto find = [this]<class Function>(Function*& entryPoint, const char* name) {
         entryPoint = reinterpret_cast<Function*>(library_.resolve(name));
@@ -101,7 +102,8 @@ void DesktopVision::Show(QQuickItem& view) {
     view.setAcceptedMouseButtons(Qt::LeftButton);
     view.installEventFilter(this);
     // The keys are watched at the window, so that they work whichever item has the focus.
-    QCoreApplication::instance()->installEventFilter(this);
+    WatchWindow(view.window());
+    connect(&view, &QQuickItem::windowChanged, this, [this](QQuickWindow* window) { WatchWindow(window); });
     connect(&view, &QQuickItem::widthChanged, this, [this, &view] { FrameTo(view); });
     connect(&view, &QQuickItem::heightChanged, this, [this, &view] { FrameTo(view); });
     FrameTo(view);
@@ -113,9 +115,17 @@ void DesktopVision::Hide(QQuickItem& view) {
     ReleaseKeys();
     ReleasePointer();
     view.removeEventFilter(this);
-    QCoreApplication::instance()->removeEventFilter(this);
+    WatchWindow(nullptr);
     disconnect(&view, nullptr, this, nullptr);
     view_ = nullptr;
+}
+
+void DesktopVision::WatchWindow(QQuickWindow* window) {
+    if (window_)
+        window_->removeEventFilter(this);
+    window_ = window;
+    if (window_)
+        window_->installEventFilter(this);
 }
 
 void DesktopVision::FrameTo(const QQuickItem& view) {

@@ -41,6 +41,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void WatchWindow(QQuickWindow* window);
+
     /// The desktop's entry points, each null if the library lacks it. They are looked up once.
     struct EntryPoints {
         decltype(&Vantrel_Desktop_CreateEnvironment) createEnvironment = nullptr;
@@ -65,7 +67,9 @@ private:
     QByteArray translation_;
     VisionActivity activity_;
     std::shared_ptr<void> environment_;
+    bool looked_ = false;
     QPointer<QQuickItem> view_;
+    QPointer<QQuickWindow> window_;
     std::set<int> heldKeys_;
     bool pointing_ = false;
 };
