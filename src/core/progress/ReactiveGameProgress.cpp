@@ -66,17 +66,23 @@ void ReactiveGameProgress::ChangeTogether(const std::function<void()>& change) {
     if (std::exchange(isUpdating_, true))
         return change();
     // What changed meanwhile is reported only now, so that no half-updated document is ever saved.
-    const auto report = qScopeGuard([this] {
-        isUpdating_ = false;
-        if (std::exchange(changedDuringUpdate_, false))
-            changes_.OnNext(ToGameProgress());
-        if (std::exchange(alteredDuringUpdate_, false))
-            altered_.OnNext();
-    });
+    const auto report = qScopeGuard([this] { EndUpdate(true); });
     change();
 }
 
+void ReactiveGameProgress::EndUpdate(bool report) {
+    isUpdating_ = false;
+    const bool changed = std::exchange(changedDuringUpdate_, false);
+    const bool altered = std::exchange(alteredDuringUpdate_, false);
+    if (report && changed)
+        changes_.OnNext(ToGameProgress());
+    if (report && altered)
+        altered_.OnNext();
+}
+
 bool ReactiveGameProgress::Keep(const std::function<bool()>& change) {
+    if (isUpdating_)
+        return change(); // The change around it reports, and is stored, as one.
     const GameProgress before = ToGameProgress();
     const int notStored = notStored_;
     isUpdating_ = true;
@@ -84,13 +90,11 @@ bool ReactiveGameProgress::Keep(const std::function<bool()>& change) {
     try {
         changed = change();
     } catch (...) {
-        isUpdating_ = changedDuringUpdate_ = false;
+        EndUpdate(false);
         UpdateFrom(before);
         throw;
     }
-    isUpdating_ = false;
-    if (std::exchange(changedDuringUpdate_, false))
-        OnChanged();
+    EndUpdate(true);
     if (notStored_ == notStored)
         return changed;
     UpdateFrom(before);

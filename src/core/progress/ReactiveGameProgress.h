@@ -59,6 +59,8 @@ public:
     void NotStored() { ++notStored_; }
 
 private:
+    /// Ends what `ChangeTogether` or `Keep` began, and reports what changed meanwhile if `report`.
+    void EndUpdate(bool report);
     template <class T>
     void Watch(const rx::ReactiveProperty<T>& value);
     template <class Element, class Replacement>
