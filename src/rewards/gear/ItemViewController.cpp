@@ -58,11 +58,13 @@ ItemViewController::ItemViewController(bool buyingAllowed, ReactiveGameProgress&
     jaws.LoadJaws();
     beams.LoadBeams();
     masks.LoadMasks();
-    // A merge can take a purchase back, or equip another item, while the view is open.
+    // A purchase here, or a merge that takes one back or equips another item while the view is open.
     progress.Altered().Subscribe(life_, [this] {
         const auto& item = current_.Value();
-        if (item && Fresh(*item->itemDescriptor) != *item)
-            UpdateSelectedItem();
+        if (!item)
+            return;
+        if (ShopItem fresh = Fresh(*item->itemDescriptor); fresh != *item)
+            current_.SetAndForceNotify(std::move(fresh));
     });
 }
 
@@ -116,9 +118,8 @@ void ItemViewController::SelectPanel(ShopItemType type) {
 
 void ItemViewController::BuyItem() {
     const auto& item = current_.Value();
+    // The progress tells of the purchase, and the item follows it, before the news that it is bought.
     const bool bought = item && shopRules_.BuyItem(progress_, *item->itemDescriptor);
-    if (bought)
-        UpdateSelectedItem();
     itemBought_.OnNext(bought);
 }
 
