@@ -25,9 +25,7 @@ rx::Observable<> NewAccountSetup::Create(const rx::Observable<Vantrel::AccountPt
             Apply(*connection_.Profiles().Value()->CurrentProfile().Value(), request.sendsBirthday);
         })
         .DoOnError([this, request](const rx::Error& error) {
-            // Without a network the request never left; after a time-out the backend may well have done it.
-            if (rx::ErrorAs<Vantrel::NetworkException>(error) &&
-                !rx::ErrorAs<Vantrel::NetworkUnreachableException>(error))
+            if (Vantrel::WentUnanswered(error))
                 state_.unansweredSignUp = request;
         });
 }

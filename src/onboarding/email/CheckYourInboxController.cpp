@@ -45,8 +45,7 @@ public:
             errors_.ShowFailure(error, [this] { WaitForMagicLink(); });
         };
         const auto onSyncFailure = [this](const rx::Error& error) {
-            if (rx::ErrorAs<Vantrel::NetworkException>(error) &&
-                !rx::ErrorAs<Vantrel::NetworkUnreachableException>(error))
+            if (Vantrel::WentUnanswered(error))
                 errors_.ShowFailure(error, [this] { GoBackToLogin(); });
             else
                 ShowSyncFailure(error);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/data/Enum.h"
+#include "platform/rx/Errors.h"
 
 #include <stdexcept>
 #include <string>
@@ -25,6 +26,11 @@ class NetworkUnreachableException : public NetworkException {
 public:
     NetworkUnreachableException() : NetworkException("Network unreachable") {}
 };
+
+/// Whether a request left but no answer came: the backend may well have done what it asked.
+inline bool WentUnanswered(const rx::Error& error) {
+    return rx::ErrorAs<NetworkException>(error) && !rx::ErrorAs<NetworkUnreachableException>(error);
+}
 
 /// The reply has an error status.
 class HttpException : public std::runtime_error {
