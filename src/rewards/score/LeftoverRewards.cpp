@@ -39,11 +39,9 @@ private:
         const WorldDescriptor* world = reward ? content_.FindWorld(reward->worldId) : nullptr;
         if (!world)
             return;
-        const IMaskDescriptor* mask = nullptr;
-        for (const IMaskDescriptor* candidate : world->MaskDescriptors()) {
-            if (candidate->Identifier() == reward->maskGift)
-                mask = candidate;
-        }
+        const auto masks = world->MaskDescriptors();
+        const auto gift = std::ranges::find(masks, reward->maskGift, &IMaskDescriptor::Identifier);
+        const IMaskDescriptor* mask = gift != masks.end() ? *gift : nullptr;
         payer_.Pay(progress, profileId, *world, reward->level, reward->collectedDiamonds, reward->diamondsGift, mask);
     }
 
