@@ -77,7 +77,8 @@ QString LocaleDateTimeFormatter::GetShortTime(const QDateTime& time) const {
 
 QString LocaleDateTimeFormatter::GetDayPeriod(int half) const {
     constexpr int kHalfDay = 12;
-    return device_.Locale().toString(QTime(half * kHalfDay, 0), "AP");
+    // Any day does: only the period is written.
+    return FormatDateTime(QDateTime(QDate(2000, 1, 1), QTime(half * kHalfDay, 0)), "tt", device_.Locale());
 }
 
 QString LocaleDateTimeFormatter::GetDetailedDate(const QDateTime& time) const {
