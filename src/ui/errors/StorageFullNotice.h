@@ -7,8 +7,7 @@
 
 namespace engine {
 class Storage;
-class Stage;
-} // namespace engine
+}
 
 namespace Zorbel {
 
