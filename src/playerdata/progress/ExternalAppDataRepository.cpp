@@ -119,12 +119,8 @@ void ExternalAppDataRepository::SetSyncVersion(qint64 version) {
 }
 
 AppData ExternalAppDataRepository::Read(qint64 profileID, const QString& label) const {
-    try {
-        const auto record = database_.GetForProfile<ExternalAppDataRecord>(profileID, label);
-        return record ? AsAppData(*record) : AppData::Empty();
-    } catch (const data::JsonError&) {
-        return {.content = QString(), .version = 0, .timestamp = QDateTime::fromSecsSinceEpoch(0, Qt::UTC)};
-    }
+    const auto record = database_.GetForProfile<ExternalAppDataRecord>(profileID, label);
+    return record ? AsAppData(*record) : AppData::Empty();
 }
 
 void ExternalAppDataRepository::Write(const AppData& copy, qint64 profileID, const QString& label) {
@@ -132,13 +128,10 @@ void ExternalAppDataRepository::Write(const AppData& copy, qint64 profileID, con
 }
 
 std::vector<AppData> ExternalAppDataRepository::LoadUnanswered(qint64 profileID) const {
+    // They only ever spare an upload: without them, the child's progress is merged as another device's.
     std::vector<AppData> unanswered;
-    try {
-        if (const auto record = database_.GetForProfile<ExternalAppDataUnanswered>(profileID))
-            std::ranges::transform(record->sent, std::back_inserter(unanswered), &AsAppData);
-    } catch (const data::JsonError&) {
-        // They only ever spare an upload; without them, the child's progress is merged as another device's.
-    }
+    if (const auto record = database_.GetForProfile<ExternalAppDataUnanswered>(profileID))
+        std::ranges::transform(record->sent, std::back_inserter(unanswered), &AsAppData);
     return unanswered;
 }
 

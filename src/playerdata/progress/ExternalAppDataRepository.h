@@ -9,8 +9,8 @@ namespace Vantrel {
 class IBackendDB;
 
 /// Keeps copies of each profile's document on this device: the current one, the last one known to be the backend's,
-/// the last one sent, and those sent that the backend has not answered. A copy that is missing reads as empty; one
-/// whose record cannot be read has content that nothing can read.
+/// the last one sent, and those sent that the backend has not answered. A copy that is missing reads as empty, as does
+/// one whose record the database cannot read, and sets aside.
 class ExternalAppDataRepository {
 public:
     explicit ExternalAppDataRepository(IBackendDB& database) : database_(database) {}
