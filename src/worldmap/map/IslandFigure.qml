@@ -12,8 +12,6 @@ Item {
     property alias textId: title.textId
     // A bouncing play button invites the child in.
     property bool inviting: false
-    // What the play button starts: a level, or else the island, as a tap on the island does.
-    property LevelTrigger playTrigger: null
     property string unveiledSound: "success"
     default property alias details: details.data
 
@@ -166,7 +164,7 @@ Item {
             scale: pressed ? 0.9 : 1
             Accessible.name: objectName
             Accessible.role: Accessible.Button
-            onClicked: { sounds.playAnimSound("click"); figure.playTrigger ? figure.playTrigger.clicked() : figure.island.clicked() }
+            onClicked: { sounds.playAnimSound("click"); figure.island.Play() }
 
             Behavior on scale { NumberAnimation { duration: Theme.quick } }
 

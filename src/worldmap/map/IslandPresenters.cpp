@@ -1,7 +1,6 @@
 #include "worldmap/map/IslandPresenters.h"
 
 #include "core/animation/PlayAndWait.h"
-#include "core/worlds/WorldProgressComputer.h"
 #include "worldmap/map/LevelSelector.h"
 #include "worldmap/map/WorldMapController.h"
 
@@ -25,8 +24,11 @@ void WorldPresenter::Created() {
     starsToUnlock.Set(world_->StarsToUnlock());
     earnedStars.Set(stars.earned);
     totalStars.Set(stars.maximum);
-    nextLevel.Set(worldRules_->ComputeNextLevel(*progress_, *world_));
     On(&MapIslandPresenter::clicked, [this] { levelSelector_->LoadWorld(*world_); });
+}
+
+void WorldPresenter::Play() {
+    levelSelector_->LoadNextLevel(*world_);
 }
 
 void LevelTrigger::Created() {

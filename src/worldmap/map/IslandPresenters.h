@@ -3,11 +3,6 @@
 #include "platform/engine/animation/Animator.h"
 #include "worldmap/map/WorldMapItem.h"
 
-namespace Zorbel {
-class IWorldProgressComputer;
-class ReactiveGameProgress;
-} // namespace Zorbel
-
 namespace Zorbel::WorldMap {
 
 class IWorldMapController;
@@ -27,6 +22,8 @@ class MapIslandPresenter : public engine::Node {
 
 public:
     void DisplayIfLocked(WorldMapItemState state) { lock.Set(data::EnumName(state)); }
+    /// What its bouncing play button does: what a tap on the island does, unless the island says otherwise.
+    Q_INVOKABLE virtual void Play() { Q_EMIT clicked(); }
     /// Plays the state "Unveil", then unlocks the island and calls `then`.
     void Unveil(std::function<void()> then = {});
 
@@ -45,16 +42,17 @@ class WorldPresenter : public MapIslandPresenter {
     ZORBEL_PROPERTY(int, totalStars)
     /// The one that the child has got to.
     ZORBEL_PROPERTY(bool, isCurrent)
-    /// The first level not yet completed, from 0.
-    ZORBEL_PROPERTY(int, nextLevel)
 
+public:
+    /// Straight into the world's next level, as far as the child has got by the time of the tap.
+    void Play() override;
+
+private:
     void Created() override;
 
     engine::Injected<IWorldDescriptor> world_{this};
     engine::Injected<IWorldMapController> map_{this};
     engine::Injected<ILevelSelector> levelSelector_{this};
-    engine::Injected<ReactiveGameProgress> progress_{this};
-    engine::Injected<IWorldProgressComputer> worldRules_{this};
 };
 
 /// Starts one level of its island's world, with no mask chosen, when it is clicked.

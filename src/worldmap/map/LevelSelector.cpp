@@ -1,7 +1,9 @@
 #include "worldmap/map/LevelSelector.h"
 
 #include "core/brushing/BrushingPayloads.h"
+#include "core/progress/ReactiveGameProgressRepository.h"
 #include "core/scenes/ZorbelNavigation.h"
+#include "core/worlds/WorldProgressComputer.h"
 #include "foundation/camera/Camera.h"
 #include "worldmap/island/DetailedWorldmap.h"
 #include "worldmap/map/WorldMapAnalyticsEvent.h"
@@ -13,12 +15,18 @@ using enum WorldMapAnalyticsEvent;
 
 class LevelSelector final : public ILevelSelector {
 public:
-    explicit LevelSelector(ZorbelNavigationStateMachine& scenes) : scenes_(scenes) {}
+    LevelSelector(ZorbelNavigationStateMachine& scenes, IReactiveGameProgressRepository& progress,
+                  const IWorldProgressComputer& worldRules)
+        : scenes_(scenes), progress_(progress), worldRules_(worldRules) {}
 
     void LoadLevel(const IWorldDescriptor& world, int level) override {
         scenes_.HandleEvent(
             ZorbelNavigationEvents::GoToBrushing,
             BrushingPayload({.world = world, .level = level, .back = {ZorbelNavigationEvents::GoToWorldMap}}));
+    }
+    void LoadNextLevel(const IWorldDescriptor& world) override {
+        // Fetched now: a sync since the map opened may have brought a level played elsewhere.
+        LoadLevel(world, worldRules_.ComputeNextLevel(progress_.Fetch(), world));
     }
     void LoadWorld(const IWorldDescriptor& world) override {
         const SceneReturn island = IslandOf(world);
@@ -27,6 +35,8 @@ public:
 
 private:
     ZorbelNavigationStateMachine& scenes_;
+    IReactiveGameProgressRepository& progress_;
+    const IWorldProgressComputer& worldRules_;
 };
 
 /// Without the camera no level starts, so none is logged.
@@ -40,6 +50,11 @@ public:
         if (cameraPermission_.IsCameraPermissionGranted())
             logger_.LogEventWithSuffix(ScreenEngagement_GoToBrushing, QString("_%1_%2").arg(world.Id()).arg(level));
         selector_.LoadLevel(world, level);
+    }
+    void LoadNextLevel(const IWorldDescriptor& world) override {
+        if (cameraPermission_.IsCameraPermissionGranted())
+            logger_.LogEventWithSuffix(ScreenEngagement_GoToBrushing, '_' + world.Id());
+        selector_.LoadNextLevel(world);
     }
     void LoadWorld(const IWorldDescriptor& world) override {
         logger_.LogEventWithSuffix(ScreenEngagement_GoToDetailedMap, '_' + world.Id());

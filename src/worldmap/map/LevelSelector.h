@@ -16,6 +16,8 @@ public:
     virtual ~ILevelSelector() = default;
 
     virtual void LoadLevel(const IWorldDescriptor& world, int level) = 0;
+    /// The world's first level not yet completed, by the current child's progress as it is at the call.
+    virtual void LoadNextLevel(const IWorldDescriptor& world) = 0;
     virtual void LoadWorld(const IWorldDescriptor& world) = 0;
 };
 

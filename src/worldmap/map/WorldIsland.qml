@@ -14,7 +14,6 @@ WorldPresenter {
         name: "Island_" + world.worldId
         textId: world.worldId ? "WorldName_" + world.worldId : ""
         inviting: world.isCurrent
-        playTrigger: play
         unveiledSound: "map/newIsland"
 
         Row {
@@ -33,7 +32,4 @@ WorldPresenter {
             }
         }
     }
-
-    // The play button starts the level that the child has got to, with no stop on the island.
-    LevelTrigger { id: play; level: world.nextLevel }
 }

@@ -1,17 +1,25 @@
 #include "core/assets/AssetLoader.h"
 #include "core/assets/GameContent.h"
+#include "core/progress/ProgressInstallers.h"
 #include "core/progress/ReactiveGameProgress.h"
+#include "core/progress/ReactiveGameProgressRepository.h"
 #include "core/scenes/SceneNavigationPresenter.h"
+#include "core/sync/SyncService.h"
 #include "core/worlds/WorldListLoader.h"
 #include "core/worlds/WorldProgressComputer.h"
 #include "foundation/preferences/Toggles.h"
 #include "playerdata/profiles/IProfileFacade.h"
+#include "support/Device.h"
 #include "support/TestPlayer.h"
+#include "support/roads/Startup.h"
 #include "support/roads/WorldMap.h"
+
+#include <QRegularExpression>
 
 namespace Zorbel::Testing {
 namespace {
 
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 const PlayerOptions kNoDailyReward{.preferences = {"DailyRewardEnabled=0"}};
@@ -98,15 +106,70 @@ TEST(WorldMap, AWorldOpensOnceWhenItsStarsAreReached) {
     player.WaitFor("WorldMap");
 }
 
+/// The names of the analytics events of level starts since the last call.
+QStringList LevelStartsLogged(Player& player) {
+    return player.TakeLog()
+        .filter("Analytics event")
+        .filter("ScreenEngagement_GoToBrushing")
+        .replaceInStrings(QRegularExpression(".*ScreenEngagement_"), "");
+}
+
 TEST(WorldMap, TheCurrentIslandsPlayButtonStartsItsNextLevel) {
-    TestPlayer player(kNoDailyReward);
-    StartAtHome(player, {.profiles = {ChildWith({.progression = {{"Bathroom", Levels(4, 3)}}})}});
-    PlayToTheMap(player);
-    TapIsland(player, "Bathroom_Play");
-    player.WaitFor("Brushing");
-    EXPECT_EQ(player.SceneScope().Resolve<int>(Worlds::InjectionID::Level), 4);
-    EXPECT_EQ(player.SceneScope().Resolve<IWorldDescriptor>().Id(), "Bathroom");
-    EXPECT_THAT(player.TakeLog().filter("GoToBrushing_Bathroom_4"), testing::SizeIs(1));
+    // Without the camera no brushing starts, and none is logged.
+    for (const bool camera : {true, false}) {
+        TestPlayer player(
+            {.preferences = kNoDailyReward.preferences, .device = {camera ? "camera=granted" : "camera=denied"}});
+        StartAtHome(player, {.profiles = {ChildWith({.progression = {{"Bathroom", Levels(4, 3)}}})}});
+        PlayToTheMap(player);
+        LevelStartsLogged(player);
+        TapIsland(player, "Bathroom_Play");
+        if (camera) {
+            player.WaitFor("Brushing");
+            EXPECT_EQ(player.SceneScope().Resolve<int>(Worlds::InjectionID::Level), 4);
+            EXPECT_EQ(player.SceneScope().Resolve<IWorldDescriptor>().Id(), "Bathroom");
+            EXPECT_THAT(LevelStartsLogged(player), ElementsAre("GoToBrushing_Bathroom"));
+        } else {
+            player.WaitToSee("PopupOk");
+            EXPECT_TRUE(player.Reads("needs the camera"));
+            EXPECT_THAT(LevelStartsLogged(player), testing::IsEmpty());
+        }
+    }
+}
+
+TEST(WorldMap, ThePlayButtonStartsTheLevelThatASyncBroughtWhileTheMapWasOpen) {
+    Lab lab;
+    const auto account = lab.service.Seed({.profiles = {ChildWith({.progression = {{"Bathroom", Levels(4, 3)}}})}});
+    TestPlayer phone([&] {
+        const QString folder = lab.folder.filePath("phone");
+        std::filesystem::create_directories(folder.toStdString());
+        lab.service.WriteSettings(folder.toStdString() + "/settings.json");
+        return PlayerOptions{.dataFolder = folder,
+                             .serviceUrl = QString::fromStdString(lab.service.Url()),
+                             .preferences = kNoDailyReward.preferences,
+                             .device = {"camera=granted"}};
+    }());
+    LogInQuietly(phone, account.magicLink);
+    PassStartup(phone);
+    PlayToTheMap(phone);
+    phone.WaitToSee("Island_Bathroom_Play");
+
+    // Meanwhile the family's tablet plays the fifth and sixth levels, and the phone's next sync brings them.
+    Device tablet(lab, GameProgressInstaller);
+    tablet.LogIn(account.id);
+    const auto syncTablet = [&] { lab.AwaitAll(tablet.Get<ISyncService>().SyncAll()); };
+    syncTablet();
+    phone.Resolve<IWorldProgressComputer>().UpdateLevelStars(tablet.Get<IReactiveGameProgressRepository>().Fetch(),
+                                                             phone.Resolve<GameContent>().FirstWorld(), 5, 2);
+    syncTablet();
+    const auto sync = phone.Resolve<ISyncService>().SyncAll().Subscribe();
+    phone.WaitUntil("the synchronisation", [&] { return !sync.IsActive(); });
+    ASSERT_EQ(phone.Resolve<ReactiveGameProgress>().progression.Find("Bathroom")->levels.size(), 6u);
+
+    LevelStartsLogged(phone);
+    TapIsland(phone, "Bathroom_Play");
+    phone.WaitFor("Brushing");
+    EXPECT_EQ(phone.SceneScope().Resolve<int>(Worlds::InjectionID::Level), 6);
+    EXPECT_THAT(LevelStartsLogged(phone), ElementsAre("GoToBrushing_Bathroom"));
 }
 
 TEST(WorldMap, WithoutAToothbrushOnlyTheTimerIslandIsOpen) {
