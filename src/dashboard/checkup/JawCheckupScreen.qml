@@ -11,12 +11,13 @@ JawCheckupScreenPresenter {
     CheckupComponent { id: shown }
 
     ParentPage {
-        title: child.name
+        id: page
         onBack: screen.backClicked()
 
         headerAction: ProfilePresenter {
             id: child
 
+            nameLabel: page.titleLabel
             width: 144
             height: 144
 

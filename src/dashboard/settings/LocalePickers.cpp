@@ -3,6 +3,7 @@
 #include "foundation/localization/Language.h"
 #include "foundation/popups/Popup.h"
 #include "foundation/preferences/Toggles.h"
+#include "foundation/text/TextBindings.h"
 #include "ui/forms/ListSelector.h"
 
 namespace Zorbel::Dashboard {
@@ -85,8 +86,9 @@ class LanguageSelectorDropdown : public engine::Node {
         for (const Language language : supported)
             names.push_back(data::EnumName(language));
         dropdown()->Init(names, IndexOf(supported, languages_->CurrentLanguage().Value()));
-        dropdown()->SelectedIndex().Skip(1).Subscribe(
-            Life(), [this, supported](int index) { languages_->SetLanguage(supported.at(index)); });
+        Vantrel::OnValueChangedAsObservable<int>(*dropdown()).Skip(1).Subscribe(Life(), [this, supported](int index) {
+            languages_->SetLanguage(supported.at(index));
+        });
     }
 
     engine::Injected<ICurrentLanguageProvider> languages_{this};

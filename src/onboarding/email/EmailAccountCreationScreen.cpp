@@ -1,6 +1,7 @@
 #include "backend/session/IAccountConnectionService.h"
 #include "foundation/localization/LocaleManagers.h"
 #include "foundation/preferences/Toggles.h"
+#include "foundation/text/TextBindings.h"
 #include "onboarding/account/AccountPresenters.h"
 #include "onboarding/account/Checkers.h"
 #include "onboarding/account/ErrorPopupHandler.h"
@@ -122,14 +123,15 @@ class EmailAccountCreationScreenPresenter : public AbstractAccountCreationPresen
         newSignUp.Set(newSignUpToggle_->Enabled());
         if (!newSignUp())
             return;
-        canCreate.Set(false);
-        for (FormField* field : {emailField(), confirmationField()})
-            On(field, &FormField::textChanged, [this] { OnAddressEdited(); });
-    }
-
-    void OnAddressEdited() {
-        confirmationField()->hasError.Set(false);
-        canCreate.Set(!emailField()->text().isEmpty() && !confirmationField()->text().isEmpty());
+        const auto typed = [](FormField* field) { return Vantrel::OnValueChangedAsObservable<QString>(*field); };
+        const auto bothFilled = [](const QString& email, const QString& confirmation) {
+            return !email.isEmpty() && !confirmation.isEmpty();
+        };
+        rx::CombineLatest(typed(emailField()), typed(confirmationField()), bothFilled)
+            .Subscribe(Life(), [this](bool filled) {
+                confirmationField()->hasError.Set(false);
+                canCreate.Set(filled);
+            });
     }
 
     void CreateAccount() override {

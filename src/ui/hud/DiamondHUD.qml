@@ -3,13 +3,12 @@ import Zorbel.Ui
 
 // The diamonds of the child who is playing.
 DiamondHUDPresenter {
-    id: hud
-
     readonly property alias picture: pill.picture
 
     objectName: "DiamondHUD"
     implicitWidth: pill.implicitWidth
     implicitHeight: pill.implicitHeight
+    diamondText: pill
 
-    CounterPill { id: pill; anchors.fill: parent; icon: "diamond"; count: hud.count }
+    CounterPill { id: pill; anchors.fill: parent; icon: "diamond" }
 }

@@ -3,13 +3,12 @@ import Zorbel.Ui
 
 // The stars of the child who is playing.
 StarHUDPresenter {
-    id: hud
-
     readonly property alias picture: pill.picture
 
     objectName: "StarHUD"
     implicitWidth: pill.implicitWidth
     implicitHeight: pill.implicitHeight
+    starText: pill
 
-    CounterPill { id: pill; anchors.fill: parent; icon: "star"; count: hud.count }
+    CounterPill { id: pill; anchors.fill: parent; icon: "star" }
 }

@@ -17,6 +17,7 @@ Rectangle {
     property alias titleReplacements: title.replacements
     // An untranslated title, such as a name.
     property alias title: title.text
+    readonly property alias titleLabel: title
     property bool hasBack: true
     // A drawing, and a paragraph, above the content.
     property url picture

@@ -7,5 +7,5 @@ ProfilePresenter {
 
     default property alias content: face.data
 
-    Tappable { id: face; anchors.fill: parent; text: card.name; onClicked: card.clicked() }
+    Tappable { id: face; anchors.fill: parent; text: card.nameLabel?.text ?? ""; onClicked: card.clicked() }
 }

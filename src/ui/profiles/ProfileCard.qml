@@ -7,17 +7,20 @@ ProfileButton {
 
     width: 600
     height: 740
+    nameLabel: nameText
+    diamondsLabel: diamondPill
+    starsLabel: starPill
 
     Panel { anchors { fill: parent; topMargin: 250; bottomMargin: 20 } radius: 80; color: Theme.white }
     ProfileAvatar { anchors.horizontalCenter: parent.horizontalCenter; width: 460; picture: card.picture }
-    GameText { x: 40; y: 468; width: parent.width - 80; height: 104; text: card.name; font.pixelSize: Theme.titleText }
+    GameText { id: nameText; x: 40; y: 468; width: parent.width - 80; height: 104; font.pixelSize: Theme.titleText }
 
     Row {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 582
         spacing: 24
 
-        CounterPill { height: 100; icon: "diamond"; count: card.diamonds; color: Theme.foam }
-        CounterPill { height: 100; icon: "star"; count: card.stars; color: Theme.foam }
+        CounterPill { id: diamondPill; height: 100; icon: "diamond"; color: Theme.foam }
+        CounterPill { id: starPill; height: 100; icon: "star"; color: Theme.foam }
     }
 }

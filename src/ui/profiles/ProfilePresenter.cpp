@@ -1,6 +1,7 @@
 #include "ui/profiles/ProfilePresenter.h"
 
 #include "core/progress/ReactiveGameProgressRepository.h"
+#include "foundation/text/TextBindings.h"
 #include "platform/engine/time/Clock.h"
 #include "playerdata/profiles/BrushState.h"
 #include "playerdata/profiles/IProfileFacade.h"
@@ -9,6 +10,7 @@
 namespace Zorbel {
 
 using Vantrel::ProfilePtr;
+using Vantrel::SubscribeToGlyphon;
 
 ZORBEL_QML_TYPE(ProfilePresenter);
 
@@ -35,10 +37,10 @@ void ProfilePresenter::Present(const ProfilePtr& profile) {
         return;
     if (showsStatus())
         PresentStatus();
-    profile_->Name().Subscribe(presenting_, [this](const QString& newName) {
-        name.Set(newName);
-        setObjectName("Profile_" + QString(newName).remove(' '));
-    });
+    profile_->Name().Subscribe(
+        presenting_, [this](const QString& newName) { setObjectName("Profile_" + QString(newName).remove(' ')); });
+    if (nameLabel())
+        presenting_.Add(SubscribeToGlyphon(profile_->Name(), *nameLabel()));
     profile_->ProfilePicture().Subscribe(presenting_, [this](const QImage& image) {
         if (!image.isNull())
             picture.Set(image);
@@ -57,8 +59,10 @@ void ProfilePresenter::PresentProgress() {
     progressRepository_->Observe(*profile_).Subscribe(presenting_, [this](const ReactiveGameProgress* progress) {
         if (!progress)
             return;
-        progress->diamonds.Subscribe(presenting_, [this](int count) { diamonds.Set(count); });
-        TotalStars(*progress, *progressComputer_).Subscribe(presenting_, [this](int count) { stars.Set(count); });
+        if (diamondsLabel())
+            presenting_.Add(SubscribeToGlyphon(progress->diamonds, *diamondsLabel()));
+        if (starsLabel())
+            presenting_.Add(SubscribeToGlyphon(TotalStars(*progress, *progressComputer_), *starsLabel()));
     });
 }
 

@@ -15,8 +15,8 @@ namespace Zorbel {
 class IProgressComputer;
 class IReactiveGameProgressRepository;
 
-/// The root of anything that shows one child: it keeps its properties at the profile's values, for the blueprint to lay
-/// out. `ProfileCard`, `ProfileTile` and `ProfileRow` are ready-made ones.
+/// The root of anything that shows one child: it keeps its labels and properties at the profile's values, for the
+/// blueprint to lay out. `ProfileCard`, `ProfileTile` and `ProfileRow` are ready-made ones.
 class ProfilePresenter : public engine::Node {
     Q_OBJECT
     /// Shows whoever is playing, with no call of `Present`.
@@ -24,10 +24,11 @@ class ProfilePresenter : public engine::Node {
     /// Whether it keeps `selected` and `oldBrush`. Showing an old brush marks that as seen by the parents.
     ZORBEL_PROPERTY(bool, showsStatus)
 
-    ZORBEL_PROPERTY(QString, name)
+    /// The labels of the name, the diamonds and the stars in all worlds, each if the blueprint shows it.
+    ZORBEL_PROPERTY(QObject*, nameLabel)
+    ZORBEL_PROPERTY(QObject*, diamondsLabel)
+    ZORBEL_PROPERTY(QObject*, starsLabel)
     ZORBEL_PROPERTY(QImage, picture)
-    ZORBEL_PROPERTY(int, diamonds)
-    ZORBEL_PROPERTY(int, stars)
     ZORBEL_PROPERTY(bool, selected)
     ZORBEL_PROPERTY(bool, oldBrush)
 

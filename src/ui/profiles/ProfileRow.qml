@@ -7,6 +7,9 @@ ProfileButton {
 
     width: 960
     height: 260
+    nameLabel: nameText
+    diamondsLabel: diamondPill
+    starsLabel: starPill
 
     ProfileStatusPlate {
         id: plate
@@ -15,11 +18,11 @@ ProfileButton {
         ProfileAvatar { x: 30; anchors.verticalCenter: parent.verticalCenter; width: 200; picture: card.picture }
 
         GameText {
+            id: nameText
             x: 266
             y: 34
             width: parent.width - x - 80
             height: 90
-            text: card.name
             color: plate.ink
             font.pixelSize: Theme.buttonText
             horizontalAlignment: Text.AlignLeft
@@ -30,8 +33,8 @@ ProfileButton {
             y: 134
             spacing: Theme.gap
 
-            CounterPill { height: 90; icon: "diamond"; count: card.diamonds; color: Theme.foam }
-            CounterPill { height: 90; icon: "star"; count: card.stars; color: Theme.foam }
+            CounterPill { id: diamondPill; height: 90; icon: "diamond"; color: Theme.foam }
+            CounterPill { id: starPill; height: 90; icon: "star"; color: Theme.foam }
         }
     }
 }

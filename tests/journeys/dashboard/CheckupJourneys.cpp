@@ -148,6 +148,7 @@ TEST(CheckupJourney, TheOldListLeadsThroughTheChildsOwnHistory) {
     player.Tap("Profile_Leo");
     player.Tap("Checkup_81%");
     player.WaitFor("ParentalDashboard/CheckupJaw");
+    EXPECT_EQ(player.Look().Texts().back(), "Leo") << "the checkup is headed by the child's name";
     player.Tap("Back");
     player.WaitFor("ParentalDashboard/ProfileDetail");
     EXPECT_TRUE(player.Reads("Leo"));

@@ -2,6 +2,8 @@
 #include "foundation/localization/LocalizationTable.h"
 #include "foundation/localization/LocalizedTextItem.h"
 #include "foundation/localization/tests/LocalizedStage.h"
+#include "foundation/text/TextBindings.h"
+#include "platform/rx/Subject.h"
 
 #include <QTemporaryDir>
 
@@ -110,6 +112,44 @@ TEST_F(Labels, StayInsideTheSizeTheyAreGivenAndTakeTheRest) {
     Speak(Language::ENG);
     Step();
     EXPECT_EQ(Label("column").height(), oneLine);
+}
+
+TEST_F(Labels, ShowAStreamOfNumbersUntilTheBindingIsDisposed) {
+    QObject& label = *screen.findChild<QObject*>("plain");
+    rx::Subject<int> counts;
+    auto binding = SubscribeToGlyphon(counts, label);
+    EXPECT_EQ(label.property("text").toString().toStdString(), "from the blueprint 0");
+    for (const auto& [count, shown] : {std::pair{0, "0"}, {42, "42"}, {-3, "-3"}}) {
+        counts.OnNext(count);
+        label.setProperty("source", count + 1);
+        EXPECT_EQ(label.property("text").toString().toStdString(), shown)
+            << "the stream, not the blueprint's binding, has the label";
+    }
+    binding.Dispose();
+    counts.OnNext(7);
+    EXPECT_EQ(label.property("text").toString().toStdString(), "-3");
+}
+
+TEST_F(Labels, CanFollowAnInputFieldAndEachFollowerHearsItsTextFirst) {
+    QObject& input = *screen.findChild<QObject*>("input");
+    auto& label = Label("boxed");
+    label.SetId({});
+    const auto length = [](const QString& text) { return text.size(); };
+    auto binding = SubscribeToGlyphon(OnValueChangedAsObservable<QString>(input).Select(length), label);
+    EXPECT_EQ(label.text(), "1");
+    input.setProperty("text", "ab");
+    EXPECT_EQ(label.text(), "2");
+
+    QStringList heard;
+    auto second = OnValueChangedAsObservable<QString>(input).Subscribe([&](const QString& text) { heard << text; });
+    EXPECT_EQ(heard, QStringList{"ab"});
+    binding.Dispose();
+    input.setProperty("text", "abc");
+    EXPECT_EQ(label.text(), "2");
+    EXPECT_EQ(heard, QStringList({"ab", "abc"}));
+    second.Dispose();
+    input.setProperty("text", "abcd");
+    EXPECT_EQ(heard.size(), 2);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "foundation/preferences/Toggles.h"
+#include "foundation/text/TextBindings.h"
 #include "support/TestPlayer.h"
 #include "ui/colors/FavoriteColorInput.h"
 #include "ui/forms/Fields.h"
@@ -95,6 +96,24 @@ TEST_F(Form, SwitchStepperDropDownAndColoursAnswerTaps) {
         player.Tap("Color_" + ColorWord(color));
         EXPECT_EQ(colors.CurrentColor().Value(), color);
     }
+}
+
+TEST_F(Form, ADropDownReadAsAStreamGivesEachReaderItsChoiceFirstAndThenEachNewOne) {
+    ListSelector& languages = *form.Find<ListSelector>();
+    languages.Init({"FRA", "ENG", "SPA"}, 1);
+    std::vector<int> first, second;
+    auto reading = Vantrel::OnValueChangedAsObservable<int>(languages).Subscribe([&](int at) { first.push_back(at); });
+    const auto choose = [&](const QString& language) {
+        player.Tap("Language");
+        player.Tap("Language_" + language);
+    };
+    choose("SPA");
+    choose("SPA");
+    auto later = Vantrel::OnValueChangedAsObservable<int>(languages).Subscribe([&](int at) { second.push_back(at); });
+    reading.Dispose();
+    choose("FRA");
+    EXPECT_THAT(first, ElementsAre(1, 2));
+    EXPECT_THAT(second, ElementsAre(2, 0));
 }
 
 TEST(ListSelector, OpensOnItsChoiceAndIgnoresAnIndexWithoutARow) {
