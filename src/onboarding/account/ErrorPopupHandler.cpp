@@ -36,11 +36,14 @@ const char* RefusalPopupFor(Vantrel::ConnectionErrorID errorID) {
 void ErrorPopupHandler::ShowFailure(const rx::Error& error, Action action, Event event) {
     if (DeviceFaultPopup(error))
         ErrorPopup{.primaryAction = std::move(action)}.Show(popups_, owner_, error);
+    else if (Vantrel::WentUnanswered(error))
+        ShowTimeoutErrorPopup(std::move(action));
+    else if (rx::ErrorAs<Vantrel::NetworkUnreachableException>(error))
+        ShowNetworkUnreachablePopup(std::move(action));
     else if (const char* refusal = RefusalPopupFor(ErrorID(error)))
         ShowErrorPopup(refusal, std::move(action), event);
     else
-        ShowErrorPopup(ErrorPopupFor(error), std::move(action),
-                       rx::ErrorAs<Vantrel::NetworkException>(error) ? Event() : event);
+        ShowErrorPopup(ErrorPopupFor(error), std::move(action), event);
 }
 
 void ErrorPopupHandler::ShowSignUpFailure(const rx::Error& error, bool codeMayBeSpent) {
@@ -68,6 +71,10 @@ void ErrorPopupHandler::ShowLoginFailure(const rx::Error& error) {
     ShowErrorPopup(
         RefusalPopupFor(errorID), [this] { screens_.ForceEvent(OnboardingEvents::GoBackToWelcome); },
         ScreenEngagement_GoToGetStartedAfterInvalidUserId, PopupDisengagement_CloseInvalidUserId);
+}
+
+void ErrorPopupHandler::ShowTimeoutErrorPopup(Action action) {
+    ShowErrorPopup("onboarding/account/TimeoutErrorPopup.qml", std::move(action));
 }
 
 void ErrorPopupHandler::ShowNetworkUnreachablePopup(Action action) {

@@ -24,13 +24,17 @@ public:
                       OnboardingStateMachine& screens)
         : owner_(owner), popups_(popups), analytics_(analytics), screens_(screens) {}
 
-    /// The popup for an error of any kind. Its button runs `action`, and logs `event` unless the network was at fault.
+    /// The popup for an error of any kind: that the server took too long where a request left and no answer came (it
+    /// may have been carried out), no connection where the device is offline, a refusal's own popup, and that
+    /// something went wrong for anything else, the backend's error pages included. Its button runs `action`, and logs
+    /// `event` unless the network was at fault.
     void ShowFailure(const rx::Error& error, Action action = {}, Event event = {});
     /// The same, but where the account exists already it offers to log in. So it does when a code is refused that an
     /// earlier request without answer may have spent in making the account.
     void ShowSignUpFailure(const rx::Error& error, bool codeMayBeSpent = false);
     /// The same, but where there is no such account it offers to sign up.
     void ShowLoginFailure(const rx::Error& error);
+    void ShowTimeoutErrorPopup(Action action = {});
     void ShowNetworkUnreachablePopup(Action action = {});
 
 private:

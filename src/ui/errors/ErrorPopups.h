@@ -6,7 +6,8 @@ namespace Zorbel {
 
 /// The popup that tells a parent why something failed: no connection where the network was at fault (nothing came
 /// back), that something went wrong for anything else, the backend's own error pages included. `retry` asks for a
-/// second button to try again with. Every popup for a failure is chosen here.
+/// second button to try again with. Every popup for a failure is chosen here, but in the onboarding, whose own handler
+/// tells a request that went unanswered from a device that is offline.
 engine::Blueprint ErrorPopupFor(const rx::Error& error, bool retry = false);
 
 /// A popup with one button or two, and what each logs and does. A single button is the primary one.

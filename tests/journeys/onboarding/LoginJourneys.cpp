@@ -135,7 +135,7 @@ TEST_F(Inbox, KeepsWaitingForTheLinkAfterEveryFailure) {
     const std::pair<Fault, const char*> cases[] = {
         {{.status = 500}, "ErrorPopup"},
         {{.status = 400, .body = Service::ErrorBody(400, 327)}, "ExpiredLinkPopup"},
-        {{.kind = Fault::Kind::CutBeforeStoring}, "NetworkErrorPopup"},
+        {{.kind = Fault::Kind::CutBeforeStoring}, "TimeoutErrorPopup"},
     };
     for (const auto& [fault, popup] : cases) {
         player.Backend().FailNext(fault);

@@ -232,7 +232,7 @@ TEST(SignUp, EveryFailureIsShownAndLeavesTheFormUsable) {
     player.Tap("SendCode");
     player.Wait(1);
     EXPECT_THAT(player.Look().Controls(), Not(Contains("Back")));
-    player.WaitToSee("NetworkErrorPopup", 200);
+    player.WaitToSee("TimeoutErrorPopup", 200);
     player.Tap("PopupOk");
     EnterSmsCode(player, "123");
 
@@ -241,7 +241,7 @@ TEST(SignUp, EveryFailureIsShownAndLeavesTheFormUsable) {
         {{.status = 200, .body = "{\"id\": "}, "ErrorPopup"},
         {{.status = 403, .body = Service::ErrorBody(403, 510)}, "ErrorPopup"},
         {{.status = 400, .body = Service::ErrorBody(400, 0)}, "WrongCodePopup"},
-        {{.kind = Fault::Kind::CutBeforeStoring}, "NetworkErrorPopup"},
+        {{.kind = Fault::Kind::CutBeforeStoring}, "TimeoutErrorPopup"},
     };
     for (const auto& [fault, popup] : cases) {
         player.Backend().FailNext(fault);
@@ -254,12 +254,15 @@ TEST(SignUp, EveryFailureIsShownAndLeavesTheFormUsable) {
     player.Tap("CreateAccount");
     player.Wait(1);
     EXPECT_THAT(player.Look().Controls(), IsEmpty()) << "not even Back, during a request";
-    player.WaitToSee("NetworkErrorPopup", 200);
+    player.WaitToSee("TimeoutErrorPopup", 200);
+    EXPECT_TRUE(player.Reads("did not answer in time"));
+    EXPECT_FALSE(player.Reads("internet")) << "the request left: the phone is not offline";
     player.Tap("PopupOk");
 
     player.SetDevice("network", "none");
     player.Tap("CreateAccount");
     player.WaitToSee("NetworkErrorPopup");
+    EXPECT_TRUE(player.Reads("Check your internet connection"));
     player.Tap("PopupOk");
     player.SetDevice("network", "wifi");
     player.Tap("CreateAccount");
@@ -325,7 +328,7 @@ TEST(SignUp, WhenTheAccountIsMadeButTheAnswerLostALoginFinishesTheSignUp) {
         }
         player.Backend().FailNext({.method = "POST", .target = road.target, .kind = Fault::Kind::CutAfterStoring});
         player.Tap("CreateAccount");
-        player.WaitToSee("NetworkErrorPopup");
+        player.WaitToSee("TimeoutErrorPopup");
         player.Tap("PopupOk");
         road.tryAgain(player);
         player.Tap("PopupPrimary");
@@ -350,7 +353,7 @@ TEST(SignUp, ALoginIntoAnotherAccountAfterALostAnswerLeavesThatAccountAsItWas) {
     EnterSmsCode(player, Family().phoneNumber);
     player.Backend().FailNext({.method = "POST", .target = "account_with_phone_number", .kind = Fault::Kind::Stall});
     player.Tap("CreateAccount");
-    player.WaitToSee("NetworkErrorPopup", 200);
+    player.WaitToSee("TimeoutErrorPopup", 200);
     player.Tap("PopupOk");
     player.Tap("GoToLogin");
     player.WaitToSee("GoToSignUp");
