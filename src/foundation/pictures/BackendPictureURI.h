@@ -34,6 +34,8 @@ public:
     /// Whether the address has the public form and lies on the host `publicDomain` or one of its subdomains.
     bool IsFromPublicBucket(const QString& publicDomain) const;
     bool IsPublic() const;
+    /// Whether a loader may fetch the address: a public one only from the host `publicDomain` or its subdomains.
+    bool MayBeFetched(const QString& publicDomain) const { return !IsPublic() || IsFromPublicBucket(publicDomain); }
     QString GetProfileID() const;
     QStringList GetOpaqueIDs() const;
     CachedPicFileName AsCachedPicFileName() const;

@@ -30,7 +30,7 @@ std::optional<rx::Observable<QImage>> BackendPictureLoader::LoadPicture(IProfile
     const auto& address = targetProfile.PictureURI().Value();
     if (!address)
         return std::nullopt;
-    if (address->IsPublic() && !address->IsFromPublicBucket(publicDomain_))
+    if (!address->MayBeFetched(publicDomain_))
         return std::nullopt;
     return web_.Send({.url = address->GetUri()}).Select(&Decode);
 }
