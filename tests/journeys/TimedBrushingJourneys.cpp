@@ -80,22 +80,31 @@ TEST_F(TimedMode, ThePauseStopsTheClockAndQuittingUploadsWithoutCounting) {
 }
 
 TEST_F(TimedMode, LeavingEarlyUploadsNothing) {
+    int left = 0;
     for (const bool fromToothpaste : {false, true}) {
-        Enter();
-        player.WaitFor("TimedBrushing/Instructions");
-        if (fromToothpaste) {
-            player.Tap("Next");
-            player.WaitFor("TimedBrushing/ToothpasteApplication");
+        for (const bool byEscape : {false, true}) {
+            Enter();
+            player.WaitFor("TimedBrushing/Instructions");
+            if (fromToothpaste) {
+                player.Tap("Next");
+                player.WaitFor("TimedBrushing/ToothpasteApplication");
+            }
+            if (byEscape) {
+                player.Wait(1);
+                player.Press(Qt::Key_Escape);
+            } else {
+                player.Tap("Home");
+            }
+            player.WaitFor("Home");
+            ++left;
         }
-        player.Tap("Home");
-        player.WaitFor("Home");
     }
     Enter();
     StartTimedBrushing(player);
     player.Wait(5);
     QuitBrushing(player);
     player.WaitFor("Home");
-    EXPECT_EQ(player.TakeLog().filter("_ConfirmGoToHome").size(), 3);
+    EXPECT_EQ(player.TakeLog().filter("_ConfirmGoToHome").size(), left + 1);
     EXPECT_TRUE(player.Backend().Requests("POST", "/brushings/").empty());
 }
 

@@ -9,7 +9,9 @@
 #include "support/roads/Startup.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QThread>
 
 namespace Zorbel::Testing {
@@ -18,7 +20,11 @@ namespace {
 /// The game in a process of its own, on the data and service of a closed Player.
 class GameProcess {
 public:
-    explicit GameProcess(Player& owner) {
+    /// `temporary` stands for the system's temporary folder in the game's process.
+    GameProcess(Player& owner, const QTemporaryDir& temporary) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("TMPDIR", temporary.path());
+        process_.setProcessEnvironment(environment);
         process_.start(QCoreApplication::applicationDirPath() + "/zorbel-drive",
                        {"--data", owner.DataFolder(), "--service", QString::fromStdString(owner.Backend().Url()),
                         "--device", "date=" + owner.Clock().Now().toString("yyyy-MM-ddTHH:mm")});
@@ -45,6 +51,13 @@ private:
     QProcess process_;
 };
 
+/// What killed games left in their temporary folder, less the runtime folder that the platform keeps there.
+QStringList LeftBehind(const QTemporaryDir& temporary) {
+    QStringList left = QDir(temporary.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    left.removeIf([](const QString& name) { return name.startsWith("runtime-"); });
+    return left;
+}
+
 int DiamondsShown(GameProcess& game) {
     const auto texts = game.Ask("look")["texts"].get<std::vector<std::string>>();
     return std::stoi(*std::next(std::ranges::find(texts, "Diamonds")));
@@ -57,10 +70,11 @@ TEST(AKilledGame, StartsAgainWithItsLoginAndProgress) {
     StartLoggedIn(owner, {.phoneNumber = kTesterPhoneNumber});
     owner.Close();
 
+    const QTemporaryDir temporary;
     int saved = 0;
     for (int kill = SoakLength(3, 200); kill >= 0; --kill) {
         owner.Clock().Advance(std::chrono::minutes(20));
-        GameProcess game(owner);
+        GameProcess game(owner, temporary);
         for (const char* command : {"tap WarningOk", "until Home", "tap SecretButton", "tap DiamondsNext"})
             game.Ask(command);
         const int shown = DiamondsShown(game);
@@ -72,6 +86,7 @@ TEST(AKilledGame, StartsAgainWithItsLoginAndProgress) {
         game.Tell("hold DiamondsNext 600");
         QThread::msleep(random.Range(150, 500));
     }
+    EXPECT_EQ(LeftBehind(temporary), QStringList()) << "a game on a data folder of its own makes no other";
     std::cout << "saves " << saved / 100 << '\n';
 }
 
@@ -95,12 +110,13 @@ TEST(AKilledGame, PaysABrushingThatItKilledAfterwardsOnce) {
     auto [diamonds, levels] = earned();
     owner.Close();
 
+    const QTemporaryDir temporary;
     int beforeTheScore = 0;
     const int kills = SoakLength(3, 200);
     for (int kill = 0; kill < kills; ++kill) {
         owner.Clock().Advance(std::chrono::minutes(20));
         {
-            GameProcess game(owner);
+            GameProcess game(owner, temporary);
             for (const char* command : {"tap WarningOk", "until Home", "jump Brushing", "wait 2"})
                 game.Ask(command);
             if (game.Ask("look")["screen"] == "ToothpasteApplication")

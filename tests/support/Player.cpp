@@ -77,7 +77,7 @@ private:
 
 Player::Player(PlayerOptions options) : options_(std::move(options)), album_(qEnvironmentVariable("ZORBEL_ALBUM")) {
     if (options_.dataFolder.isEmpty())
-        options_.dataFolder = temporaryFolder_.path();
+        options_.dataFolder = temporaryFolder_.emplace().path();
     if (const QString locale = qEnvironmentVariable("ZORBEL_LOCALE", "en_US"); !locale.isEmpty())
         options_.device.prepend("locale=" + locale);
     if (const int height = qEnvironmentVariableIntValue("ZORBEL_WINDOW_HEIGHT"))

@@ -6,6 +6,7 @@
 #include "support/Sight.h"
 
 #include <QTemporaryDir>
+#include <optional>
 
 namespace Zorbel::Testing {
 
@@ -113,7 +114,8 @@ private:
     void KeepPicture();
 
     PlayerOptions options_;
-    QTemporaryDir temporaryFolder_;
+    /// Only when no data folder is given: a process that is killed leaves nothing behind in the temporary folder.
+    std::optional<QTemporaryDir> temporaryFolder_;
     std::shared_ptr<engine::Clock> clock_;
     std::shared_ptr<std::atomic<std::chrono::seconds>> serviceAhead_;
     std::shared_ptr<Service::LocalService> service_;

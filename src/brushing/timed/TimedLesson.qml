@@ -14,7 +14,7 @@ TimedInstructionsPresenter {
 
     LessonBoard { id: board }
 
-    IconButton { objectName: "Home"; x: 44; y: 40; picture: "home"; textId: "common/home"; onClicked: screen.exitClicked() }
+    BackButton { objectName: "Home"; x: 44; y: 40; picture: "home"; textId: "common/home"; onClicked: screen.exitClicked() }
 
     GameButton {
         objectName: "Next"

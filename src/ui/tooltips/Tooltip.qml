@@ -16,8 +16,19 @@ TooltipPresenter {
         readonly property real middle: tooltip.spot.x + tooltip.spot.width / 2
         property real beat
 
+        function isBackKey(event): bool { return event.key === Qt.Key_Escape || event.key === Qt.Key_Back }
+
         anchors.fill: parent
         visible: tooltip.shown
+        // While it shows, Escape or a device's back key hides it, as a tap does, and never leaves the screen behind.
+        onVisibleChanged: visible ? forceActiveFocus() : focus = false
+        Keys.onShortcutOverride: event => event.accepted = isBackKey(event)
+        Keys.onPressed: event => {
+            if (isBackKey(event) && !event.isAutoRepeat) {
+                event.accepted = true;
+                tooltip.tapped();
+            }
+        }
 
         NumberAnimation on beat { from: 0; to: 1; duration: 1100; loops: Animation.Infinite; running: tooltip.shown }
 

@@ -230,6 +230,19 @@ TEST(WorldMap, AClaimableMissionIsCountedAndPointedAtEvenWithoutTheStreak) {
     EXPECT_LT(player.SceneScope().Resolve<int>("CommonUI.StreakCount"), 0);
 }
 
+TEST(WorldMap, EscapeClosesATooltipBeforeItLeavesTheMap) {
+    TestPlayer player(kNoDailyReward);
+    StartAtHome(player, {.profiles = {ChildWith({.brushCount = 1})}});
+    player.Tap("Play");
+    player.WaitToSee("Tooltip");
+    player.Press(Qt::Key_Escape);
+    player.Wait(1);
+    EXPECT_FALSE(player.Sees("Tooltip"));
+    EXPECT_EQ(player.Scene(), "WorldMap");
+    player.Press(Qt::Key_Escape);
+    player.WaitFor("Home");
+}
+
 TEST(WorldMap, NoTooltipPointsAtAHiddenButton) {
     for (const QString hiding : {"MissionsEnabled=0", "WorldmapMenuEnabled=0"}) {
         TestPlayer player({.preferences = {"DailyRewardEnabled=0", hiding}});
