@@ -19,7 +19,8 @@ public:
     virtual QString PhoneNumber() const = 0;
     virtual const rx::ReadOnlyReactiveProperty<bool>& ParentalConsentGiven() const = 0;
 
-    /// Cancels the account's work and reminders and removes its data from the device, all during the call.
+    /// Cancels the account's work and reminders and removes its data from the device, all during the call; what the
+    /// device has not sent yet waits for the account's next login here.
     /// Does nothing the second time.
     virtual void Logout() = 0;
     /// Emits at the logout.

@@ -100,7 +100,11 @@ public:
 
     rx::Observable<> DeleteAccount() override {
         // Only once the request has completed: the logout fails every request still under way.
-        return api_.DeleteAccount().Last().Do([this] { Logout(); });
+        return api_.DeleteAccount().Last().Do([this] {
+            if (!lifetime_.HasEnded())
+                lifetime_.MarkDeleted();
+            Logout();
+        });
     }
 
     rx::Observable<> DownloadAccount() override {

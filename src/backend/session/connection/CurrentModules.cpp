@@ -13,10 +13,16 @@
 #include "playerdata/profiles/IProfileFacade.h"
 #include "playerdata/profiles/ProfileRepository.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
 namespace Vantrel {
 namespace {
 
 constexpr char kLogTag[] = "Account";
+/// Beside the database file, followed by the account's id: what the device had not sent when that account left it.
+constexpr char kKeptSuffix[] = ".kept-";
 
 /// Whether the records on the device are those of the account that `login` opens: by the account's id, or, where its
 /// record has been lost, by a child's.
@@ -30,7 +36,8 @@ bool BelongsTo(const IBackendDB& database, const BackendAccount& login) {
 CurrentModules::CurrentModules(di::Container& sdk, PersistentTomebase& database,
                                IPersistentKeyValueStorage& preferences, SignOutNotice& notice, ILogger& logger)
     : sdk_(sdk), database_(database), preferences_(preferences), notice_(notice), logger_(logger) {
-    if (database_.WasSetAside()) {
+    // What still read of it has been kept; if that holds no usable login, the restore tells the family.
+    if (database_.WasSetAside() && database_.IsEmpty()) {
         logger_.LogWarning(kLogTag, "The local database was corrupt and has been set aside", true);
         notice_.Raise();
         ForgetFamily();
@@ -45,17 +52,29 @@ CurrentModules::~CurrentModules() {
 void CurrentModules::CreateConnectedAccount(const BackendAccount& login) {
     if (const Modules current = modules_.Value(); current && current->Account().ID() != login.id)
         current->Account().Logout();
-    if (!database_.IsEmpty() && !BelongsTo(database_, login))
+    if (!database_.IsEmpty() && !BelongsTo(database_, login)) {
+        // Should that fail, the login fails too: what is set aside is another family's.
+        SetAsideForTheNextLogin();
         ForgetFamily();
+    }
 
     Modules modules;
-    database_.Transaction([&] { modules = std::make_shared<ConnectedAccountModules>(sdk_, &login); });
+    QStringList restored;
+    database_.Transaction([&] {
+        if (database_.IsEmpty())
+            restored = TakeInWorkKeptFor(login);
+        modules = std::make_shared<ConnectedAccountModules>(sdk_, &login);
+    });
+    for (const QString& kept : restored) {
+        if (!PersistentTomebase::RemoveFile(kept))
+            logger_.LogWarning(kLogTag, "A copy of records that are back in use cannot be removed", true);
+    }
     notice_.Drop();
     MakeCurrent(modules);
 }
 
 bool CurrentModules::Restore() {
-    if (!modules_.Value() && !database_.IsEmpty() && HoldsAccessToken(database_))
+    if (!modules_.Value() && !database_.IsEmpty())
         MakeCurrent(Load());
     return modules_.Value() != nullptr;
 }
@@ -66,24 +85,62 @@ CurrentModules::Modules CurrentModules::Load() {
     } catch (const DatabaseUnavailableException&) {
         throw;
     } catch (const std::runtime_error& error) {
+        // It would fail the same way at every start, so the login goes.
         logger_.LogWarning(kLogTag, "The stored login is unusable: " + QString(error.what()), true);
-        KeepForTheNextLogin();
         notice_.Raise();
+        SignOut();
     }
     return nullptr;
 }
 
-// It would fail the same way at every start, so the login goes. What only this device knows (brushings and changes
-// not sent yet) stays, for the next login into the same account to send.
-void CurrentModules::KeepForTheNextLogin() {
+// What only this device knows (brushings, progress and edits not sent yet) goes to a file of its own, without the
+// tokens, until the next login into the same account takes it back in and sends it. Another account never sees it.
+void CurrentModules::SetAsideForTheNextLogin() {
+    const auto account = database_.Get<Account>();
+    QString kept = database_.Path() + kKeptSuffix + (account ? QString::number(account->id) : "unknown");
+    for (int number = 2; !account && QFile::exists(kept); ++number)
+        kept = database_.Path() + kKeptSuffix + "unknown-" + QString::number(number);
+    database_.WriteCopy(kept);
     try {
-        database_.KeepCopy();
-        logger_.LogWarning(kLogTag, "The device is logged out; a copy of its records is kept", true);
-    } catch (const DatabaseException& error) {
-        logger_.LogWarning(
-            kLogTag, "The device is logged out; no copy of its records could be made: " + QString(error.what()), true);
+        PersistentTomebase copy(kept, &logger_);
+        ForgetAccessToken(copy);
+    } catch (const DatabaseException&) {
+        PersistentTomebase::RemoveFile(kept);
+        throw;
     }
-    ForgetAccessToken(database_);
+    logger_.LogWarning(kLogTag, "The device is logged out; what it has not sent is kept for the next login", true);
+}
+
+QStringList CurrentModules::TakeInWorkKeptFor(const BackendAccount& login) {
+    QStringList taken;
+    const QFileInfo file(database_.Path());
+    for (const QFileInfo& kept : file.dir().entryInfoList({file.fileName() + kKeptSuffix + "*"}, QDir::Files)) {
+        if (kept.fileName().endsWith("-wal") || kept.fileName().endsWith("-shm"))
+            continue;
+        const PersistentTomebase copy(kept.filePath(), &logger_);
+        if (!copy.IsEmpty() && BelongsTo(copy, login)) {
+            database_.TakeIn(copy);
+            taken << kept.filePath();
+        }
+    }
+    return taken;
+}
+
+void CurrentModules::SignOut() {
+    try {
+        if (!database_.IsEmpty())
+            SetAsideForTheNextLogin();
+    } catch (const DatabaseException& error) {
+        // Then the records stay where they are, for the next login into the same account.
+        logger_.LogWarning(kLogTag, "The device is logged out; its records stay in place: " + QString(error.what()),
+                           true);
+        try {
+            ForgetAccessToken(database_);
+        } catch (const DatabaseException&) {
+        }
+        return;
+    }
+    ForgetFamily();
 }
 
 void CurrentModules::MakeCurrent(Modules modules) {
@@ -94,10 +151,10 @@ void CurrentModules::MakeCurrent(Modules modules) {
     if (!modules)
         return modules_.Set(nullptr);
 
-    modules->Account().DisconnectionStream().Subscribe(watches_, [this] {
+    modules->Account().DisconnectionStream().Subscribe(watches_, [this, &lifetime = modules->Lifetime()] {
         // Nobody is logged in any more, even if the disk fails now.
         const rx::Subscription drop([this] { MakeCurrent(nullptr); });
-        ForgetFamily();
+        lifetime.WasDeleted() ? ForgetFamily() : SignOut();
     });
     modules->Account().ParentalConsentGiven().Subscribe(watches_, [this, &account = *modules](bool given) {
         if (given)
@@ -110,7 +167,6 @@ void CurrentModules::ForgetFamily() {
     preferences_.DeleteKey(SyncConfig::LocalBirthdateKey);
     database_.Clear();
 }
-
 /// A child's birthday stays on the device until a parent has consented to its being sent.
 void CurrentModules::UpdateMainProfileAge(ConnectedAccountModules& modules) {
     const QString stored = preferences_.GetString(SyncConfig::LocalBirthdateKey, {});

@@ -37,7 +37,12 @@ private:
     using Modules = std::shared_ptr<ConnectedAccountModules>;
 
     Modules Load();
-    void KeepForTheNextLogin();
+    /// Keeps the records of the account that leaves, for its next login. Throws when they cannot be kept.
+    void SetAsideForTheNextLogin();
+    /// The files of records kept for this login's account, whose documents are now in the database.
+    QStringList TakeInWorkKeptFor(const BackendAccount& login);
+    /// Ends the login on this device, keeping what it has not sent.
+    void SignOut();
     void MakeCurrent(Modules modules);
     void ForgetFamily();
     void UpdateMainProfileAge(ConnectedAccountModules& modules);

@@ -24,6 +24,7 @@ class AccountTest : public Zorbel::DeviceTest {
 protected:
     IPersistentKeyValueStorage& Preferences() { return device.Get<IPersistentKeyValueStorage>(); }
     bool IsSetAside() const { return QFile::exists(device.DataFolder() + "/AppDatabase.db.corrupt-1"); }
+    QStringList KeptFiles() const { return QDir(device.DataFolder()).entryList({"AppDatabase.db.kept-*"}); }
 
     void Remind(NotificationType type, qint64 profileId = 0) {
         device.Get<INotificationScheduler>().ScheduleNotification(
@@ -162,10 +163,11 @@ TEST_F(AccountTest, ASpoiltRecordCostsOnlyWhatCannotDoWithoutItAndAnEditMadeHere
         account = device.Restart();
         ASSERT_EQ(account != nullptr, staysLoggedIn);
         if (!staysLoggedIn) {
-            EXPECT_TRUE(QFile::exists(device.DataFolder() + "/AppDatabase.db.corrupt-" + QString::number(++copies)));
+            EXPECT_TRUE(device.Database()->IsEmpty());
+            EXPECT_EQ(KeptFiles().size(), 1);
             EXPECT_FALSE(device.Restart()) << "logged out once, and quietly after";
-            EXPECT_FALSE(QFile::exists(device.DataFolder() + "/AppDatabase.db.corrupt-" + QString::number(copies + 1)));
             account = device.LogIn(seeded.id);
+            EXPECT_TRUE(KeptFiles().isEmpty()) << "taken back in";
         }
         EXPECT_EQ(device.Get<IProfile>().ID(), seeded.profileIds[0]);
         EXPECT_EQ(device.Get<IProfile>().Name().Value(), name);
@@ -174,18 +176,31 @@ TEST_F(AccountTest, ASpoiltRecordCostsOnlyWhatCannotDoWithoutItAndAnEditMadeHere
     }
     EXPECT_EQ(QDir(device.DataFolder()).entryList({"AppDatabase.db.*-*.corrupt"}).size(), 3) << "one of each record";
     EXPECT_THAT(device.LogText().toStdString(), testing::HasSubstr("cannot be read"));
-    EXPECT_THAT(device.LogText().toStdString(), testing::HasSubstr("a copy of its records is kept"));
+    EXPECT_THAT(device.LogText().toStdString(), testing::HasSubstr("what it has not sent is kept"));
 }
 
-TEST_F(AccountTest, AnotherAccountsLoginForgetsWhatTheLostLoginLeft) {
+TEST_F(AccountTest, WhatALostLoginLeftIsKeptFromAnotherAccountAndBackWithItsOwn) {
+    device.SetOnline(false);
+    Await(device.Get<IProfileFacade>().EditProfile(device.Get<IProfile>(), ProfileName("Maya"), std::nullopt, 120,
+                                                   false));
+    device.SetOnline(true);
     account.reset();
     device.Quit();
     device.Database()->Erase("AccessTokenRecord", 0);
     EXPECT_FALSE(device.Restart());
-    EXPECT_FALSE(device.Database()->IsEmpty());
+    EXPECT_TRUE(device.Database()->IsEmpty());
+
     device.SeedAndLogIn({.email = "next@example.org"});
     EXPECT_EQ(device.Get<IProfileFacade>().Profiles().Count(), 1);
     EXPECT_NE(device.Get<IProfile>().ID(), seeded.profileIds[0]);
+    device.Get<IAccountFacade>().Logout();
+
+    device.LogIn(seeded.id);
+    EXPECT_EQ(device.Get<IProfileFacade>().Profiles().Count(), 1);
+    EXPECT_EQ(device.Get<IProfile>().Name().Value(), "Maya");
+    Await(device.Get<IProfileFacade>().Synchronize());
+    EXPECT_THAT(service.AccountData(seeded.id), testing::HasSubstr("Maya"));
+    EXPECT_THAT(KeptFiles(), testing::SizeIs(1)) << "only the other account's";
 }
 
 TEST_F(AccountTest, AScreenIsGivenTheValuesOfItsMoment) {

@@ -150,10 +150,6 @@ private:
 
 } // namespace
 
-bool HoldsAccessToken(const IBackendDB& database) {
-    return database.Find(Tokens::kCollection, 0).has_value();
-}
-
 void ForgetAccessToken(IBackendDB& database) {
     database.Remove<Tokens>();
 }

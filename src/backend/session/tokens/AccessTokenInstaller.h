@@ -8,8 +8,6 @@ namespace Vantrel {
 
 class IBackendDB;
 
-/// Whether the database holds the tokens of a login, readable or not.
-bool HoldsAccessToken(const IBackendDB& database);
 /// Removes them, so that nobody is logged in any more.
 void ForgetAccessToken(IBackendDB& database);
 

@@ -20,11 +20,15 @@ public:
     bool HasEnded() const { return hasEnded_; }
     /// Cancels the work, then fails the guarded streams.
     void End();
+    /// Says, before the logout, that the backend no longer holds the account, so nothing of it is worth keeping.
+    void MarkDeleted() { deleted_ = true; }
+    bool WasDeleted() const { return deleted_; }
     /// Cancels the work so far; the account goes on.
     void CancelWork() { work_.Clear(); }
 
 private:
     bool hasEnded_ = false;
+    bool deleted_ = false;
     rx::Subject<> cutOff_;
     rx::Lifetime work_;
 };

@@ -82,6 +82,33 @@ QByteArrayList Query(sqlite3& connection, const char* sql, const auto&... parame
     return rows;
 }
 
+struct StoredDocument {
+    qint64 position = 0;
+    QString collection;
+    qint64 id = 0;
+    QByteArray body;
+};
+
+/// Gives the documents behind `position`, in their order, until the end or the first error, whose code it returns.
+int ReadDocumentsAfter(sqlite3& connection, qint64 position, const std::function<void(const StoredDocument&)>& take) {
+    sqlite3_stmt* statement = nullptr;
+    const char* sql = "SELECT position, collection, id, body FROM documents WHERE position > ? ORDER BY position";
+    if (const int prepared = sqlite3_prepare_v2(&connection, sql, -1, &statement, nullptr); prepared != SQLITE_OK)
+        return prepared;
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> finalizer(statement, &sqlite3_finalize);
+    sqlite3_bind_int64(statement, 1, position);
+    int result = SQLITE_OK;
+    while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
+        const auto text = [&](int column) {
+            return QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)),
+                              sqlite3_column_bytes(statement, column));
+        };
+        take({sqlite3_column_int64(statement, 0), QString::fromUtf8(text(1)), sqlite3_column_int64(statement, 2),
+              text(3)});
+    }
+    return result;
+}
+
 /// SQLite gives its side files the permissions of the main one, so that one must exist, private, before it is opened.
 void CreatePrivately(const QString& path) {
     constexpr auto kOwnerOnly = QFile::ReadOwner | QFile::WriteOwner;
@@ -100,7 +127,9 @@ PersistentTomebase::PersistentTomebase(QString path, ILogger* logger, engine::St
     try {
         Open();
     } catch (const CorruptFile&) {
+        const QString damaged = FreeCopyName();
         SetAside();
+        Rescue(damaged);
     } catch (const DatabaseFullException&) {
         OpenWithoutRoom();
     }
@@ -152,9 +181,70 @@ QString PersistentTomebase::FreeCopyName() const {
     return aside;
 }
 
-void PersistentTomebase::KeepCopy() {
-    // A fresh file, without the pages of deleted documents.
-    Query(*connection_, "VACUUM INTO ?", QFile::encodeName(FreeCopyName()));
+void PersistentTomebase::WriteCopy(const QString& path) {
+    RemoveFile(path);
+    Query(*connection_, "VACUUM INTO ?", QFile::encodeName(path));
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+void PersistentTomebase::TakeIn(const PersistentTomebase& other) {
+    Transaction([&] {
+        Check(*other.connection_, ReadDocumentsAfter(*other.connection_, 0, [&](const StoredDocument& document) {
+            Query(*connection_, "INSERT OR IGNORE INTO collections VALUES (?)", document.collection.toUtf8());
+            Query(*connection_, "DELETE FROM documents WHERE collection = ? AND id = ?", document.collection.toUtf8(),
+                  document.id);
+            Query(*connection_, "INSERT INTO documents (collection, id, body) VALUES (?, ?, ?)",
+                  document.collection.toUtf8(), document.id, document.body);
+        }));
+    });
+}
+
+bool PersistentTomebase::RemoveFile(const QString& path) {
+    for (const char* sideFile : {"-wal", "-shm"})
+        QFile::remove(path + sideFile);
+    return QFile::remove(path) || !QFile::exists(path);
+}
+
+// Damage is mostly one page or a few. A scan stops at the first, so it starts again behind it, at a growing distance
+// until it finds documents again.
+void PersistentTomebase::Rescue(const QString& damaged) {
+    sqlite3* opened = nullptr;
+    sqlite3_open_v2(QFile::encodeName(damaged), &opened, SQLITE_OPEN_READONLY, nullptr);
+    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> file(opened, &sqlite3_close);
+    if (!file)
+        return;
+    int rescued = 0;
+    try {
+        Transaction([&] {
+            qint64 after = 0;
+            for (qint64 skip = 1; skip > 0 && skip < (qint64(1) << 40);) {
+                const auto take = [&](const StoredDocument& document) {
+                    Query(*connection_, "INSERT OR IGNORE INTO collections VALUES (?)", document.collection.toUtf8());
+                    Query(*connection_, "INSERT OR REPLACE INTO documents (collection, id, body) VALUES (?, ?, ?)",
+                          document.collection.toUtf8(), document.id, document.body);
+                    after = document.position;
+                    skip = 1;
+                    ++rescued;
+                };
+                const qint64 from = after;
+                if (ReadDocumentsAfter(*file, from, take) == SQLITE_DONE)
+                    break;
+                if (after == from)
+                    skip *= 2;
+                after += skip;
+            }
+        });
+    } catch (const DatabaseException& error) {
+        rescued = 0;
+        if (logger_)
+            logger_->LogWarning(kLogTag,
+                                "What still reads of the damaged file cannot be kept: " + QString(error.what()));
+        return;
+    }
+    if (logger_)
+        logger_->LogWarning(kLogTag, QString("The local database was damaged; %1 documents of it could still be read "
+                                             "and are kept")
+                                         .arg(rescued));
 }
 
 void PersistentTomebase::SetAside() {

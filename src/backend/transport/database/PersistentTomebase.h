@@ -17,15 +17,20 @@ class ILogger;
 /// Keeps the documents in one SQLite file that only its owner can read.
 class PersistentTomebase final : public IBackendDB {
 public:
-    /// Creates the file when it is missing. A corrupt one is set aside first. What cannot be read is logged, and
-    /// whether each write found room is told to `storage`.
+    /// Creates the file when it is missing. A corrupt one is set aside first, and what of it still reads is taken
+    /// into a fresh one. What cannot be read is logged, and whether each write found room is told to `storage`.
     explicit PersistentTomebase(QString path, ILogger* logger = nullptr, engine::Storage* storage = nullptr);
 
+    const QString& Path() const { return path_; }
     /// Renames the file to "NAME.corrupt-N", for someone to look into, and goes on with an empty one.
     void SetAside();
     bool WasSetAside() const { return wasSetAside_; }
-    /// Leaves a copy of the whole file as "NAME.corrupt-N", for someone to look into.
-    void KeepCopy();
+    /// Writes the whole content, without the pages of deleted documents, to a new file at `path`.
+    void WriteCopy(const QString& path);
+    /// Adds every document of `other`, in its order, replacing those of the same collection and id.
+    void TakeIn(const PersistentTomebase& other);
+    /// Removes the file at `path` with its side files.
+    static bool RemoveFile(const QString& path);
 
     bool IsEmpty() const override;
     void Clear() override;
@@ -41,6 +46,8 @@ private:
     void Open();
     void OpenWithoutRoom();
     QString FreeCopyName() const;
+    /// Copies the documents that can still be read out of a damaged file.
+    void Rescue(const QString& damaged);
     /// The documents that are JSON; the others are kept aside.
     data::Json Parsed(const QString& collection, const QByteArrayList& bodies) const;
     /// Copies a document beside the file, named by its content so that each is kept once, and takes it out.

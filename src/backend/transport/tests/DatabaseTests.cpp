@@ -93,7 +93,7 @@ TEST_F(DatabaseTest, EachCorruptFileIsSetAside) {
     }
 }
 
-TEST_F(DatabaseTest, DamageDeepInALargeFileSetsItAsideAtTheStartAfterItIsMet) {
+TEST_F(DatabaseTest, DamageDeepInALargeFileIsMetAndAtTheNextStartWhatStillReadsIsKept) {
     for (int id = 0; id < 1000; ++id)
         db->Put("History", id, std::string(1000, 'a'));
     db.reset();
@@ -105,7 +105,14 @@ TEST_F(DatabaseTest, DamageDeepInALargeFileSetsItAsideAtTheStartAfterItIsMet) {
     EXPECT_THROW(db->All("History", 0), DatabaseException);
     db.emplace(path);
     EXPECT_TRUE(db->WasSetAside());
-    EXPECT_TRUE(db->IsEmpty());
+    const auto kept = db->All("History", 0).size();
+    EXPECT_GT(kept, 980u) << "a few pages are lost";
+    EXPECT_LT(kept, 1000u);
+    EXPECT_TRUE(db->Find("History", 0) && db->Find("History", 999)) << "on both sides of the damage";
+    db->Put("History", 1000, "new");
+    db.emplace(path);
+    EXPECT_FALSE(db->WasSetAside());
+    EXPECT_EQ(db->All("History", 0).size(), kept + 1);
 }
 
 } // namespace
