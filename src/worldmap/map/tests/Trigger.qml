@@ -1,0 +1,4 @@
+import QtQuick
+import Zorbel.WorldMap
+
+LevelTrigger { level: 2 }
