@@ -116,16 +116,18 @@ private:
         });
     }
 
+    static constexpr char kNotDeletedPopup[] = "dashboard/settings/AccountNotDeletedPopup.qml";
+
     void AskToDeleteAccount() {
         // The deletion logs out, which leaves for the onboarding.
         popups_->Create<Vantrel::DoubleChoicePopup>("dashboard/settings/DeleteAccountPopup.qml", this)
-            .Setup(
-                [this] {
-                    Await(
-                        controller_->DeleteAccount(), [] {}, "dashboard/settings/AccountNotDeletedPopup.qml");
-                },
-                [this] { controller_->CancelDeleteAccount(); });
+            .Setup([this] { DeleteAccount(); }, [this] { controller_->CancelDeleteAccount(); });
         controller_->DeleteAccountPopupEvent();
+    }
+
+    void DeleteAccount() {
+        Await(
+            controller_->DeleteAccount(), [] {}, kNotDeletedPopup);
     }
 
     void Await(const rx::Observable<>& request, std::function<void()> succeeded, engine::Blueprint notCarriedOut = {}) {

@@ -32,9 +32,12 @@ std::optional<BackendError> ReadBackendError(const QByteArray& body) {
     }
 }
 
-/// The backend answers in JSON, or with nothing at all.
+/// The backend answers in JSON, or with nothing at all. What begins as its objects and lists do is its own, spoilt as
+/// it may be: the caller's reader judges that.
 bool IsBackendAnswer(const QByteArray& body) {
-    return body.isEmpty() || data::Json::accept(body.begin(), body.end());
+    const QByteArray text = body.trimmed();
+    return text.isEmpty() || text.startsWith('{') || text.startsWith('[') ||
+           data::Json::accept(text.begin(), text.end());
 }
 
 QString Summary(const engine::WebRequest& request) {
