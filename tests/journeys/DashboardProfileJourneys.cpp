@@ -89,25 +89,29 @@ TEST(DashboardProfiles, AChildIsCreatedRenamedAndDeletedThoughTheServiceFailsAtF
     EXPECT_FALSE(player.Sees("Delete")) << "the owner stays";
 }
 
-TEST(DashboardProfiles, OneTapMakesOneChildThoughTheLineDropsBeforeTheReply) {
-    TestPlayer player({.preferences = {kGlobalFlavour}});
-    const auto account = StartLoggedIn(player);
-    OpenDashboard(player);
-    player.Tap("AddChild");
-    player.Type("Name", "Leo");
-    player.Backend().FailNext({.method = "POST", .target = "/profiles/", .kind = Fault::Kind::DropAfterStoring});
-    player.Tap("Validate");
-    player.WaitToSee("NetworkErrorPopup");
-    player.Tap("PopupOk");
-    const auto creations = player.Backend().Requests("POST", "/profiles/");
-    EXPECT_EQ(std::ranges::count_if(creations, [](const auto& sent) { return sent.target.ends_with("/profiles/"); }),
-              1);
-    EXPECT_EQ(StoredProfiles(player, account).size(), 2u);
+TEST(DashboardProfiles, OneTapMakesOneChildThoughItsReplyIsLost) {
+    for (const auto lost : {Fault::Kind::DropAfterStoring, Fault::Kind::CutAfterStoring}) {
+        TestPlayer player({.preferences = {kGlobalFlavour}});
+        const auto account = StartLoggedIn(player, kTwoChildren);
+        OpenDashboard(player);
+        player.Tap("AddChild");
+        player.Type("Name", "Leo");
+        player.Backend().FailNext({.method = "POST", .target = "/profiles/", .kind = Fault::Kind::CutBeforeStoring});
+        player.Tap("Validate");
+        player.WaitToSee("NetworkErrorPopup");
+        player.Tap("PopupOk");
+        EXPECT_EQ(StoredProfiles(player, account).size(), 2u) << "the Leo who was there is not the one asked for";
+        EXPECT_TRUE(player.Reads("Leo")) << "the form is as it was";
 
-    player.Tap("Back");
-    player.WaitFor(kList);
-    player.WaitToSee("Profile_Leo");
-    EXPECT_THAT(Profiles(player).Profiles().Items(), SizeIs(2));
+        player.Backend().FailNext({.method = "POST", .target = "/profiles/", .kind = lost});
+        player.Tap("Validate");
+        player.WaitFor("ParentalDashboard/ToothbrushSelection");
+        EXPECT_EQ(StoredProfiles(player, account).size(), 3u);
+        player.Tap("Confirm");
+        player.WaitFor(kList);
+        EXPECT_THAT(Profiles(player).Profiles().Items(), SizeIs(3));
+        EXPECT_EQ(Profiles(player).Profiles().Items().back()->ID(), StoredProfiles(player, account)[2]["id"]);
+    }
 }
 
 TEST(DashboardProfiles, AnEmptyReplyToADeletionIsSuccess) {

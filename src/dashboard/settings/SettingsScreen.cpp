@@ -116,18 +116,25 @@ private:
         });
     }
 
+    static constexpr char kNotDeletedPopup[] = "dashboard/settings/AccountNotDeletedPopup.qml";
+
     void AskToDeleteAccount() {
         // The deletion logs out, which leaves for the onboarding.
         popups_->Create<Vantrel::DoubleChoicePopup>("dashboard/settings/DeleteAccountPopup.qml", this)
-            .Setup([this] { Await(controller_->DeleteAccount(), [] {}); },
-                   [this] { controller_->CancelDeleteAccount(); });
+            .Setup([this] { DeleteAccount(); }, [this] { controller_->CancelDeleteAccount(); });
         controller_->DeleteAccountPopupEvent();
     }
 
-    void Await(const rx::Observable<>& request, std::function<void()> succeeded) {
+    void DeleteAccount() {
+        Await(
+            controller_->DeleteAccount(), [] {}, kNotDeletedPopup);
+    }
+
+    void Await(const rx::Observable<>& request, std::function<void()> succeeded, engine::Blueprint notCarriedOut = {}) {
         busy.Set(true);
         CatchErrorAndShowPopup(request, *popups_, this,
-                               {.primaryEvent = logger_->GetEvent(Analytics::ScreenEngagement_RequestUserDataError)})
+                               {.notCarriedOut = std::move(notCarriedOut),
+                                .primaryEvent = logger_->GetEvent(Analytics::ScreenEngagement_RequestUserDataError)})
             .DoOnCompleted([this] { busy.Set(false); })
             .Subscribe(Life(), std::move(succeeded));
     }

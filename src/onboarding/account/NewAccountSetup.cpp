@@ -11,6 +11,7 @@
 #include "foundation/preferences/KeyValueStorage.h"
 #include "onboarding/flow/OnboardingControllerState.h"
 #include "platform/di/Container.h"
+#include "platform/engine/storage/Storage.h"
 #include "playerdata/profiles/IProfileFacade.h"
 #include "ui/releasenotes/ReleaseNotes.h"
 
@@ -25,7 +26,9 @@ rx::Observable<> NewAccountSetup::Create(const rx::Observable<Vantrel::AccountPt
             Apply(*connection_.Profiles().Value()->CurrentProfile().Value(), request.sendsBirthday);
         })
         .DoOnError([this, request](const rx::Error& error) {
-            if (Vantrel::WentUnanswered(error))
+            // Either way the backend may hold the account: a full disk fails the creation only once it has answered,
+            // when the device could not keep that answer.
+            if (Vantrel::WentUnanswered(error) || rx::ErrorAs<engine::StorageFull>(error))
                 state_.unansweredSignUp = request;
         });
 }

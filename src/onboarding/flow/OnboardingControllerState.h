@@ -55,7 +55,8 @@ public:
     int remainingTime = 0; ///< Seconds until another SMS may be asked for.
     Vantrel::ToothbrushModel toothbrushModel{};
     std::map<Vantrel::NotificationType, ReminderNotification> reminders;
-    /// A sign-up that got no answer, and so may have made its account all the same.
+    /// A sign-up that got no answer, or one that the device could not keep, and so may have made its account all the
+    /// same.
     std::optional<SignUpRequest> unansweredSignUp;
     /// A login has set up the account that such a sign-up made, so the onboarding ends as the sign-up would have.
     bool signUpFinishedByLogin = false;

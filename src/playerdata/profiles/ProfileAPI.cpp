@@ -1,5 +1,6 @@
 #include "playerdata/profiles/ProfileAPI.h"
 
+#include "backend/transport/account/BackendAccount.h"
 #include "backend/transport/dates/BackendDateParser.h"
 #include "playerdata/profiles/BackendProfile.h"
 
@@ -8,6 +9,7 @@ namespace {
 
 using enum HttpMethod;
 
+constexpr char kAccountPath[] = "/v3/accounts/@accountID/";
 constexpr char kProfilesPath[] = "/v4/accounts/@accountID/profiles/";
 constexpr char kProfilePath[] = "/v3/accounts/@accountID/profiles/@profileID/";
 constexpr char kToothbrushPath[] = "/v2/toothbrushes/accounts/@accountID/profiles/@profileID/";
@@ -58,6 +60,13 @@ std::optional<QString> BirthdayText(std::optional<QDate> date) {
     return date ? std::optional(BackendDateParser::ToBackendDateString(*date)) : std::nullopt;
 }
 
+ProfileValues CreatedValues(const BackendProfile& reply) {
+    return ProfileValues{.id = reply.id,
+                         .name = reply.first_name,
+                         .pictureUri = ToPictureURI(reply.picture),
+                         .birthday = BackendDateParser::TryParseBackendDate(reply.birthday)};
+}
+
 QDateTime FirstUse(const ProfileBrushHead& head) {
     return BackendDateParser::ParseBackendTimestamp(head.first_used);
 }
@@ -69,11 +78,16 @@ rx::Observable<ProfileValues> ProfileAPI::CreateProfile(const ProfileName& first
     const ProfileCreationData body{firstName.ToString(), ToBackendString(gender), ToBackendString(handedness),
                                    BirthdayText(birthdate)};
     const auto request = Request::Build(POST, kProfilesPath).WithPathParams(AccountParam{AccountID()}).WithBody(body);
-    return Fetch<BackendProfile>(request).Select([](const BackendProfile& reply) {
-        return ProfileValues{.id = reply.id,
-                             .name = reply.first_name,
-                             .pictureUri = ToPictureURI(reply.picture),
-                             .birthday = BackendDateParser::TryParseBackendDate(reply.birthday)};
+    return Fetch<BackendProfile>(request).Select(&CreatedValues);
+}
+
+rx::Observable<std::vector<ProfileValues>> ProfileAPI::FetchAccountProfiles() const {
+    const Request request = Request::Build(GET, kAccountPath).WithPathParams(AccountParam{AccountID()});
+    return Fetch<BackendAccount>(request).Select([](const BackendAccount& account) {
+        std::vector<ProfileValues> children;
+        for (const data::Json& profile : account.profiles)
+            children.push_back(CreatedValues(data::FromJson<BackendProfile>(profile)));
+        return children;
     });
 }
 

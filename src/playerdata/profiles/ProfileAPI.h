@@ -24,6 +24,8 @@ public:
 
     rx::Observable<ProfileValues> CreateProfile(const ProfileName& firstName, std::optional<QDate> birthdate,
                                                 Handedness handedness, Gender gender) const;
+    /// The account's profiles, each as `CreateProfile` gives it.
+    rx::Observable<std::vector<ProfileValues>> FetchAccountProfiles() const;
     rx::Observable<ProfileValues> FetchProfile(qint64 profileID) const;
     rx::Observable<> EditProfile(qint64 profileID, const ProfileName& firstName, std::optional<QDate> birthdate,
                                  int brushingDuration) const;

@@ -25,9 +25,30 @@ ProfileManager::ProfileManager(ProfileRepository& store, const ProfileAPI& api, 
 
 rx::Observable<ProfilePtr> ProfileManager::CreateProfile(const ProfileName& firstName, std::optional<QDate> birthdate,
                                                          Handedness handedness, Gender gender) {
-    return api_.CreateProfile(firstName, birthdate, handedness, gender).Select([this](const ProfileValues& values) {
-        return store_.SaveProfile(values);
-    });
+    return api_.CreateProfile(firstName, birthdate, handedness, gender)
+        .Catch<rx::Error>([this, firstName, birthdate, known = IDsOf(Profiles())](const rx::Error& error) {
+            return WentUnanswered(error) ? FindCreatedProfile(firstName, birthdate, known, error)
+                                         : rx::Throw<ProfileValues>(error);
+        })
+        .Select([this](const ProfileValues& values) { return store_.SaveProfile(values); });
+}
+
+rx::Observable<ProfileValues> ProfileManager::FindCreatedProfile(const ProfileName& firstName,
+                                                                 std::optional<QDate> birthdate,
+                                                                 const std::vector<qint64>& known,
+                                                                 const rx::Error& unanswered) const {
+    // The backend may have made the child before the line went quiet. If it did, he is on the account, of the name and
+    // birthday sent and unknown here; asking again would make him twice.
+    const auto isTheNewChild = [=](const ProfileValues& child) {
+        return std::ranges::find(known, child.id) == known.end() && child.name == firstName.ToString() &&
+               (!birthdate || child.birthday == birthdate);
+    };
+    return api_.FetchAccountProfiles()
+        .SelectMany([=](const std::vector<ProfileValues>& children) {
+            const auto made = std::ranges::find_if(children, isTheNewChild);
+            return made != children.end() ? rx::Return(*made) : rx::Throw<ProfileValues>(unanswered);
+        })
+        .Catch<rx::Error>([unanswered](const rx::Error&) { return rx::Throw<ProfileValues>(unanswered); });
 }
 
 rx::Observable<> ProfileManager::EditProfile(qint64 id, const ProfileName& firstName, std::optional<QDate> birthdate,

@@ -16,6 +16,7 @@ public:
     const ProfileList& Profiles() const { return store_.Profiles(); }
     rx::ReactiveProperty<ProfilePtr>& CurrentProfile() { return store_.CurrentProfile(); }
 
+    /// A creation whose answer never came looks for the child on the backend before it fails.
     rx::Observable<ProfilePtr> CreateProfile(const ProfileName& firstName, std::optional<QDate> birthdate,
                                              Handedness handedness, Gender gender);
     rx::Observable<> EditProfile(qint64 id, const ProfileName& firstName, std::optional<QDate> birthdate,
@@ -29,6 +30,11 @@ public:
     rx::Observable<> SyncProfilesBrushModels();
 
 private:
+    /// The child of that name and birthday on the account, unless it is among those `known`; else fails with
+    /// `unanswered`, the error of the creation.
+    rx::Observable<ProfileValues> FindCreatedProfile(const ProfileName& firstName, std::optional<QDate> birthdate,
+                                                     const std::vector<qint64>& known,
+                                                     const rx::Error& unanswered) const;
     rx::Observable<> ApplyChanges(const SyncUpdatedProfiles& changes);
     rx::Observable<> SyncProfile(qint64 id);
 

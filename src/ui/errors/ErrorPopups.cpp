@@ -43,8 +43,9 @@ void ErrorPopup::Show(IPopupFactory& popups, engine::Node* owner, const rx::Erro
             return notice->Tell(owner, event, action);
         return Open(popups, owner, deviceFault, event, {}, action, {});
     }
-    Open(popups, owner, blueprint ? blueprint : ErrorPopupFor(error, retry), primaryEvent, secondaryEvent,
-         primaryAction, secondaryAction);
+    const engine::Blueprint& chosen = notCarriedOut && !Vantrel::WentUnanswered(error) ? notCarriedOut : blueprint;
+    Open(popups, owner, chosen ? chosen : ErrorPopupFor(error, retry), primaryEvent, secondaryEvent, primaryAction,
+         secondaryAction);
 }
 
 } // namespace Zorbel

@@ -14,6 +14,9 @@ engine::Blueprint ErrorPopupFor(const rx::Error& error, bool retry = false);
 struct ErrorPopup {
     /// In place of the one for the error. Any popup will do.
     engine::Blueprint blueprint = {};
+    /// In place of that again where the error shows that the request was not carried out: for any error but that of
+    /// a request that left and was never answered, which the backend may well have done.
+    engine::Blueprint notCarriedOut = {};
     /// Whether the popup has two buttons, the primary one trying again.
     bool retry = false;
     IPopupFactory::Event primaryEvent = {};

@@ -1,3 +1,4 @@
+#include "backend/session/IAccountConnectionService.h"
 #include "dashboard/settings/countries/Countries.h"
 #include "foundation/localization/Language.h"
 #include "foundation/preferences/Toggles.h"
@@ -176,15 +177,27 @@ TEST_F(SettingsJourney, AnAccountIsDeletedOnlyWhenConfirmedAndTheServiceAgrees) 
     player.Tap("PopupSecondary");
     EXPECT_THAT(player.Backend().Requests("DELETE"), IsEmpty());
 
-    player.Backend().FailNext({.method = "DELETE"});
-    player.Tap("DeleteAccount");
-    player.Tap("PopupPrimary");
-    Dismiss("ErrorPopup");
+    const std::pair<Service::Fault, const char*> failures[] = {
+        {{.method = "DELETE"}, "AccountNotDeletedPopup"},
+        {{.method = "DELETE", .status = 200, .body = "<html><body>Log in to the Wi-Fi</body></html>"},
+         "AccountNotDeletedPopup"},
+        {{.method = "DELETE", .kind = Service::Fault::Kind::Stall}, "NetworkErrorPopup"},
+    };
+    for (const auto& [fault, popup] : failures) {
+        player.Backend().FailNext(fault);
+        player.Tap("DeleteAccount");
+        player.Tap("PopupPrimary");
+        player.WaitToSee(popup, 120);
+        EXPECT_EQ(player.Reads("Nothing was deleted"), popup == std::string("AccountNotDeletedPopup")) << popup;
+        player.Tap("PopupOk");
+        EXPECT_EQ(player.Screen(), "Settings") << popup;
+        EXPECT_TRUE(player.Resolve<Vantrel::IAccountConnectionService>().CurrentAccount().Value()) << popup;
+    }
 
     player.Tap("DeleteAccount");
     player.Tap("PopupPrimary");
     player.WaitFor("Onboarding");
-    EXPECT_EQ(player.Backend().Requests("DELETE").size(), 2);
+    EXPECT_EQ(player.Backend().Requests("DELETE").size(), 4);
 }
 
 TEST_F(SettingsJourney, ATipLeadsBackToItsOwnList) {

@@ -5,6 +5,7 @@
 #include "foundation/logging/CrashLogger.h"
 #include "foundation/preferences/KeyValueStorage.h"
 #include "playerdata/profiles/IProfile.h"
+#include "support/SmallDisk.h"
 #include "support/TestPlayer.h"
 #include "support/roads/Gate.h"
 #include "support/roads/Onboarding.h"
@@ -277,6 +278,7 @@ TEST(SignUp, WhenTheAccountIsMadeButTheAnswerLostALoginFinishesTheSignUp) {
         std::function<void(Player&)> tryAgain; ///< Ends on the popup that offers to log in.
         std::function<void(Player&)> logIn;
         const char* target;
+        bool fullDisk = false; ///< The answer comes, but the device cannot keep it.
     };
     const auto logInBySms = [](Player& player) {
         player.WaitToSee("GoToSignUp");
@@ -284,15 +286,13 @@ TEST(SignUp, WhenTheAccountIsMadeButTheAnswerLostALoginFinishesTheSignUp) {
         EnterSmsCode(player, Family().phoneNumber);
         player.Tap("Login");
     };
+    const auto sameCode = [](Player& player) {
+        player.Tap("CreateAccount");
+        player.WaitToSee("AccountMayExistPopup");
+    };
     const Road roads[] = {
-        {"the same code, which the account has spent",
-         {},
-         [](Player& player) {
-             player.Tap("CreateAccount");
-             player.WaitToSee("AccountMayExistPopup");
-         },
-         logInBySms,
-         "account_with_phone_number"},
+        {"the same code, which the account has spent", {}, sameCode, logInBySms, "account_with_phone_number"},
+        {"the same code, after a full disk", {}, sameCode, logInBySms, "account_with_phone_number", true},
         {"a new code",
          {},
          [](Player& player) {
@@ -318,7 +318,11 @@ TEST(SignUp, WhenTheAccountIsMadeButTheAnswerLostALoginFinishesTheSignUp) {
     };
     for (const auto& road : roads) {
         SCOPED_TRACE(road.what);
-        TestPlayer player({.preferences = road.preferences});
+        SmallDisk disk;
+        if (road.fullDisk && !disk.IsReady())
+            continue;
+        TestPlayer player(
+            {.dataFolder = road.fullDisk ? disk.DataFolder() : QString(), .preferences = road.preferences});
         ReachSignUp(player, family);
         if (road.preferences.isEmpty()) {
             EnterSmsCode(player, family.phoneNumber);
@@ -326,10 +330,14 @@ TEST(SignUp, WhenTheAccountIsMadeButTheAnswerLostALoginFinishesTheSignUp) {
             player.Type("Email", family.email);
             player.Type("EmailConfirmation", family.email);
         }
-        player.Backend().FailNext({.method = "POST", .target = road.target, .kind = Fault::Kind::CutAfterStoring});
+        if (road.fullDisk)
+            disk.Fill();
+        else
+            player.Backend().FailNext({.method = "POST", .target = road.target, .kind = Fault::Kind::CutAfterStoring});
         player.Tap("CreateAccount");
-        player.WaitToSee("TimeoutErrorPopup");
+        player.WaitToSee(road.fullDisk ? "StorageFullPopup" : "TimeoutErrorPopup");
         player.Tap("PopupOk");
+        disk.Free();
         road.tryAgain(player);
         player.Tap("PopupPrimary");
         road.logIn(player);

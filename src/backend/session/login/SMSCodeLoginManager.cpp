@@ -46,9 +46,10 @@ struct AccountCreationData {
 
 } // namespace
 
+// Each of these sends a text message or spends its code: none may reach the backend twice.
 rx::Observable<> SMSCodeLoginManager::RequestSMSCode(const QString& phoneNumber) {
     const auto request =
-        Request::Build(HttpMethod::GET, "/v3/accounts/smscode/").WithQuery(SMSCodeRequest{phoneNumber});
+        Request::Build(HttpMethod::GET, "/v3/accounts/smscode/").WithQuery(SMSCodeRequest{phoneNumber}).SentOnce();
     return sender_.Send<SMSCodeToken>(request)
         .First()
         .Do([this](const SMSCodeToken& reply) { verificationToken_ = reply.verification_token; })
@@ -58,7 +59,8 @@ rx::Observable<> SMSCodeLoginManager::RequestSMSCode(const QString& phoneNumber)
 rx::Observable<BackendAccount> SMSCodeLoginManager::LoginWithSMSCode(const QString& phoneNumber,
                                                                      const QString& verificationCode) {
     const AccountLoginData query{phoneNumber, verificationCode, verificationToken_};
-    return sender_.Send<BackendAccount>(Request::Build(HttpMethod::GET, kAccountWithPhoneNumber).WithQuery(query));
+    return sender_.Send<BackendAccount>(
+        Request::Build(HttpMethod::GET, kAccountWithPhoneNumber).WithQuery(query).SentOnce());
 }
 
 rx::Observable<BackendAccount> SMSCodeLoginManager::CreateSMSAccount(const QString& firstName,
@@ -72,7 +74,8 @@ rx::Observable<BackendAccount> SMSCodeLoginManager::CreateSMSAccount(const QStri
                                    .birthday = birthday,
                                    .country = country,
                                    .parentalConsent = parentalConsent};
-    return sender_.Send<BackendAccount>(Request::Build(HttpMethod::POST, kAccountWithPhoneNumber).WithBody(body));
+    return sender_.Send<BackendAccount>(
+        Request::Build(HttpMethod::POST, kAccountWithPhoneNumber).WithBody(body).SentOnce());
 }
 
 } // namespace Vantrel

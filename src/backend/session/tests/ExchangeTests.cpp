@@ -48,7 +48,7 @@ TEST_F(ExchangeTest, EveryKindOfReplyHasItsOutcome) {
         {{.status = 204}, "1 value", "bad reply"},
         {{.status = 200}, "1 value", "bad reply"},
         {{.status = 200, .body = "{}"}, "1 value", "bad reply"},
-        {{.status = 200, .body = "<html>"}, "1 value", "bad reply"},
+        {{.status = 200, .body = "<html>"}, "200"},
         {{.status = 401, .body = ErrorBody(401, 24)}, "401 InvalidRefreshToken"},
         {{.status = 400, .body = ErrorBody(400, 9999)}, "400 UnknownError"},
         {{.status = 400, .body = "{}"}, "400 NoError"},

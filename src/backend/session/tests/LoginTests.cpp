@@ -69,6 +69,37 @@ TEST_F(LoginTest, SignUpAndLoginByPhoneUseTheLatestCode) {
     EXPECT_EQ(Await(connection.LoginWithSMSCode(phone, LastCode()))->ID(), account->ID());
 }
 
+TEST_F(LoginTest, ACodeIsAskedForAndSpentOnceThoughTheLineDropsBeforeTheReply) {
+    const QString phone = "+86 138 0000 0000";
+    const QString email = "parent@example.org";
+    service.Seed({.phoneNumber = phone.toStdString()});
+    const struct {
+        std::string target;
+        std::function<rx::Observable<>()> send;
+    } roads[] = {
+        {"smscode", [&] { return connection.RequestSMSCode(phone); }},
+        {"account_with_phone_number",
+         [&] {
+             return connection.RequestSMSCode(phone).Then(
+                 rx::Defer([&] { return connection.LoginWithSMSCode(phone, LastCode()).AsUnit(); }));
+         }},
+        {"authorization_code", [&] { return connection.RequestMagicLink(email); }},
+        {"request_token",
+         [&] {
+             return connection.RequestMagicLink(email).Then(
+                 rx::Defer([&] { return connection.LoginWithTemporaryPassword(email, LastCode()).AsUnit(); }));
+         }},
+    };
+    for (const auto& [target, send] : roads) {
+        service.ClearRequests();
+        service.FailNext({.target = target, .kind = Zorbel::Service::Fault::Kind::DropAfterStoring});
+        EXPECT_THROW(Await(send()), NetworkException) << target << ": not the refusal of a spent code";
+        EXPECT_EQ(service.Requests({}, target).size(), 1u) << target;
+        EXPECT_FALSE(connection.CurrentAccount().Value());
+    }
+    EXPECT_EQ(service.Outbox().size(), 4u) << "one message for each request";
+}
+
 TEST_F(LoginTest, TheMailedPasswordLogsIn) {
     const auto seeded = service.Seed();
     Await(connection.RequestMagicLink("parent@example.org"));

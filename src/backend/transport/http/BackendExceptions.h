@@ -32,7 +32,7 @@ inline bool WentUnanswered(const rx::Error& error) {
     return rx::ErrorAs<NetworkException>(error) && !rx::ErrorAs<NetworkUnreachableException>(error);
 }
 
-/// The reply has an error status.
+/// The reply has an error status, or is not the backend's answer.
 class HttpException : public std::runtime_error {
 public:
     explicit HttpException(int status) : runtime_error("HTTP status " + std::to_string(status)), status_(status) {}

@@ -32,6 +32,14 @@ std::optional<BackendError> ReadBackendError(const QByteArray& body) {
     }
 }
 
+/// The backend answers in JSON, or with nothing at all. What begins as its objects and lists do is its own, spoilt as
+/// it may be: the caller's reader judges that.
+bool IsBackendAnswer(const QByteArray& body) {
+    const QByteArray text = body.trimmed();
+    return text.isEmpty() || text.startsWith('{') || text.startsWith('[') ||
+           data::Json::accept(text.begin(), text.end());
+}
+
 QString Summary(const engine::WebRequest& request) {
     return request.method + ' ' + Masking::MaskedUrl(request.url).toString();
 }
@@ -80,11 +88,11 @@ rx::Observable<QByteArray> NetworkRequestPerformer::OnReply(const engine::WebReq
                                                             const engine::WebResponse& reply) {
     const QString status = QString::number(reply.status);
     const QString length = QString::number(QString::fromUtf8(reply.body).size());
-    if (!reply.IsError()) {
+    if (!reply.IsError() && IsBackendAnswer(reply.body)) {
         logger_.Log(LogLevel::Info, kLogTag, "Server answered with code {0} and content {1}", true, {status, length});
         return reply.status == kNoContent ? rx::Empty<QByteArray>() : rx::Return(reply.body);
     }
-    if (const auto error = ReadBackendError(reply.body)) {
+    if (const auto error = reply.IsError() ? ReadBackendError(reply.body) : std::nullopt) {
         logger_.Log(LogLevel::Warning, kLogTag, kRefusal, true,
                     {status, Masking::WithoutEchoes(error->display_message, request),
                      QString::number(error->internal_error_code), Summary(request)});
@@ -92,7 +100,8 @@ rx::Observable<QByteArray> NetworkRequestPerformer::OnReply(const engine::WebReq
         return rx::Throw<QByteArray>(
             Reported(ConnectionErrorException(reply.status, id.value_or(ConnectionErrorID::UnknownError)), request));
     }
-    // Someone else's page may quote the request in any encoding, so only its length is safe to log.
+    // Someone else's page, such as a proxy's or a Wi-Fi login's, even with a success status: the backend said nothing.
+    // It may quote the request in any encoding, so only its length is safe to log.
     logger_.Log(LogLevel::Error, kLogTag, kFailure, true, {status, '<' + length + " characters>", Summary(request)});
     return rx::Throw<QByteArray>(Reported(HttpException(reply.status), request));
 }

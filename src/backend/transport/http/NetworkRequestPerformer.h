@@ -17,7 +17,8 @@ public:
     NetworkRequestPerformer(engine::IWebRequests& web, host::INetwork& network, ILogger& logger,
                             ICrashLogger& crashLogger);
 
-    /// The reply's text, no value for status 204, or one of the exceptions of BackendExceptions.h.
+    /// The reply's text, no value for status 204, or one of the exceptions of BackendExceptions.h. A reply that is not
+    /// the backend's, such as a page of HTML, is an `HttpException` whatever its status.
     rx::Observable<QByteArray> SendRequest(engine::WebRequest request);
 
 private:

@@ -33,7 +33,11 @@ engine::WebRequest WebRequestBuilder::BuildRequest(const Request& request) const
         {Header::kClientSignature, SignatureComputer::Compute(environment_->clientSecret, url.toEncoded())},
     };
     headers.insert(headers.end(), request.Headers().begin(), request.Headers().end());
-    return {.method = request.Method(), .url = url, .headers = std::move(headers), .body = request.Body()};
+    return {.method = request.Method(),
+            .url = url,
+            .headers = std::move(headers),
+            .body = request.Body(),
+            .sentOnce = request.SentOnce()};
 }
 
 QUrl WebRequestBuilder::AbsoluteUrl(const QString& endpoint) const {

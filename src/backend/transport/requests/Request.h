@@ -27,6 +27,9 @@ public:
     const QString& Endpoint() const { return endpoint_; }
     const std::optional<QByteArray>& Body() const { return body_; }
     const std::vector<Header>& Headers() const { return headers_; }
+    /// Whether the request spends something that works once, such as a one-time code: the network layer then never
+    /// sends it again by itself, whatever its method, for the copy would find it spent.
+    bool SentOnce() const { return sentOnce_; }
 
     /// Throws `std::invalid_argument` when the request has a header of that name already.
     Request& AddHeader(const QByteArray& name, const QByteArray& value);
@@ -38,6 +41,7 @@ private:
     QString endpoint_;
     std::optional<QByteArray> body_;
     std::vector<Header> headers_;
+    bool sentOnce_ = false;
 };
 
 /// Collects the records of a request. Each `With` leaves the builder it was called on unchanged.
@@ -55,6 +59,8 @@ public:
     [[nodiscard]] Builder WithBody(const Record& body) const {
         return With(&Builder::body_, std::optional(data::Serialize(body)));
     }
+    /// For a request that spends a one-time code: see `Request::SentOnce`.
+    [[nodiscard]] Builder SentOnce() const { return With(&Builder::sentOnce_, true); }
 
     /// Throws what `URLFormatter::Format` throws.
     operator Request() const;
@@ -75,6 +81,7 @@ private:
     URLFormatter::Parameters query_;
     URLFormatter::Parameters path_;
     std::optional<QByteArray> body_;
+    bool sentOnce_ = false;
 };
 
 } // namespace Vantrel

@@ -60,16 +60,18 @@ QNetworkReply* Start(QNetworkAccessManager& manager, const WebRequest& request) 
     sent.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
     sent.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
     sent.setTransferTimeout(kLongestSilenceMs);
-    if (request.method == "GET")
-        return manager.get(sent);
-    if (request.method == "HEAD")
-        return manager.head(sent);
     const QByteArray body = request.body.value_or(QByteArray());
-    if (IsSafeToRepeat(request.method))
-        return manager.sendCustomRequest(sent, request.method, body);
+    if (!request.sentOnce) {
+        if (request.method == "GET")
+            return manager.get(sent);
+        if (request.method == "HEAD")
+            return manager.head(sent);
+        if (IsSafeToRepeat(request.method))
+            return manager.sendCustomRequest(sent, request.method, body);
+    }
     // Qt sends a request again, unasked, when its connection closes before any reply. The backend may have carried
-    // it out already, so a request that is not safe to repeat gets a body that cannot be read twice: the drop is then
-    // an error like any other.
+    // it out already, so a request that must not be repeated gets a body that cannot be read twice, empty as it may
+    // be: the drop is then an error like any other.
     sent.setHeader(QNetworkRequest::ContentLengthHeader, body.size());
     sent.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
     auto* once = new OneTimeBody(body);

@@ -26,6 +26,9 @@ struct WebRequest {
     QUrl url{}; ///< http or https.
     WebHeaders headers{};
     std::optional<QByteArray> body{};
+    /// Never sent again when the connection drops before the reply, whatever the method: for a request that spends
+    /// something that works once, which a copy would find spent.
+    bool sentOnce = false;
     /// For the whole exchange. Without one, a request still fails after half a minute of silence.
     std::optional<rx::Duration> timeout{};
     /// `total` is -1 while it is unknown.
@@ -52,7 +55,8 @@ public:
 
     /// Sends on each subscription and gives the one reply, whatever its status, or fails with `WebError`; never inside
     /// the call. Unsubscribing aborts. A redirect is followed only within the same origin. Only a method that is safe
-    /// to repeat (GET, HEAD, PUT, OPTIONS) may be sent again when the connection drops before the reply.
+    /// to repeat (GET, HEAD, PUT, OPTIONS) may be sent again when the connection drops before the reply, and only
+    /// unless the request is `sentOnce`.
     virtual rx::Observable<WebResponse> Send(const WebRequest& request) = 0;
 };
 

@@ -54,6 +54,23 @@ TEST_F(WebRequestsTest, ARequestThatChangesSomethingIsSentOnceThoughTheLineDrops
     EXPECT_EQ(Outcome({.method = "POST", .url = answers.Url(), .body = "{\"name\": \"Leo\"}"}), "201 ok");
 }
 
+TEST_F(WebRequestsTest, ARequestSentOnceIsNeverRepeatedWhateverItsMethod) {
+    const struct {
+        QByteArray method;
+        bool sentOnce;
+        qsizetype copies;
+    } cases[] = {{"GET", false, 2}, {"GET", true, 1}, {"PUT", true, 1}, {"HEAD", true, 1}};
+    for (const auto& [method, sentOnce, copies] : cases) {
+        CannedServer hangsUp("");
+        EXPECT_THAT(Outcome({.method = method, .url = hangsUp.Url(), .sentOnce = sentOnce}),
+                    testing::EndsWith("Error"));
+        EXPECT_EQ(hangsUp.received.count(method + " /path"), copies) << method.toStdString() << sentOnce;
+    }
+    CannedServer answers("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok");
+    EXPECT_EQ(Outcome({.url = answers.Url(), .sentOnce = true}), "200 ok");
+    EXPECT_THAT(answers.received.toStdString(), testing::StartsWith("GET /path?token=secret HTTP/1.1"));
+}
+
 TEST_F(WebRequestsTest, HeadersNeverFollowARedirectToAnotherHost) {
     CannedServer other("HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n");
     CannedServer server("HTTP/1.1 302 Go\r\nContent-Length: 0\r\nLocation: " + other.Url().toEncoded() + "\r\n\r\n");
