@@ -54,10 +54,6 @@ struct SyncResult {
     DATA_FIELDS(profiles)
 };
 
-std::optional<QString> BirthdayText(std::optional<QDate> date) {
-    return date ? std::optional(BackendDateParser::ToBackendDateString(*date)) : std::nullopt;
-}
-
 QDateTime FirstUse(const ProfileBrushHead& head) {
     return BackendDateParser::ParseBackendTimestamp(head.first_used);
 }
@@ -67,7 +63,7 @@ QDateTime FirstUse(const ProfileBrushHead& head) {
 rx::Observable<ProfileValues> ProfileAPI::CreateProfile(const ProfileName& firstName, std::optional<QDate> birthdate,
                                                         Handedness handedness, Gender gender) const {
     const ProfileCreationData body{firstName.ToString(), ToBackendString(gender), ToBackendString(handedness),
-                                   BirthdayText(birthdate)};
+                                   BackendDateParser::ToBackendBirthdayString(birthdate)};
     const auto request = Request::Build(POST, kProfilesPath).WithPathParams(AccountParam{AccountID()}).WithBody(body);
     return Fetch<BackendProfile>(request).Select([](const BackendProfile& reply) {
         return ProfileValues{.id = reply.id,
@@ -87,7 +83,8 @@ rx::Observable<ProfileValues> ProfileAPI::FetchProfile(qint64 profileID) const {
 
 rx::Observable<> ProfileAPI::EditProfile(qint64 profileID, const ProfileName& firstName, std::optional<QDate> birthdate,
                                          int brushingDuration) const {
-    const ProfileEditionData body{firstName.ToString(), BirthdayText(birthdate), brushingDuration};
+    const ProfileEditionData body{firstName.ToString(), BackendDateParser::ToBackendBirthdayString(birthdate),
+                                  brushingDuration};
     return Send(ProfileRequest(PUT, kProfilePath, profileID).WithBody(body));
 }
 

@@ -13,13 +13,13 @@ namespace {
 
 using Purpose = Codes::Purpose;
 
-// Addresses are printed on a terminal, so neither kind may hold a control character.
 bool IsEmail(std::string_view text) {
-    return text.size() <= 254 && text.find('@') != std::string_view::npos && IsPrintable(text);
+    return text.size() <= 254 && text.find('@') != std::string_view::npos;
 }
 
 bool IsPhoneNumber(std::string_view text) {
-    return text.size() <= 32 && text.find_first_not_of("+0123456789 -.()") == std::string_view::npos;
+    return text.size() <= 32 && text.find_first_not_of("+0123456789 -.()") == std::string_view::npos &&
+           text.find_first_of("0123456789") != std::string_view::npos;
 }
 
 Id Registered(std::optional<Id> account) {
