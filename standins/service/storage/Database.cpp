@@ -21,7 +21,7 @@ CREATE TABLE IF NOT EXISTS tokens (
     account INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE, issued INTEGER NOT NULL, family TEXT);
 CREATE TABLE IF NOT EXISTS spent_tokens (
     refresh TEXT PRIMARY KEY, access TEXT NOT NULL, family TEXT NOT NULL,
-    account INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE, issued INTEGER NOT NULL);
+    account INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE, issued INTEGER NOT NULL, spent INTEGER);
 CREATE TABLE IF NOT EXISTS codes (
     token TEXT PRIMARY KEY, purpose INTEGER NOT NULL, subject NOT NULL, digits TEXT NOT NULL, expires INTEGER NOT NULL);
 CREATE TABLE IF NOT EXISTS guesses (
@@ -83,6 +83,9 @@ Database::Database(const std::filesystem::path& file, bool durable) : connection
         // A pair issued before refresh tokens had families is the first of its own.
         if (Run("SELECT name FROM pragma_table_info('tokens') WHERE name = 'family'").empty())
             RunScript("ALTER TABLE tokens ADD COLUMN family TEXT");
+        // A refresh token spent before its time was kept is past being sent again.
+        if (Run("SELECT name FROM pragma_table_info('spent_tokens') WHERE name = 'spent'").empty())
+            RunScript("ALTER TABLE spent_tokens ADD COLUMN spent INTEGER");
     });
 }
 

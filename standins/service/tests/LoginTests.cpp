@@ -125,7 +125,7 @@ TEST_F(LoginTest, ARefreshTokenServesOnceAndAReplayEndsAllThatCameFromIt) {
     EXPECT_EQ(Get(AccountPath("v3")).Error(), 5);
 
     const Json lost = Refresh(first).Parsed();
-    Wait(10min);
+    Wait(5s);
     const Json second = Refresh(first).Parsed();
     token = lost["access_token"];
     EXPECT_EQ(Get(AccountPath("v3")).Error(), 5) << "replaced by the retry";
@@ -135,7 +135,7 @@ TEST_F(LoginTest, ARefreshTokenServesOnceAndAReplayEndsAllThatCameFromIt) {
     token = second["access_token"];
     EXPECT_EQ(Get(AccountPath("v3")).status, 200) << "until its successor is used, for requests under way";
     token = third["access_token"];
-    EXPECT_EQ(Get(AccountPath("v5") + "last_connection/").Parsed()["last_connection"], "2021-03-04T01:11:01+0000");
+    EXPECT_EQ(Get(AccountPath("v5") + "last_connection/").Parsed()["last_connection"], "2021-03-04T01:01:06+0000");
     token = second["access_token"];
     EXPECT_EQ(Get(AccountPath("v3")).Error(), 5);
 
@@ -160,6 +160,28 @@ TEST_F(LoginTest, ARefreshTokenServesOnceAndAReplayEndsAllThatCameFromIt) {
     const Json fifth = Type(AskForMail().code).Parsed();
     Wait(std::chrono::days(366));
     EXPECT_EQ(Refresh(fifth).Error(), 24);
+}
+
+TEST_F(LoginTest, OnlyAQuickRepeatOfARefreshWithItsOwnPairGetsAPairInstead) {
+    const Json device = Json::parse(account.loginReply);
+    const Json unused = Refresh(device).Parsed();
+    Wait(5s);
+    Json copy = device;
+    copy["access_token"] = std::string(64, '0');
+    EXPECT_EQ(Refresh(copy).Error(), 24) << "the refresh token alone";
+    EXPECT_EQ(Refresh(device).Error(), 24) << "the login has ended";
+    token = unused["access_token"];
+    EXPECT_EQ(Get(AccountPath("v3")).Error(), 5);
+
+    // As a device that got the new pair but could not keep it sends the old one again when its access token ends.
+    const Json later = Type(AskForMail().code).Parsed();
+    const Json kept = Refresh(later).Parsed();
+    Wait(16s);
+    EXPECT_EQ(Refresh(later).Error(), 24) << "too late for a repeat";
+    for (const Json& pair : {later, kept}) {
+        token = pair["access_token"];
+        EXPECT_EQ(Get(AccountPath("v3")).Error(), 5);
+    }
 }
 
 TEST_F(LoginTest, AParentCanTakeTheirDataAndLeave) {
