@@ -52,7 +52,7 @@ Logins::Logins(Router& router, Accounts& accounts, Profiles& profiles, Tokens& t
         return Ok(tokens_.Refresh(Secret(call.query, "access_token"), Secret(call.query, "refresh_token")));
     });
     router.Add(Access::Account, "GET", "/v3/accounts/{account}/privateAccessToken/", [this](const Call& call) {
-        return Ok({{"access_token", tokens_.Issue(call.account)["access_token"]}});
+        return Ok({{"access_token", tokens_.Mint(call.request.Header("x-access-token"))}});
     });
 }
 

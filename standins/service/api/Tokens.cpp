@@ -16,17 +16,25 @@ constexpr std::int64_t kRepeatSeconds = 15;
 } // namespace
 
 Json Tokens::Issue(Id account) {
-    return Issue(account, nullptr, nullptr);
+    return Issue(account, nullptr, nullptr, false);
 }
 
-Json Tokens::Issue(Id account, const Json& replaces, const Json& family) {
+std::string Tokens::Mint(const std::string& accessToken) {
+    const auto caller = context_.database.First(
+        "SELECT account, ifnull(family, access) AS family, minted FROM tokens WHERE access = ?", {Digest(accessToken)});
+    if (!caller || caller->at("minted") != 0)
+        throw Refusal(403, ErrorId::Forbidden, "A minted token mints no other");
+    return Issue(caller->at("account"), nullptr, caller->at("family"), true)["access_token"];
+}
+
+Json Tokens::Issue(Id account, const Json& replaces, const Json& family, bool minted) {
     const std::string access = RandomHex(64);
     const std::string refresh = RandomHex(64);
     const auto now = context_.Now();
     context_.database.Run(
-        "INSERT INTO tokens (access, refresh, replaces, account, issued, family) VALUES (?1, ?2, ?3, ?4, ?5, "
-        "ifnull(?6, ?1))",
-        {Digest(access), Digest(refresh), replaces, account, now, family});
+        "INSERT INTO tokens (access, refresh, replaces, account, issued, family, minted) VALUES (?1, ?2, ?3, ?4, ?5, "
+        "ifnull(?6, ?1), ?7)",
+        {Digest(access), Digest(refresh), replaces, account, now, family, minted});
     return {{"id", account},
             {"access_token", access},
             {"refresh_token", refresh},
@@ -47,7 +55,7 @@ Json Tokens::Refresh(const std::string& accessToken, const std::string& refreshT
                               spent->at("spent").get<std::int64_t>() + kRepeatSeconds >= now;
         if (unused && repeated) {
             context_.database.Run("DELETE FROM tokens WHERE replaces = ?", {spent->at("access")});
-            return Issue(spent->at("account"), spent->at("access"), spent->at("family"));
+            return Issue(spent->at("account"), spent->at("access"), spent->at("family"), false);
         }
         context_.database.RunLasting("DELETE FROM tokens WHERE ifnull(family, access) = ?", {spent->at("family")});
         throw Refusal(401, ErrorId::InvalidRefreshToken, "This refresh token was used already");
@@ -64,7 +72,7 @@ Json Tokens::Refresh(const std::string& accessToken, const std::string& refreshT
         "INSERT INTO spent_tokens (refresh, access, family, account, issued, spent) VALUES (?, ?, ?, ?, ?, ?)",
         {pair->at("refresh"), pair->at("access"), pair->at("family"), pair->at("account"), pair->at("issued"), now});
     EndReplacedBy(*pair);
-    return Issue(pair->at("account"), pair->at("access"), pair->at("family"));
+    return Issue(pair->at("account"), pair->at("access"), pair->at("family"), false);
 }
 
 Id Tokens::Authenticate(const std::string& accessToken) {

@@ -18,11 +18,15 @@ public:
     /// been lost.
     Json Refresh(const std::string& accessToken, const std::string& refreshToken);
 
+    /// A further access token of the login that `accessToken` belongs to, for a link to open elsewhere. It lasts as
+    /// an access token does, ends with that login, cannot be refreshed and mints nothing.
+    std::string Mint(const std::string& accessToken);
+
     /// The account of a valid access token; refuses any other.
     Id Authenticate(const std::string& accessToken);
 
 private:
-    Json Issue(Id account, const Json& replaces, const Json& family);
+    Json Issue(Id account, const Json& replaces, const Json& family, bool minted);
     void EndReplacedBy(const Json& pair);
 
     const Context& context_;

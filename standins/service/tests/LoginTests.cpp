@@ -184,6 +184,29 @@ TEST_F(LoginTest, OnlyAQuickRepeatOfARefreshWithItsOwnPairGetsAPairInstead) {
     }
 }
 
+TEST_F(LoginTest, AMintedTokenEndsWithItsLoginLastsAnHourAndMintsNothing) {
+    const std::string mint = AccountPath("v3") + "privateAccessToken/";
+    const Json first = Json::parse(account.loginReply);
+    const std::string minted = Get(mint).Parsed()["access_token"];
+    token = minted;
+    EXPECT_EQ(Get(AccountPath("v3")).status, 200);
+    EXPECT_EQ(Get(mint).Error(), 2);
+    EXPECT_EQ(Refresh({{"access_token", minted}, {"refresh_token", minted}}).Error(), 24);
+
+    token = first["access_token"];
+    const Json second = Refresh(first).Parsed();
+    token = second["access_token"];
+    EXPECT_EQ(Get(AccountPath("v3")).status, 200);
+    EXPECT_EQ(Refresh(first).Error(), 24) << "replayed";
+    token = minted;
+    EXPECT_EQ(Get(AccountPath("v3")).Error(), 5) << "ended with its login";
+
+    token = Type(AskForMail().code).Parsed()["access_token"];
+    token = Get(mint).Parsed()["access_token"];
+    Wait(1h + 31s);
+    EXPECT_EQ(Get(AccountPath("v3")).Error(), 5) << "no longer than an access token";
+}
+
 TEST_F(LoginTest, AParentCanTakeTheirDataAndLeave) {
     Post(ProfilePath("v1") + "brushings/", Brushing("2021-03-04T10:05:00+0100"));
     token = Get(AccountPath("v3") + "privateAccessToken/").Parsed()["access_token"];
