@@ -15,7 +15,12 @@ struct Parent {
     Json parentalEmail{};
     bool parentalConsent = false;
     bool commercialOptIn = false;
+    Json country{}; ///< Two letters, as the device names its region.
 };
+
+/// A phone number as it is compared and stored: its digits, after a "+" when they begin with a calling code. With
+/// the `country` of the device that it was typed on, a national number is given that country's calling code.
+std::string NormalPhoneNumber(std::string_view typed, const Json& country = nullptr);
 
 /// The parents' accounts and their consent.
 class Accounts {
@@ -25,6 +30,9 @@ public:
     /// The caller gives the new account its first profile.
     Id Create(const Parent& parent);
     std::optional<Id> WithEmail(const std::string& email);
+    /// The account of a number in its normal form. It finds one stored as earlier versions stored numbers, as typed
+    /// and without a calling code, and stores that one in the normal form; it finds a number typed with or without
+    /// the calling code of the account's country.
     std::optional<Id> WithPhoneNumber(const std::string& phoneNumber);
 
     /// The wire form, without tokens. Refuses an account that was deleted.

@@ -103,18 +103,19 @@ HttpReply Logins::LogInByEmail(const Call& call) {
 }
 
 HttpReply Logins::SendSmsCode(const Call& call) {
-    const std::string phoneNumber = call.query.Text("phone_number", IsPhoneNumber);
+    const std::string phoneNumber = NormalPhoneNumber(call.query.Text("phone_number", IsPhoneNumber));
     const auto code = codes_.Issue(Purpose::Sms, phoneNumber);
     outbox_.Send({"sms", phoneNumber, code.digits, ""});
     return Ok({{"verification_token", code.token}});
 }
 
 HttpReply Logins::SignUpByPhone(const Call& call) {
-    const std::string phoneNumber = VerifiedPhoneNumber(call.body);
+    const Json country = call.body.OptionalText("country");
+    const std::string phoneNumber = NormalPhoneNumber(VerifiedPhoneNumber(call.body), country);
     if (accounts_.WithPhoneNumber(phoneNumber))
         throw Refusal(400, ErrorId::SMSAccountAlreadyExists, "This number has an account already");
-    const Id account =
-        accounts_.Create({.phoneNumber = phoneNumber, .parentalConsent = call.body.Flag("parental_consent")});
+    const Id account = accounts_.Create(
+        {.phoneNumber = phoneNumber, .parentalConsent = call.body.Flag("parental_consent"), .country = country});
     profiles_.Create(account, call.body);
     return Ok(LogIn(account));
 }
@@ -124,7 +125,7 @@ HttpReply Logins::LogInByPhone(const Call& call) {
 }
 
 std::string Logins::VerifiedPhoneNumber(const Fields& fields) {
-    std::string phoneNumber = fields.Text("phone_number", IsPhoneNumber);
+    std::string phoneNumber = NormalPhoneNumber(fields.Text("phone_number", IsPhoneNumber));
     // The game shows a 400 without an error id as a wrong code.
     if (!codes_.RedeemDigits(Purpose::Sms, phoneNumber, Secret(fields, "verification_code"),
                              Secret(fields, "verification_token")))

@@ -117,6 +117,45 @@ TEST_F(LoginTest, APhoneNeedsTheCodeAndTheTokenOfOneSms) {
     EXPECT_EQ(logIn(form["verification_code"], form["verification_token"]).Parsed()["id"], created["id"]);
 }
 
+TEST_F(LoginTest, ANumberIsOneInEveryFormAndWithItsCountrysCallingCode) {
+    const std::string path = "/v3/accounts/account_with_phone_number/";
+    const auto escaped = [](std::string number) {
+        for (std::size_t at = number.find_first_of("+ "); at != std::string::npos; at = number.find_first_of("+ ", at))
+            number.replace(at, 1, number[at] == '+' ? "%2B" : "%20");
+        return number;
+    };
+    const auto sms = [&](const std::string& number) {
+        Json form = Get("/v3/accounts/smscode/?phone_number=" + escaped(number)).Parsed();
+        form.update({{"phone_number", number}, {"verification_code", service->Outbox().back().code}});
+        return form;
+    };
+    const auto logIn = [&](const std::string& number) {
+        const Json form = sms(number);
+        return Get(path + "?phone_number=" + escaped(number) +
+                   "&verification_code=" + form["verification_code"].get<std::string>() +
+                   "&verification_token=" + form["verification_token"].get<std::string>());
+    };
+    const auto signUp = [&](const std::string& number, const std::string& country) {
+        Json form = sms(number);
+        form.update({{"first_name", "Li"}, {"country", country}});
+        return Post(path, form);
+    };
+
+    const auto old = service->Seed({.email = "", .phoneNumber = "138 0000 0999"});
+    for (const char* typed : {"138 0000 0999", "+86 138 0000 0999", "0086 13800000999"})
+        EXPECT_EQ(logIn(typed).Parsed()["id"], old.id) << "stored as typed, " << typed;
+
+    const Json created = signUp("138 0000 0312", "CN").Parsed();
+    EXPECT_EQ(created["phone_number"], "+8613800000312");
+    for (const char* typed : {"13800000312", "+86 138-0000-0312"})
+        EXPECT_EQ(logIn(typed).Parsed()["id"], created["id"]) << typed;
+    EXPECT_EQ(signUp("+8613800000312", "CN").Error(), 425);
+
+    const Json french = signUp("06 12 34 56 78", "FR").Parsed();
+    EXPECT_EQ(logIn("+33 6 12 34 56 78").Parsed()["id"], french["id"]);
+    EXPECT_EQ(logIn("+86 612345678").Error(), 153) << "another country's code";
+}
+
 TEST_F(LoginTest, ARefreshTokenServesOnceAndAReplayEndsAllThatCameFromIt) {
     const Json first = Json::parse(account.loginReply);
     Wait(1h + 1s);

@@ -57,6 +57,22 @@ TEST(Login, APhoneNumberIsOneHoweverItsDigitsAreGrouped) {
     ExpectSameChild(tablet);
 }
 
+TEST(Login, ANumberReachesItsAccountInTheFormsOfEarlierVersionsAndWithItsCallingCode) {
+    const struct {
+        const char* stored;
+        const char* typed;
+    } cases[] = {{"138 0000 0999", "138 0000 0999"}, {"13800000312", "+86 138 0000 0312"}};
+    for (const auto& [stored, typed] : cases) {
+        TestPlayer player;
+        player.Backend().Seed({.email = "", .phoneNumber = stored});
+        ReachWelcome(player);
+        player.Tap("GoToLogin");
+        EnterSmsCode(player, typed);
+        player.Tap("Login");
+        player.WaitFor("Home");
+    }
+}
+
 TEST(Login, AnAddressIsTakenWithoutTheBlanksThatAKeyboardLeaves) {
     TestPlayer player({.preferences = {kGlobalFlavour}});
     player.Backend().Seed();
