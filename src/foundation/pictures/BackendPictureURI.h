@@ -33,6 +33,9 @@ public:
     const QUrl& GetUri() const { return uri_; }
     /// Whether the address has the public form and lies on the host `publicDomain` or one of its subdomains.
     bool IsFromPublicBucket(const QString& publicDomain) const;
+    /// Whether the address lies on the host of its form: a public one on `publicDomain` or one of its subdomains, a
+    /// private one on the backend's own scheme, host and port, those of `backend`.
+    bool IsFromItsHost(const QString& publicDomain, const QUrl& backend) const;
     bool IsPublic() const;
     QString GetProfileID() const;
     QStringList GetOpaqueIDs() const;
