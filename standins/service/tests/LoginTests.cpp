@@ -62,32 +62,42 @@ TEST_F(LoginTest, AMailLogsInOnceAndOnlyForAWhile) {
     EXPECT_EQ(Type(mail.code).Error(), 25);
 }
 
-TEST_F(LoginTest, WrongGuessesCountAcrossNewCodesAndRestartsUntilTheLockOutEnds) {
+TEST_F(LoginTest, FiveWrongGuessesAtSentCodesLockOutWithAReplyOfTheirOwnAndNoCodeIsSentMeanwhile) {
     const Message older = AskForMail();
     Message mail = AskForMail();
     EXPECT_EQ(Post(kRequestToken, CodeOf(older)).Error(), 255) << "a new mail ends the older one";
-    for (int guess = 0; guess < 5; ++guess) {
+    for (int guess = 0; guess < 4; ++guess) {
         EXPECT_EQ(Type(guess == 0 ? older.code : "000000").Error(), 25);
         mail = AskForMail();
         Restart();
     }
-    EXPECT_EQ(Type(mail.code).Error(), 25) << "locked out";
+    EXPECT_EQ(Type("000000").Parsed()["retry_after"], 3600) << "the fifth";
+    EXPECT_EQ(Type(mail.code).Error(), 429) << "the right code too";
     Wait(59min);
-    EXPECT_EQ(Type(AskForMail().code).Error(), 25) << "still locked out";
+    const Answer asked = Post("/v1/accounts/authorization_code/", {{"email", kEmail}});
+    EXPECT_EQ(asked.Error(), 429);
+    EXPECT_EQ(asked.Parsed()["retry_after"], 60);
+    EXPECT_TRUE(service->Outbox().empty()) << "no mail while locked out";
     Wait(1min);
-    EXPECT_EQ(Type(mail.code).Error(), 25) << "ended by a newer mail";
     EXPECT_EQ(Type(AskForMail().code).Parsed()["id"], account.id);
 
-    const auto signUp = [&](bool rightCode) {
-        Json form = Get("/v3/accounts/smscode/?phone_number=555").Parsed();
-        form.update({{"phone_number", "555"},
-                     {"verification_code", rightCode ? service->Outbox().back().code : "000000"},
-                     {"first_name", "Li"}});
-        return Post("/v3/accounts/account_with_phone_number/", form);
+    const auto signUp = [&](const std::string& code, const std::string& smsToken) {
+        return Post("/v3/accounts/account_with_phone_number/", {{"phone_number", "555"},
+                                                                {"verification_code", code},
+                                                                {"verification_token", smsToken},
+                                                                {"first_name", "Li"}});
     };
-    for (int guess = 0; guess < 5; ++guess)
-        EXPECT_EQ(signUp(false).Error(), 0);
-    EXPECT_EQ(signUp(true).Error(), 0) << "a number is locked out like an account";
+    const std::string smsToken = Get("/v3/accounts/smscode/?phone_number=555").Parsed()["verification_token"];
+    const std::string code = service->Outbox().back().code;
+    for (int guess = 0; guess < 6; ++guess)
+        EXPECT_EQ(signUp("000000", std::string(32, 'a')).Error(), 0)
+            << "a token that was never sent counts for nothing";
+    for (int guess = 0; guess < 4; ++guess)
+        EXPECT_EQ(signUp("000000", smsToken).Error(), 0);
+    EXPECT_EQ(signUp("000000", smsToken).Error(), 429) << "a number is locked out like an account";
+    EXPECT_EQ(signUp(code, smsToken).Error(), 429);
+    EXPECT_EQ(Get("/v3/accounts/smscode/?phone_number=555").Error(), 429);
+    EXPECT_EQ(service->Outbox().back().code, code) << "no SMS while locked out";
 }
 
 TEST_F(LoginTest, APhoneNeedsTheCodeAndTheTokenOfOneSms) {

@@ -21,7 +21,8 @@ constexpr int kNoContent = 204;
 struct BackendError {
     int internal_error_code = 0;
     QString display_message;
-    DATA_FIELDS(internal_error_code, display_message)
+    std::optional<qint64> retry_after; // Seconds.
+    DATA_FIELDS(internal_error_code, display_message, retry_after)
 };
 
 std::optional<BackendError> ReadBackendError(const QByteArray& body) {
@@ -89,8 +90,10 @@ rx::Observable<QByteArray> NetworkRequestPerformer::OnReply(const engine::WebReq
                     {status, Masking::WithoutEchoes(error->display_message, request),
                      QString::number(error->internal_error_code), Summary(request)});
         const auto id = data::EnumFromNumber<ConnectionErrorID>(error->internal_error_code);
-        return rx::Throw<QByteArray>(
-            Reported(ConnectionErrorException(reply.status, id.value_or(ConnectionErrorID::UnknownError)), request));
+        return rx::Throw<QByteArray>(Reported(
+            ConnectionErrorException(reply.status, id.value_or(ConnectionErrorID::UnknownError),
+                                     std::chrono::seconds(std::max<qint64>(error->retry_after.value_or(0), 0))),
+            request));
     }
     // Someone else's page may quote the request in any encoding, so only its length is safe to log.
     logger_.Log(LogLevel::Error, kLogTag, kFailure, true, {status, '<' + length + " characters>", Summary(request)});
