@@ -98,15 +98,12 @@ std::optional<Id> Accounts::WithPhoneNumber(const std::string& phoneNumber) {
     return std::nullopt;
 }
 
-std::string NormalPhoneNumber(std::string_view typed, const Json& country) {
+std::string NormalPhoneNumber(std::string_view typed) {
     std::string digits;
     std::ranges::copy_if(typed, std::back_inserter(digits), [](char c) { return c >= '0' && c <= '9'; });
     if (const auto first = typed.find_first_not_of(" -.()"); first != std::string_view::npos && typed[first] == '+')
         return '+' + digits;
-    if (digits.starts_with("00"))
-        return '+' + digits.substr(2);
-    const auto code = country.is_string() ? kCallingCodes.find(country.get<std::string>()) : kCallingCodes.end();
-    return code == kCallingCodes.end() ? digits : '+' + code->second + std::string(WithoutTrunkPrefix(digits));
+    return digits.starts_with("00") ? '+' + digits.substr(2) : digits;
 }
 
 Json Accounts::Row(Id account) {

@@ -15,12 +15,11 @@ struct Parent {
     Json parentalEmail{};
     bool parentalConsent = false;
     bool commercialOptIn = false;
-    Json country{}; ///< Two letters, as the device names its region.
+    Json country{}; ///< Two letters, as the device names its region: its calling code may go with a national number.
 };
 
-/// A phone number as it is compared and stored: its digits, after a "+" when they begin with a calling code. With
-/// the `country` of the device that it was typed on, a national number is given that country's calling code.
-std::string NormalPhoneNumber(std::string_view typed, const Json& country = nullptr);
+/// A phone number as it is compared and stored: its digits, after a "+" when they begin with a calling code.
+std::string NormalPhoneNumber(std::string_view typed);
 
 /// The parents' accounts and their consent.
 class Accounts {

@@ -111,7 +111,7 @@ HttpReply Logins::SendSmsCode(const Call& call) {
 
 HttpReply Logins::SignUpByPhone(const Call& call) {
     const Json country = call.body.OptionalText("country");
-    const std::string phoneNumber = NormalPhoneNumber(VerifiedPhoneNumber(call.body), country);
+    const std::string phoneNumber = VerifiedPhoneNumber(call.body);
     if (accounts_.WithPhoneNumber(phoneNumber))
         throw Refusal(400, ErrorId::SMSAccountAlreadyExists, "This number has an account already");
     const Id account = accounts_.Create(
