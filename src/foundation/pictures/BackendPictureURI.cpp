@@ -66,6 +66,14 @@ bool BackendPictureURI::IsFromPublicBucket(const QString& publicDomain) const {
     return IsPublic() && !domain.isEmpty() && (host == domain || host.endsWith('.' + domain));
 }
 
+bool BackendPictureURI::MayBeFetched(const QString& publicDomain, const QUrl& backend) const {
+    if (IsPublic())
+        return IsFromPublicBucket(publicDomain);
+    const auto port = [](const QUrl& address) { return address.port(address.scheme() == "https" ? 443 : 80); };
+    return !backend.host().isEmpty() && uri_.scheme() == backend.scheme() && uri_.host() == backend.host() &&
+           port(uri_) == port(backend);
+}
+
 QString BackendPictureURI::GetProfileID() const {
     return Segments(uri_).at(ProfileSegment(uri_)).chopped(1);
 }

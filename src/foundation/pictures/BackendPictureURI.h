@@ -33,9 +33,11 @@ public:
     const QUrl& GetUri() const { return uri_; }
     /// Whether the address has the public form and lies on the host `publicDomain` or one of its subdomains.
     bool IsFromPublicBucket(const QString& publicDomain) const;
+    /// Whether the address lies on the host of its form: a public one on `publicDomain` or one of its subdomains, a
+    /// private one on the backend's own scheme, host and port, those of `backend`.
+    /// Every loader asks this before it fetches the address.
+    bool MayBeFetched(const QString& publicDomain, const QUrl& backend) const;
     bool IsPublic() const;
-    /// Whether a loader may fetch the address: a public one only from the host `publicDomain` or its subdomains.
-    bool MayBeFetched(const QString& publicDomain) const { return !IsPublic() || IsFromPublicBucket(publicDomain); }
     QString GetProfileID() const;
     QStringList GetOpaqueIDs() const;
     CachedPicFileName AsCachedPicFileName() const;

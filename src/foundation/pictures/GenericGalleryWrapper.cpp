@@ -35,8 +35,8 @@ QImage LoadPictureFromLocal(const QUrl& uri) {
 
 GenericGalleryWrapper::GenericGalleryWrapper(const host::IApplication& application, const host::Settings& settings,
                                              engine::IWebRequests& web, engine::FrameLoop& loop)
-    : dataFolder_(application.DataFolder()), publicDomain_(settings.Get("pictures.domain")), web_(web), loop_(loop),
-      diskCache_(dataFolder_) {}
+    : dataFolder_(application.DataFolder()), publicDomain_(settings.Get("pictures.domain")),
+      backend_(settings.Get("backend.url")), web_(web), loop_(loop), diskCache_(dataFolder_) {}
 
 QUrl GenericGalleryWrapper::GetPathRelativeToStorage(const QUrl& absoluteUri) const {
     if (!absoluteUri.isLocalFile())
@@ -122,7 +122,7 @@ engine::Routine GenericGalleryWrapper::FetchAvatar(DownloadQueueObject item) {
     const BackendPictureURI address(uri);
     const QString fileName = address.AsCachedPicFileName().Serialize();
     if (!IsInPersistentCache(fileName)) {
-        if (!address.MayBeFetched(publicDomain_))
+        if (!address.MayBeFetched(publicDomain_, backend_))
             throw std::invalid_argument("A public picture is fetched only from the picture host");
         co_await DownloadImage(uri, fileName);
     }

@@ -77,6 +77,7 @@ private:
 
     QString dataFolder_;
     QString publicDomain_;
+    QUrl backend_;
     engine::IWebRequests& web_;
     engine::FrameLoop& loop_;
     AvatarCache diskCache_;

@@ -27,8 +27,16 @@ const char* RefusalPopupFor(Vantrel::ConnectionErrorID errorID) {
     case WrongPassword:
     case InvalidSMSCode: return "onboarding/account/WrongCodePopup.qml";
     case InvalidPhoneNumber: return "onboarding/account/WrongNumberPopup.qml";
+    case TooManyAttempts: return "onboarding/account/LockedOutPopup.qml";
     default: return nullptr;
     }
+}
+
+/// The minutes, begun ones included, that a lock-out has left; one at least.
+qint64 MinutesToWait(const rx::Error& error) {
+    const auto left =
+        std::chrono::ceil<std::chrono::minutes>(rx::ErrorAs<Vantrel::ConnectionErrorException>(error)->RetryAfter());
+    return std::max<qint64>(left.count(), 1);
 }
 
 } // namespace
@@ -40,9 +48,11 @@ void ErrorPopupHandler::ShowFailure(const rx::Error& error, Action action, Event
         ShowTimeoutErrorPopup(std::move(action));
     else if (rx::ErrorAs<Vantrel::NetworkUnreachableException>(error))
         ShowNetworkUnreachablePopup(std::move(action));
-    else if (const char* refusal = RefusalPopupFor(ErrorID(error)))
-        ShowErrorPopup(refusal, std::move(action), event);
-    else
+    else if (const char* refusal = RefusalPopupFor(ErrorID(error))) {
+        auto& popup = ShowErrorPopup(refusal, std::move(action), event);
+        if (ErrorID(error) == TooManyAttempts)
+            popup.SetReplacements({MinutesToWait(error)});
+    } else
         ShowErrorPopup(ErrorPopupFor(error), std::move(action), event);
 }
 
@@ -81,8 +91,8 @@ void ErrorPopupHandler::ShowNetworkUnreachablePopup(Action action) {
     ShowErrorPopup("ui/errors/NetworkErrorPopup.qml", std::move(action));
 }
 
-void ErrorPopupHandler::ShowErrorPopup(const engine::Blueprint& blueprint, Action action, Event primaryEvent,
-                                       Event secondaryEvent) {
+Vantrel::Popup& ErrorPopupHandler::ShowErrorPopup(const engine::Blueprint& blueprint, Action action, Event primaryEvent,
+                                                  Event secondaryEvent) {
     const auto record = [this](Event event) { return event ? analytics_.GetEvent(*event) : std::nullopt; };
     auto& popup = popups_.Create<Vantrel::Popup>(blueprint, owner_, record(primaryEvent), record(secondaryEvent));
     // A caller that knows of no choice gets its action run whichever way the popup is closed.
@@ -90,6 +100,7 @@ void ErrorPopupHandler::ShowErrorPopup(const engine::Blueprint& blueprint, Actio
         choice->Setup(action, secondaryEvent ? Action() : action);
     else
         dynamic_cast<Vantrel::SingleChoicePopup&>(popup).Setup(std::move(action));
+    return popup;
 }
 
 } // namespace Zorbel::Onboarding

@@ -11,6 +11,9 @@ class Node;
 namespace Zorbel {
 class IPopupFactory;
 }
+namespace Vantrel {
+class Popup;
+}
 
 namespace Zorbel::Onboarding {
 
@@ -39,8 +42,8 @@ public:
 
 private:
     void OfferLogin(const engine::Blueprint& blueprint);
-    void ShowErrorPopup(const engine::Blueprint& blueprint, Action action, Event primaryEvent = {},
-                        Event secondaryEvent = {});
+    Vantrel::Popup& ShowErrorPopup(const engine::Blueprint& blueprint, Action action, Event primaryEvent = {},
+                                   Event secondaryEvent = {});
 
     engine::Node* owner_;
     IPopupFactory& popups_;

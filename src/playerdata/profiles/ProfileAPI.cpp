@@ -56,10 +56,6 @@ struct SyncResult {
     DATA_FIELDS(profiles)
 };
 
-std::optional<QString> BirthdayText(std::optional<QDate> date) {
-    return date ? std::optional(BackendDateParser::ToBackendDateString(*date)) : std::nullopt;
-}
-
 ProfileValues CreatedValues(const BackendProfile& reply) {
     return ProfileValues{.id = reply.id,
                          .name = reply.first_name,
@@ -76,7 +72,7 @@ QDateTime FirstUse(const ProfileBrushHead& head) {
 rx::Observable<ProfileValues> ProfileAPI::CreateProfile(const ProfileName& firstName, std::optional<QDate> birthdate,
                                                         Handedness handedness, Gender gender) const {
     const ProfileCreationData body{firstName.ToString(), ToBackendString(gender), ToBackendString(handedness),
-                                   BirthdayText(birthdate)};
+                                   BackendDateParser::ToBackendBirthdayString(birthdate)};
     const auto request = Request::Build(POST, kProfilesPath).WithPathParams(AccountParam{AccountID()}).WithBody(body);
     return Fetch<BackendProfile>(request).Select(&CreatedValues);
 }
@@ -101,7 +97,8 @@ rx::Observable<ProfileValues> ProfileAPI::FetchProfile(qint64 profileID) const {
 
 rx::Observable<> ProfileAPI::EditProfile(qint64 profileID, const ProfileName& firstName, std::optional<QDate> birthdate,
                                          int brushingDuration) const {
-    const ProfileEditionData body{firstName.ToString(), BirthdayText(birthdate), brushingDuration};
+    const ProfileEditionData body{firstName.ToString(), BackendDateParser::ToBackendBirthdayString(birthdate),
+                                  brushingDuration};
     return Send(ProfileRequest(PUT, kProfilePath, profileID).WithBody(body));
 }
 

@@ -19,6 +19,35 @@ std::optional<Id> IdOf(const std::optional<Json>& row) {
     return row ? std::optional(row->at("id").get<Id>()) : std::nullopt;
 }
 
+/// The calling codes of the countries that the game is sold in.
+const std::map<std::string, std::string, std::less<>> kCallingCodes{
+    {"AU", "61"}, {"CA", "1"},  {"CN", "86"}, {"FR", "33"}, {"GB", "44"},
+    {"IN", "91"}, {"NZ", "64"}, {"RU", "7"},  {"US", "1"},
+};
+
+/// Without the one leading "0" with which many countries begin a number dialled at home.
+std::string_view WithoutTrunkPrefix(std::string_view national) {
+    return national.starts_with('0') ? national.substr(1) : national;
+}
+
+/// Whether `international` is `national` with a calling code: that of `country`, or any when it is unknown.
+bool WithCallingCode(std::string_view international, std::string_view national, const Json& country) {
+    for (const auto& [region, code] : kCallingCodes) {
+        if ((country.is_null() || country == region) &&
+            international == '+' + code + std::string(WithoutTrunkPrefix(national)))
+            return true;
+    }
+    return false;
+}
+
+bool SameNumber(const std::string& stored, const std::string& typed, const Json& country) {
+    if (stored == typed)
+        return true;
+    if (stored.starts_with('+') == typed.starts_with('+'))
+        return false;
+    return stored.starts_with('+') ? WithCallingCode(stored, typed, country) : WithCallingCode(typed, stored, country);
+}
+
 } // namespace
 
 Accounts::Accounts(const Context& context, Router& router, Profiles& profiles, Codes& codes, MessageOutbox& outbox)
@@ -42,9 +71,10 @@ Accounts::Accounts(const Context& context, Router& router, Profiles& profiles, C
 
 Id Accounts::Create(const Parent& parent) {
     return database_.Insert(
-        "INSERT INTO accounts (email, phone_number, parental_email, parental_consent, commercial_opt_in) VALUES (?, ?, "
-        "?, ?, ?)",
-        {parent.email, parent.phoneNumber, parent.parentalEmail, parent.parentalConsent, parent.commercialOptIn});
+        "INSERT INTO accounts (email, phone_number, parental_email, parental_consent, commercial_opt_in, country) "
+        "VALUES (?, ?, ?, ?, ?, ?)",
+        {parent.email, parent.phoneNumber, parent.parentalEmail, parent.parentalConsent, parent.commercialOptIn,
+         parent.country});
 }
 
 std::optional<Id> Accounts::WithEmail(const std::string& email) {
@@ -52,7 +82,28 @@ std::optional<Id> Accounts::WithEmail(const std::string& email) {
 }
 
 std::optional<Id> Accounts::WithPhoneNumber(const std::string& phoneNumber) {
-    return IdOf(database_.First("SELECT id FROM accounts WHERE phone_number = ?", {phoneNumber}));
+    if (const auto exact = IdOf(database_.First("SELECT id FROM accounts WHERE phone_number = ?", {phoneNumber})))
+        return exact;
+    for (const Json& row :
+         database_.Run("SELECT id, phone_number, country FROM accounts WHERE phone_number NOT NULL")) {
+        const auto& asStored = row["phone_number"].get_ref<const std::string&>();
+        const std::string stored = NormalPhoneNumber(asStored);
+        if (!SameNumber(stored, phoneNumber, row["country"]))
+            continue;
+        if (stored != asStored || phoneNumber.starts_with('+'))
+            database_.Run("UPDATE accounts SET phone_number = ? WHERE id = ?",
+                          {stored.starts_with('+') ? stored : phoneNumber, row["id"]});
+        return row["id"].get<Id>();
+    }
+    return std::nullopt;
+}
+
+std::string NormalPhoneNumber(std::string_view typed) {
+    std::string digits;
+    std::ranges::copy_if(typed, std::back_inserter(digits), [](char c) { return c >= '0' && c <= '9'; });
+    if (const auto first = typed.find_first_not_of(" -.()"); first != std::string_view::npos && typed[first] == '+')
+        return '+' + digits;
+    return digits.starts_with("00") ? '+' + digits.substr(2) : digits;
 }
 
 Json Accounts::Row(Id account) {

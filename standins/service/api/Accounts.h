@@ -15,7 +15,11 @@ struct Parent {
     Json parentalEmail{};
     bool parentalConsent = false;
     bool commercialOptIn = false;
+    Json country{}; ///< Two letters, as the device names its region: its calling code may go with a national number.
 };
+
+/// A phone number as it is compared and stored: its digits, after a "+" when they begin with a calling code.
+std::string NormalPhoneNumber(std::string_view typed);
 
 /// The parents' accounts and their consent.
 class Accounts {
@@ -25,6 +29,9 @@ public:
     /// The caller gives the new account its first profile.
     Id Create(const Parent& parent);
     std::optional<Id> WithEmail(const std::string& email);
+    /// The account of a number in its normal form. It finds one stored as earlier versions stored numbers, as typed
+    /// and without a calling code, and stores that one in the normal form; it finds a number typed with or without
+    /// the calling code of the account's country.
     std::optional<Id> WithPhoneNumber(const std::string& phoneNumber);
 
     /// The wire form, without tokens. Refuses an account that was deleted.

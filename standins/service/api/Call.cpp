@@ -40,6 +40,8 @@ std::string Fields::Text(const std::string& name, Check check, std::size_t longe
     const auto characters = std::ranges::count_if(*text, [](unsigned char byte) { return (byte & 0xC0) != 0x80; });
     if (static_cast<std::size_t>(characters) > longest)
         throw Refusal(400, ErrorId::Malformed, name + " is longer than " + std::to_string(longest) + " characters");
+    if (!IsPrintable(*text))
+        throw Refusal(400, ErrorId::Malformed, name + " holds a control character");
     if (check && !check(*text))
         throw Refusal::Malformed(name);
     return *text;
@@ -78,7 +80,10 @@ const Json& Fields::Object(const std::string& name) const {
 }
 
 bool IsPrintable(std::string_view text) {
-    return std::ranges::none_of(text, [](unsigned char c) { return std::iscntrl(c); });
+    // In UTF-8 the second set of control characters, U+0080 to U+009F, is 0xC2 followed by 0x80 to 0x9F.
+    const auto secondSet = std::ranges::adjacent_find(
+        text, [](unsigned char first, unsigned char second) { return first == 0xC2 && second <= 0x9F; });
+    return secondSet == text.end() && std::ranges::none_of(text, [](unsigned char c) { return c < 0x20 || c == 0x7F; });
 }
 
 std::int64_t ParseInteger(std::string_view text) {

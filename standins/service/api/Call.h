@@ -20,7 +20,7 @@ public:
     /// Null and the empty text count as absent.
     bool Has(const std::string& name) const;
 
-    /// Refuses a text of more than `longest` characters with a reply that says so.
+    /// Refuses a text of more than `longest` characters, or with a control character, with a reply that says so.
     std::string Text(const std::string& name, Check check = nullptr, std::size_t longest = kLongestText) const;
     /// The text, or null when it is absent.
     Json OptionalText(const std::string& name, Check check = nullptr, std::size_t longest = kLongestText) const;

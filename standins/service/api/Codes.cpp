@@ -22,6 +22,7 @@ std::chrono::seconds Lifetime(Codes::Purpose purpose) {
 } // namespace
 
 Codes::Code Codes::Issue(Purpose purpose, const Json& subject) {
+    RefuseWhileLockedOut(purpose, subject);
     Code code{RandomHex(32), RandomDigits(6)};
     // Links for a parent's consent or data may be opened from any of their mails.
     if (LogsIn(purpose))
@@ -44,29 +45,42 @@ Json Codes::RedeemToken(Purpose purpose, const std::string& token) {
 
 bool Codes::RedeemDigits(Purpose purpose, const Json& subject, const std::string& digits,
                          const std::optional<std::string>& token) {
-    if (LockedOut(purpose, subject))
-        return false;
-    const bool redeemed =
-        context_.database
-            .First("DELETE FROM codes WHERE purpose = ? AND subject = ? AND digits = ? "
-                   "AND token = ifnull(?, token) AND expires >= ? RETURNING token",
-                   {purpose, subject, Digest(digits), token ? Json(Digest(*token)) : Json(), context_.Now()})
-            .has_value();
-    if (redeemed)
+    RefuseWhileLockedOut(purpose, subject);
+    const Json tokenDigest = token ? Json(Digest(*token)) : Json();
+    const bool redeemed = context_.database
+                              .First("DELETE FROM codes WHERE purpose = ? AND subject = ? AND digits = ? "
+                                     "AND token = ifnull(?, token) AND expires >= ? RETURNING token",
+                                     {purpose, subject, Digest(digits), tokenDigest, context_.Now()})
+                              .has_value();
+    if (redeemed) {
         context_.database.Run("DELETE FROM guesses WHERE purpose = ? AND subject = ?", {purpose, subject});
-    else // The refusal undoes the request, but not this.
-        context_.database.RunLasting(
-            "INSERT INTO guesses (purpose, subject, wrong, last) VALUES (?, ?, 1, ?) ON CONFLICT DO UPDATE SET "
-            "wrong = iif(last + ? <= excluded.last, 1, wrong + 1), last = excluded.last",
-            {purpose, subject, context_.Now(), kLockOutSeconds});
-    return redeemed;
+        return true;
+    }
+    // Only a guess at a code that was sent counts, or anyone could lock a number out with tokens of their own.
+    const bool sent = context_.database
+                          .First("SELECT token FROM codes WHERE purpose = ? AND subject = ? AND token = ifnull(?, "
+                                 "token) AND expires >= ?",
+                                 {purpose, subject, tokenDigest, context_.Now()})
+                          .has_value();
+    if (!sent)
+        return false;
+    // The refusal undoes the request, but not this.
+    context_.database.RunLasting(
+        "INSERT INTO guesses (purpose, subject, wrong, last) VALUES (?, ?, 1, ?) ON CONFLICT DO UPDATE SET "
+        "wrong = iif(last + ? <= excluded.last, 1, wrong + 1), last = excluded.last",
+        {purpose, subject, context_.Now(), kLockOutSeconds});
+    RefuseWhileLockedOut(purpose, subject);
+    return false;
 }
 
-bool Codes::LockedOut(Purpose purpose, const Json& subject) const {
-    return context_.database
-        .First("SELECT wrong FROM guesses WHERE purpose = ? AND subject = ? AND wrong >= ? AND last + ? > ?",
-               {purpose, subject, kMaxWrongGuesses, kLockOutSeconds, context_.Now()})
-        .has_value();
+void Codes::RefuseWhileLockedOut(Purpose purpose, const Json& subject) const {
+    if (!LogsIn(purpose))
+        return;
+    const auto guesses = context_.database.First(
+        "SELECT last FROM guesses WHERE purpose = ? AND subject = ? AND wrong >= ? AND last + ? > ?",
+        {purpose, subject, kMaxWrongGuesses, kLockOutSeconds, context_.Now()});
+    if (guesses)
+        throw Refusal::LockedOut(guesses->at("last").get<std::int64_t>() + kLockOutSeconds - context_.Now());
 }
 
 } // namespace Zorbel::Service

@@ -18,17 +18,19 @@ public:
 
     explicit Codes(const Context& context) : context_(context) {}
 
+    /// Refuses a code that logs in while its subject is locked out.
     Code Issue(Purpose purpose, const Json& subject);
 
     /// Spends a token and gives its subject; refuses one that is unknown, spent or expired.
     Json RedeemToken(Purpose purpose, const std::string& token);
     /// Spends the subject's code with these digits, and this token when one is given. Wrong digits count against the
-    /// subject, whatever its code; five of them lock it out for an hour, and a new code does not let it in sooner.
+    /// subject when it has a live code (with this token), across its codes; five of them lock it out for an hour
+    /// after the last, during which no code of its is issued or taken and the refusal says how long is left.
     bool RedeemDigits(Purpose purpose, const Json& subject, const std::string& digits,
                       const std::optional<std::string>& token = {});
 
 private:
-    bool LockedOut(Purpose purpose, const Json& subject) const;
+    void RefuseWhileLockedOut(Purpose purpose, const Json& subject) const;
 
     const Context& context_;
 };

@@ -29,6 +29,7 @@ private:
     HttpReply SendSmsCode(const Call& call);
     HttpReply SignUpByPhone(const Call& call);
     HttpReply LogInByPhone(const Call& call);
+    /// The normal form of the number whose SMS code came with the fields.
     std::string VerifiedPhoneNumber(const Fields& fields);
 
     Accounts& accounts_;

@@ -26,12 +26,20 @@ Profiles::Profiles(const Context& context, Router& router, ChangeLists& changes)
 
 Id Profiles::Create(Id account, const Fields& fields) {
     const auto goal = fields.Has("brushing_goal_time") ? fields.Count("brushing_goal_time") : kDefaultGoalSeconds;
-    const Id profile =
-        database_.Insert("INSERT INTO profiles (account, first_name, birthday, goal, updated) VALUES (?, ?, ?, ?, ?)",
-                         {account, fields.Text("first_name", IsPrintable, kLongestName),
-                          fields.OptionalText("birthday", IsDate), goal, context_.Now()});
+    const Id profile = database_.Insert(
+        "INSERT INTO profiles (account, first_name, birthday, goal, updated) VALUES (?, ?, ?, ?, ?)",
+        {account, fields.Text("first_name", nullptr, kLongestName), Birthday(fields), goal, context_.Now()});
     changes_.Updated(account, ChangeLists::kProfiles, profile);
     return profile;
+}
+
+Json Profiles::Birthday(const Fields& fields) const {
+    Json birthday = fields.OptionalText("birthday", IsDate);
+    // A day that has begun somewhere on Earth may be a child's first, and 1900 is before every parent's.
+    constexpr std::int64_t kAheadOfUtc = 24 * 60 * 60;
+    if (!birthday.is_null() && (birthday < "1900-01-01" || birthday > Timestamp(context_.Now() + kAheadOfUtc)))
+        throw Refusal(400, ErrorId::Malformed, "birthday is not a day of a life");
+    return birthday;
 }
 
 void Profiles::SetPicture(Id profile, const std::string& image) {
@@ -71,7 +79,7 @@ HttpReply Profiles::Edit(const Call& call) {
     // A device that never learned the birthday sends null, which must not erase it.
     database_.Run(
         "UPDATE profiles SET first_name = ?, birthday = ifnull(?, birthday), goal = ?, updated = ? WHERE id = ?",
-        {call.body.Text("first_name", IsPrintable, kLongestName), call.body.OptionalText("birthday", IsDate),
+        {call.body.Text("first_name", nullptr, kLongestName), Birthday(call.body),
          call.body.Count("brushing_goal_time"), context_.Now(), call.profile});
     changes_.Updated(call.account, ChangeLists::kProfiles, call.profile);
     return Ok(Describe(call.profile));

@@ -17,6 +17,8 @@ public:
     Json OfAccount(Id account);
 
 private:
+    /// The optional "birthday", refused when no child or parent could have been born on it.
+    Json Birthday(const Fields& fields) const;
     Json Describe(Id profile);
     HttpReply Edit(const Call& call);
     HttpReply Delete(const Call& call);

@@ -10,21 +10,31 @@ constexpr std::int64_t kAccessSeconds = 60 * 60;
 constexpr std::int64_t kRefreshSeconds = 365 * 24 * 60 * 60;
 // The game uses a token up to its last second and logs out when it is refused, so allow for the journey here.
 constexpr std::int64_t kGraceSeconds = 30;
+// Long enough for the game's time-out of 10 s and its repeat; a copy of the token is rarely used that fast.
+constexpr std::int64_t kRepeatSeconds = 15;
 
 } // namespace
 
 Json Tokens::Issue(Id account) {
-    return Issue(account, nullptr, nullptr);
+    return Issue(account, nullptr, nullptr, false);
 }
 
-Json Tokens::Issue(Id account, const Json& replaces, const Json& family) {
+std::string Tokens::Mint(const std::string& accessToken) {
+    const auto caller = context_.database.First(
+        "SELECT account, ifnull(family, access) AS family, minted FROM tokens WHERE access = ?", {Digest(accessToken)});
+    if (!caller || caller->at("minted") != 0)
+        throw Refusal(403, ErrorId::Forbidden, "A minted token mints no other");
+    return Issue(caller->at("account"), nullptr, caller->at("family"), true)["access_token"];
+}
+
+Json Tokens::Issue(Id account, const Json& replaces, const Json& family, bool minted) {
     const std::string access = RandomHex(64);
     const std::string refresh = RandomHex(64);
     const auto now = context_.Now();
     context_.database.Run(
-        "INSERT INTO tokens (access, refresh, replaces, account, issued, family) VALUES (?1, ?2, ?3, ?4, ?5, "
-        "ifnull(?6, ?1))",
-        {Digest(access), Digest(refresh), replaces, account, now, family});
+        "INSERT INTO tokens (access, refresh, replaces, account, issued, family, minted) VALUES (?1, ?2, ?3, ?4, ?5, "
+        "ifnull(?6, ?1), ?7)",
+        {Digest(access), Digest(refresh), replaces, account, now, family, minted});
     return {{"id", account},
             {"access_token", access},
             {"refresh_token", refresh},
@@ -35,14 +45,17 @@ Json Tokens::Refresh(const std::string& accessToken, const std::string& refreshT
     const auto now = context_.Now();
     if (const auto spent =
             context_.database.First("SELECT * FROM spent_tokens WHERE refresh = ?", {Digest(refreshToken)})) {
-        // Its own device sends it again when the reply did not come, at its next request or after a restart, and the
-        // network stack does so by itself when the connection closes first. As long as nobody has used the pair that
-        // it gave, that pair is replaced, so that one is left.
+        // The network stack sends a refresh again by itself when the connection closes before the reply, and a device
+        // whose reply was lost sends it again at once. Such a repeat comes with the access token of the same pair,
+        // within seconds, and before the pair that it gave is used; it gets a pair in place of that one. Anything else
+        // is a copy of the token in the wrong hands.
         const bool unused =
             context_.database.First("SELECT access FROM tokens WHERE access = ?", {spent->at("access")}).has_value();
-        if (unused && spent->at("issued") >= now - kRefreshSeconds) {
+        const bool repeated = spent->at("access") == Digest(accessToken) && !spent->at("spent").is_null() &&
+                              spent->at("spent").get<std::int64_t>() + kRepeatSeconds >= now;
+        if (unused && repeated) {
             context_.database.Run("DELETE FROM tokens WHERE replaces = ?", {spent->at("access")});
-            return Issue(spent->at("account"), spent->at("access"), spent->at("family"));
+            return Issue(spent->at("account"), spent->at("access"), spent->at("family"), false);
         }
         context_.database.RunLasting("DELETE FROM tokens WHERE ifnull(family, access) = ?", {spent->at("family")});
         throw Refusal(401, ErrorId::InvalidRefreshToken, "This refresh token was used already");
@@ -56,10 +69,10 @@ Json Tokens::Refresh(const std::string& accessToken, const std::string& refreshT
     // Kept while it could still be presented.
     context_.database.Run("DELETE FROM spent_tokens WHERE issued < ?", {now - kRefreshSeconds});
     context_.database.Run(
-        "INSERT INTO spent_tokens (refresh, access, family, account, issued) VALUES (?, ?, ?, ?, ?)",
-        {pair->at("refresh"), pair->at("access"), pair->at("family"), pair->at("account"), pair->at("issued")});
+        "INSERT INTO spent_tokens (refresh, access, family, account, issued, spent) VALUES (?, ?, ?, ?, ?, ?)",
+        {pair->at("refresh"), pair->at("access"), pair->at("family"), pair->at("account"), pair->at("issued"), now});
     EndReplacedBy(*pair);
-    return Issue(pair->at("account"), pair->at("access"), pair->at("family"));
+    return Issue(pair->at("account"), pair->at("access"), pair->at("family"), false);
 }
 
 Id Tokens::Authenticate(const std::string& accessToken) {

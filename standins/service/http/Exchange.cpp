@@ -20,12 +20,20 @@ Refusal Refusal::NotFound(const std::string& what) {
     return {404, ErrorId::NotFound, "No such " + what};
 }
 
+Refusal Refusal::LockedOut(std::int64_t seconds) {
+    Refusal refusal(429, ErrorId::TooManyAttempts, "Too many wrong codes: try again later");
+    refusal.retryAfter_ = seconds;
+    return refusal;
+}
+
 HttpReply Refusal::Reply() const {
-    const Json body{{"internal_error_code", static_cast<int>(id_)},
-                    {"message", what()},
-                    {"detail", what()},
-                    {"http_code", status_},
-                    {"display_message", what()}};
+    Json body{{"internal_error_code", static_cast<int>(id_)},
+              {"message", what()},
+              {"detail", what()},
+              {"http_code", status_},
+              {"display_message", what()}};
+    if (retryAfter_ > 0)
+        body["retry_after"] = retryAfter_;
     return {status_, body.dump(-1, ' ', false, Json::error_handler_t::replace)};
 }
 

@@ -40,6 +40,7 @@ enum class ErrorId {
     ExpiredMagicLink = 327,
     NotFound = 404,
     SMSAccountAlreadyExists = 425,
+    TooManyAttempts = 429,
     AccountAlreadyHasParentalConsent = 510,
 };
 
@@ -50,12 +51,15 @@ public:
 
     static Refusal Malformed(const std::string& what);
     static Refusal NotFound(const std::string& what);
+    /// Too many wrong codes: none is taken or sent for `seconds` more, which the reply gives as "retry_after".
+    static Refusal LockedOut(std::int64_t seconds);
 
     HttpReply Reply() const;
 
 private:
     int status_;
     ErrorId id_;
+    std::int64_t retryAfter_ = 0;
 };
 
 } // namespace Zorbel::Service

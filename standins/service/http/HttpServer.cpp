@@ -4,6 +4,7 @@
 #include <poll.h>
 
 #include <algorithm>
+#include <condition_variable>
 
 namespace Zorbel::Service {
 namespace {
@@ -11,6 +12,9 @@ namespace {
 constexpr auto kLoopback = "127.0.0.1";
 constexpr std::size_t kMaxBodyBytes = 1024 * 1024;
 constexpr std::size_t kWorkers = 8;
+// Loopback brings a whole request in milliseconds. A client that trickles one in would keep a worker from the others.
+constexpr auto kArrivalTime = std::chrono::seconds(5);
+constexpr auto kArrivalCheck = std::chrono::milliseconds(100);
 
 HttpRequest Convert(const httplib::Request& from) {
     HttpRequest request{{from.method, from.target, {}, from.body}, from.path, from.params};
@@ -49,11 +53,13 @@ void Normalise(httplib::Request& request) {
 
 } // namespace
 
-/// Serves one request a connection and knows its open sockets, which lets it stall a client and stop at once.
+/// Serves one request a connection and knows its open sockets, which lets it stall a client, hang up on one that is
+/// too slow to send its request, and stop at once.
 class HttpServer::Listener : public httplib::Server {
 public:
     explicit Listener(const HttpServer::Handler& handler) {
         const auto serve = [this, handler](const httplib::Request& request, httplib::Response& response) {
+            Arrived();
             Deliver(handler(Convert(request)), response);
         };
         Get(".*", serve).Post(".*", serve).Put(".*", serve).Delete(".*", serve);
@@ -91,8 +97,8 @@ public:
     void HangUp() {
         const std::scoped_lock lock(mutex_);
         hungUp_ = true;
-        for (const auto& [worker, socket] : sockets_)
-            ::shutdown(socket, SHUT_RDWR);
+        for (const auto& [worker, connection] : connections_)
+            ::shutdown(connection.socket, SHUT_RDWR);
     }
 
     int Stalled() const { return stalled_; }
@@ -100,6 +106,34 @@ public:
 private:
     /// Only replies that come from the handler carry it.
     static constexpr auto kHandledHeader = "Cache-Control";
+
+    struct Connection {
+        socket_t socket;
+        std::chrono::steady_clock::time_point deadline;
+        bool arrived = false;
+    };
+
+    socket_t Socket() const { return connections_.at(std::this_thread::get_id()).socket; }
+
+    void Arrived() {
+        const std::scoped_lock lock(mutex_);
+        connections_.at(std::this_thread::get_id()).arrived = true;
+    }
+
+    /// Hangs up on each client whose request has not come whole in time; the library then gives up reading it.
+    void WatchArrivals(const std::stop_token& stop) {
+        std::unique_lock lock(mutex_);
+        while (!stop.stop_requested()) {
+            watch_.wait_for(lock, stop, kArrivalCheck, [] { return false; });
+            const auto now = std::chrono::steady_clock::now();
+            for (auto& [worker, connection] : connections_) {
+                if (!connection.arrived && connection.deadline <= now) {
+                    connection.arrived = true;
+                    ::shutdown(connection.socket, SHUT_RDWR);
+                }
+            }
+        }
+    }
 
     void Deliver(const HttpReply& reply, httplib::Response& response) {
         response.set_header(kHandledHeader, "no-store");
@@ -114,12 +148,12 @@ private:
     /// Before a byte of the reply: the library's writes then fail, and it closes the connection.
     void Drop() {
         const std::scoped_lock lock(mutex_);
-        ::shutdown(sockets_.at(std::this_thread::get_id()), SHUT_RDWR);
+        ::shutdown(Socket(), SHUT_RDWR);
     }
 
     void Stall() {
         std::unique_lock lock(mutex_);
-        pollfd connection{sockets_.at(std::this_thread::get_id()), POLLRDHUP, 0};
+        pollfd connection{Socket(), POLLRDHUP, 0};
         lock.unlock();
         ++stalled_;
         while (::poll(&connection, 1, -1) < 0 && errno == EINTR) {
@@ -132,7 +166,7 @@ private:
         bool served = false;
         std::unique_lock lock(mutex_);
         if (!hungUp_) {
-            sockets_[std::this_thread::get_id()] = socket;
+            connections_[std::this_thread::get_id()] = {socket, std::chrono::steady_clock::now() + kArrivalTime};
             lock.unlock();
             served = httplib::detail::process_client_socket(
                 socket, read_timeout_sec_, 0, write_timeout_sec_, 0, [this](httplib::Stream& stream) {
@@ -140,16 +174,18 @@ private:
                     return process_request(stream, true, closedByClient, Normalise);
                 });
             lock.lock();
-            sockets_.erase(std::this_thread::get_id());
+            connections_.erase(std::this_thread::get_id());
         }
         ::close(socket);
         return served;
     }
 
     std::mutex mutex_;
-    std::map<std::thread::id, socket_t> sockets_;
+    std::map<std::thread::id, Connection> connections_;
     bool hungUp_ = false;
     std::atomic<int> stalled_ = 0;
+    std::condition_variable_any watch_;
+    std::jthread watcher_{std::bind_front(&Listener::WatchArrivals, this)}; // Last, as it uses the rest.
 };
 
 HttpServer::HttpServer(int port, const Handler& handler)

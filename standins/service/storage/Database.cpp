@@ -10,18 +10,20 @@ namespace {
 // Ids are never used twice, so that a device cannot mistake a new row for one that was deleted. They start beyond
 // 32 bits, as a real backend's would after some years, so that a client that narrows one goes wrong at once.
 // Instants are Unix seconds; tokens and codes are stored as digests. The pairs of a family descend by refreshes
-// from one login.
+// from one login; a minted access token belongs to the family of the token that asked for it, and its refresh token
+// is never given out.
 constexpr auto kSchema = R"sql(
 CREATE TABLE IF NOT EXISTS accounts (
     id INTEGER PRIMARY KEY AUTOINCREMENT,
     email TEXT UNIQUE COLLATE NOCASE, phone_number TEXT UNIQUE, parental_email TEXT,
-    parental_consent INTEGER NOT NULL, commercial_opt_in INTEGER NOT NULL);
+    parental_consent INTEGER NOT NULL, commercial_opt_in INTEGER NOT NULL, country TEXT);
 CREATE TABLE IF NOT EXISTS tokens (
     access TEXT PRIMARY KEY, refresh TEXT NOT NULL, replaces TEXT,
-    account INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE, issued INTEGER NOT NULL, family TEXT);
+    account INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE, issued INTEGER NOT NULL, family TEXT,
+    minted INTEGER NOT NULL DEFAULT 0);
 CREATE TABLE IF NOT EXISTS spent_tokens (
     refresh TEXT PRIMARY KEY, access TEXT NOT NULL, family TEXT NOT NULL,
-    account INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE, issued INTEGER NOT NULL);
+    account INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE, issued INTEGER NOT NULL, spent INTEGER);
 CREATE TABLE IF NOT EXISTS codes (
     token TEXT PRIMARY KEY, purpose INTEGER NOT NULL, subject NOT NULL, digits TEXT NOT NULL, expires INTEGER NOT NULL);
 CREATE TABLE IF NOT EXISTS guesses (
@@ -83,6 +85,14 @@ Database::Database(const std::filesystem::path& file, bool durable) : connection
         // A pair issued before refresh tokens had families is the first of its own.
         if (Run("SELECT name FROM pragma_table_info('tokens') WHERE name = 'family'").empty())
             RunScript("ALTER TABLE tokens ADD COLUMN family TEXT");
+        // The country of an account made before it was kept is unknown.
+        if (Run("SELECT name FROM pragma_table_info('accounts') WHERE name = 'country'").empty())
+            RunScript("ALTER TABLE accounts ADD COLUMN country TEXT");
+        if (Run("SELECT name FROM pragma_table_info('tokens') WHERE name = 'minted'").empty())
+            RunScript("ALTER TABLE tokens ADD COLUMN minted INTEGER NOT NULL DEFAULT 0");
+        // A refresh token spent before its time was kept is past being sent again.
+        if (Run("SELECT name FROM pragma_table_info('spent_tokens') WHERE name = 'spent'").empty())
+            RunScript("ALTER TABLE spent_tokens ADD COLUMN spent INTEGER");
     });
 }
 

@@ -1,12 +1,44 @@
 #include "service/storage/Files.h"
 #include "service/tests/ServiceTest.h"
 
+#include <httplib.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+
 #include <future>
 
 namespace Zorbel::Service {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+/// Sends a header line a second, as a client on a bad line or an attacker would, until the service hangs up (true)
+/// or `patience` is over (false).
+bool TrickleIn(int port, std::chrono::seconds patience) {
+    const int connection = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port)), .sin_addr = {}};
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (::connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
+        return false;
+    const auto send = [&](std::string_view line) {
+        return ::send(connection, line.data(), line.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(line.size());
+    };
+    const auto hungUp = [&] {
+        pollfd polled{connection, POLLIN | POLLRDHUP, 0};
+        char byte = 0;
+        return ::poll(&polled, 1, 0) > 0 && ::recv(connection, &byte, 1, MSG_DONTWAIT) <= 0;
+    };
+    bool cut = !send("GET /bundles/jungle.rcc HTTP/1.1\r\nHost: 127.0.0.1\r\n");
+    for (const auto end = std::chrono::steady_clock::now() + patience;
+         !cut && std::chrono::steady_clock::now() < end;) {
+        std::this_thread::sleep_for(1s);
+        cut = hungUp() || !send("X-Slowly: 1\r\n");
+    }
+    ::close(connection);
+    return cut;
+}
 
 TEST_F(ServiceTest, HostileRequestsGetABackendErrorAndChangeNothing) {
     const auto other = service->Seed({.email = "other@example.org"});
@@ -21,6 +53,13 @@ TEST_F(ServiceTest, HostileRequestsGetABackendErrorAndChangeNothing) {
     };
     Json longText = Brushing("2021-03-04T10:05:00+0100");
     longText["game"] = std::string(255, 'z');
+    Json escapedVersion = Brushing("2021-03-04T10:05:00+0100");
+    escapedVersion["app_version"] = "1.0\r\nX-Admin: 1";
+    Json secondSetControl = Brushing("2021-03-04T10:05:00+0100");
+    secondSetControl["game"] = "zbt\u009b2J";
+    const auto born = [&](const char* birthday) {
+        return Post(AccountPath("v4") + "profiles/", {{"first_name", "Ada"}, {"birthday", birthday}});
+    };
 
     const struct {
         const char* what;
@@ -35,10 +74,18 @@ TEST_F(ServiceTest, HostileRequestsGetABackendErrorAndChangeNothing) {
         {"long name", 400, renaming(std::string(61, 'a'))},
         {"control character in a name", 400, renaming("Mia\x1b[2J")},
         {"long text", 400, Post(ProfilePath("v1") + "brushings/", longText)},
+        {"control character in a text", 400, Post(ProfilePath("v1") + "brushings/", escapedVersion)},
+        {"control character of the second set", 400, Post(ProfilePath("v1") + "brushings/", secondSetControl)},
+        {"control character in a toothbrush", 400,
+         Send("PUT", ProfilePath("v2/toothbrushes"),
+              Json{{"name", "Zorbel_MTB_Yellow\x07"}, {"sync", "2021-03-04T10:05:00"}}.dump())},
+        {"born in the year 0", 400, born("0000-01-01")},
+        {"born at the end of time", 400, born("9999-12-31")},
         {"no such day", 400, Post(ProfilePath("v1") + "brushings/", Brushing("2021-02-30T10:05:00+0100"))},
         {"half a sign-up", 400, Post("/v3/accounts/account_no_password/", {{"email", "half@example.org"}})},
         {"nothing left of it", 404, Post("/v1/accounts/authorization_code/", {{"email", "half@example.org"}})},
         {"terminal escape", 400, Get("/v3/accounts/smscode/?phone_number=%1B%5B2J")},
+        {"a number without digits", 400, Get("/v3/accounts/smscode/?phone_number=%20-.()")},
         {"oversized", 413, Send("POST", progress, document('"' + std::string(2'000'000, 'x') + '"'))},
         {"compressed", 411, Send("POST", progress, "", {{"Content-Encoding", "gzip"}})},
         {"wrong signature", 401, Send("POST", progress, document("1"), {{"x-client-sig", "AAAA"}})},
@@ -147,6 +194,24 @@ TEST_F(ServiceTest, AStallHoldsUpNeitherOtherRequestsNorAStop) {
     EXPECT_EQ(Get(AccountPath("v3")).status, 200);
     service->Stop();
     EXPECT_EQ(stalled.get().status, 0);
+}
+
+TEST_F(ServiceTest, ClientsThatTrickleTheirRequestsInAreHungUpOnAndOthersServed) {
+    WritePrivateFile(folder / "bundles/jungle.rcc", "leaves");
+    std::vector<std::future<bool>> trickling;
+    for (int client = 0; client < 12; ++client)
+        trickling.push_back(std::async(std::launch::async, TrickleIn, service->Port(), 15s));
+    std::this_thread::sleep_for(1s);
+
+    httplib::Client client(service->Url());
+    client.set_read_timeout(20s);
+    const auto asked = std::chrono::steady_clock::now();
+    const auto answer = client.Get("/bundles/jungle.rcc");
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->body, "leaves");
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, 9s);
+    for (auto& client : trickling)
+        EXPECT_TRUE(client.get()) << "hung up on";
 }
 
 TEST_F(ServiceTest, RandomFaultsRepeatWithTheirSeed) {

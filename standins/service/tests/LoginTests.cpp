@@ -62,32 +62,42 @@ TEST_F(LoginTest, AMailLogsInOnceAndOnlyForAWhile) {
     EXPECT_EQ(Type(mail.code).Error(), 25);
 }
 
-TEST_F(LoginTest, WrongGuessesCountAcrossNewCodesAndRestartsUntilTheLockOutEnds) {
+TEST_F(LoginTest, FiveWrongGuessesAtSentCodesLockOutWithAReplyOfTheirOwnAndNoCodeIsSentMeanwhile) {
     const Message older = AskForMail();
     Message mail = AskForMail();
     EXPECT_EQ(Post(kRequestToken, CodeOf(older)).Error(), 255) << "a new mail ends the older one";
-    for (int guess = 0; guess < 5; ++guess) {
+    for (int guess = 0; guess < 4; ++guess) {
         EXPECT_EQ(Type(guess == 0 ? older.code : "000000").Error(), 25);
         mail = AskForMail();
         Restart();
     }
-    EXPECT_EQ(Type(mail.code).Error(), 25) << "locked out";
+    EXPECT_EQ(Type("000000").Parsed()["retry_after"], 3600) << "the fifth";
+    EXPECT_EQ(Type(mail.code).Error(), 429) << "the right code too";
     Wait(59min);
-    EXPECT_EQ(Type(AskForMail().code).Error(), 25) << "still locked out";
+    const Answer asked = Post("/v1/accounts/authorization_code/", {{"email", kEmail}});
+    EXPECT_EQ(asked.Error(), 429);
+    EXPECT_EQ(asked.Parsed()["retry_after"], 60);
+    EXPECT_TRUE(service->Outbox().empty()) << "no mail while locked out";
     Wait(1min);
-    EXPECT_EQ(Type(mail.code).Error(), 25) << "ended by a newer mail";
     EXPECT_EQ(Type(AskForMail().code).Parsed()["id"], account.id);
 
-    const auto signUp = [&](bool rightCode) {
-        Json form = Get("/v3/accounts/smscode/?phone_number=555").Parsed();
-        form.update({{"phone_number", "555"},
-                     {"verification_code", rightCode ? service->Outbox().back().code : "000000"},
-                     {"first_name", "Li"}});
-        return Post("/v3/accounts/account_with_phone_number/", form);
+    const auto signUp = [&](const std::string& code, const std::string& smsToken) {
+        return Post("/v3/accounts/account_with_phone_number/", {{"phone_number", "555"},
+                                                                {"verification_code", code},
+                                                                {"verification_token", smsToken},
+                                                                {"first_name", "Li"}});
     };
-    for (int guess = 0; guess < 5; ++guess)
-        EXPECT_EQ(signUp(false).Error(), 0);
-    EXPECT_EQ(signUp(true).Error(), 0) << "a number is locked out like an account";
+    const std::string smsToken = Get("/v3/accounts/smscode/?phone_number=555").Parsed()["verification_token"];
+    const std::string code = service->Outbox().back().code;
+    for (int guess = 0; guess < 6; ++guess)
+        EXPECT_EQ(signUp("000000", std::string(32, 'a')).Error(), 0)
+            << "a token that was never sent counts for nothing";
+    for (int guess = 0; guess < 4; ++guess)
+        EXPECT_EQ(signUp("000000", smsToken).Error(), 0);
+    EXPECT_EQ(signUp("000000", smsToken).Error(), 429) << "a number is locked out like an account";
+    EXPECT_EQ(signUp(code, smsToken).Error(), 429);
+    EXPECT_EQ(Get("/v3/accounts/smscode/?phone_number=555").Error(), 429);
+    EXPECT_EQ(service->Outbox().back().code, code) << "no SMS while locked out";
 }
 
 TEST_F(LoginTest, APhoneNeedsTheCodeAndTheTokenOfOneSms) {
@@ -117,6 +127,45 @@ TEST_F(LoginTest, APhoneNeedsTheCodeAndTheTokenOfOneSms) {
     EXPECT_EQ(logIn(form["verification_code"], form["verification_token"]).Parsed()["id"], created["id"]);
 }
 
+TEST_F(LoginTest, ANumberIsOneInEveryFormAndWithItsCountrysCallingCode) {
+    const std::string path = "/v3/accounts/account_with_phone_number/";
+    const auto escaped = [](std::string number) {
+        for (std::size_t at = number.find_first_of("+ "); at != std::string::npos; at = number.find_first_of("+ ", at))
+            number.replace(at, 1, number[at] == '+' ? "%2B" : "%20");
+        return number;
+    };
+    const auto sms = [&](const std::string& number) {
+        Json form = Get("/v3/accounts/smscode/?phone_number=" + escaped(number)).Parsed();
+        form.update({{"phone_number", number}, {"verification_code", service->Outbox().back().code}});
+        return form;
+    };
+    const auto logIn = [&](const std::string& number) {
+        const Json form = sms(number);
+        return Get(path + "?phone_number=" + escaped(number) +
+                   "&verification_code=" + form["verification_code"].get<std::string>() +
+                   "&verification_token=" + form["verification_token"].get<std::string>());
+    };
+    const auto signUp = [&](const std::string& number, const std::string& country) {
+        Json form = sms(number);
+        form.update({{"first_name", "Li"}, {"country", country}});
+        return Post(path, form);
+    };
+
+    const auto old = service->Seed({.email = "", .phoneNumber = "138 0000 0999"});
+    for (const char* typed : {"138 0000 0999", "+86 138 0000 0999", "0086 13800000999"})
+        EXPECT_EQ(logIn(typed).Parsed()["id"], old.id) << "stored as typed, " << typed;
+
+    const Json created = signUp("138 0000 0312", "CN").Parsed();
+    EXPECT_EQ(created["phone_number"], "13800000312") << "as typed, which the game compares";
+    for (const char* typed : {"13800000312", "+86 138-0000-0312"})
+        EXPECT_EQ(logIn(typed).Parsed()["id"], created["id"]) << typed;
+    EXPECT_EQ(signUp("+8613800000312", "CN").Error(), 425);
+
+    const Json french = signUp("06 12 34 56 78", "FR").Parsed();
+    EXPECT_EQ(logIn("+33 6 12 34 56 78").Parsed()["id"], french["id"]);
+    EXPECT_EQ(logIn("+86 612345678").Error(), 153) << "another country's code";
+}
+
 TEST_F(LoginTest, ARefreshTokenServesOnceAndAReplayEndsAllThatCameFromIt) {
     const Json first = Json::parse(account.loginReply);
     Wait(1h + 1s);
@@ -125,7 +174,7 @@ TEST_F(LoginTest, ARefreshTokenServesOnceAndAReplayEndsAllThatCameFromIt) {
     EXPECT_EQ(Get(AccountPath("v3")).Error(), 5);
 
     const Json lost = Refresh(first).Parsed();
-    Wait(10min);
+    Wait(5s);
     const Json second = Refresh(first).Parsed();
     token = lost["access_token"];
     EXPECT_EQ(Get(AccountPath("v3")).Error(), 5) << "replaced by the retry";
@@ -135,7 +184,7 @@ TEST_F(LoginTest, ARefreshTokenServesOnceAndAReplayEndsAllThatCameFromIt) {
     token = second["access_token"];
     EXPECT_EQ(Get(AccountPath("v3")).status, 200) << "until its successor is used, for requests under way";
     token = third["access_token"];
-    EXPECT_EQ(Get(AccountPath("v5") + "last_connection/").Parsed()["last_connection"], "2021-03-04T01:11:01+0000");
+    EXPECT_EQ(Get(AccountPath("v5") + "last_connection/").Parsed()["last_connection"], "2021-03-04T01:01:06+0000");
     token = second["access_token"];
     EXPECT_EQ(Get(AccountPath("v3")).Error(), 5);
 
@@ -160,6 +209,51 @@ TEST_F(LoginTest, ARefreshTokenServesOnceAndAReplayEndsAllThatCameFromIt) {
     const Json fifth = Type(AskForMail().code).Parsed();
     Wait(std::chrono::days(366));
     EXPECT_EQ(Refresh(fifth).Error(), 24);
+}
+
+TEST_F(LoginTest, OnlyAQuickRepeatOfARefreshWithItsOwnPairGetsAPairInstead) {
+    const Json device = Json::parse(account.loginReply);
+    const Json unused = Refresh(device).Parsed();
+    Wait(5s);
+    Json copy = device;
+    copy["access_token"] = std::string(64, '0');
+    EXPECT_EQ(Refresh(copy).Error(), 24) << "the refresh token alone";
+    EXPECT_EQ(Refresh(device).Error(), 24) << "the login has ended";
+    token = unused["access_token"];
+    EXPECT_EQ(Get(AccountPath("v3")).Error(), 5);
+
+    // As a device that got the new pair but could not keep it sends the old one again when its access token ends.
+    const Json later = Type(AskForMail().code).Parsed();
+    const Json kept = Refresh(later).Parsed();
+    Wait(16s);
+    EXPECT_EQ(Refresh(later).Error(), 24) << "too late for a repeat";
+    for (const Json& pair : {later, kept}) {
+        token = pair["access_token"];
+        EXPECT_EQ(Get(AccountPath("v3")).Error(), 5);
+    }
+}
+
+TEST_F(LoginTest, AMintedTokenEndsWithItsLoginLastsAnHourAndMintsNothing) {
+    const std::string mint = AccountPath("v3") + "privateAccessToken/";
+    const Json first = Json::parse(account.loginReply);
+    const std::string minted = Get(mint).Parsed()["access_token"];
+    token = minted;
+    EXPECT_EQ(Get(AccountPath("v3")).status, 200);
+    EXPECT_EQ(Get(mint).Error(), 2);
+    EXPECT_EQ(Refresh({{"access_token", minted}, {"refresh_token", minted}}).Error(), 24);
+
+    token = first["access_token"];
+    const Json second = Refresh(first).Parsed();
+    token = second["access_token"];
+    EXPECT_EQ(Get(AccountPath("v3")).status, 200);
+    EXPECT_EQ(Refresh(first).Error(), 24) << "replayed";
+    token = minted;
+    EXPECT_EQ(Get(AccountPath("v3")).Error(), 5) << "ended with its login";
+
+    token = Type(AskForMail().code).Parsed()["access_token"];
+    token = Get(mint).Parsed()["access_token"];
+    Wait(1h + 31s);
+    EXPECT_EQ(Get(AccountPath("v3")).Error(), 5) << "no longer than an access token";
 }
 
 TEST_F(LoginTest, AParentCanTakeTheirDataAndLeave) {

@@ -57,6 +57,53 @@ TEST(Login, APhoneNumberIsOneHoweverItsDigitsAreGrouped) {
     ExpectSameChild(tablet);
 }
 
+TEST(Login, ANumberReachesItsAccountInTheFormsOfEarlierVersionsAndWithItsCallingCode) {
+    const struct {
+        const char* stored;
+        const char* typed;
+    } cases[] = {{"138 0000 0999", "138 0000 0999"}, {"13800000312", "+86 138 0000 0312"}};
+    for (const auto& [stored, typed] : cases) {
+        TestPlayer player;
+        player.Backend().Seed({.email = "", .phoneNumber = stored});
+        ReachWelcome(player);
+        player.Tap("GoToLogin");
+        EnterSmsCode(player, typed);
+        player.Tap("Login");
+        player.WaitFor("Home");
+    }
+}
+
+TEST(Login, FiveWrongCodesLockTheNumberOutForAWhileThatTheGameTells) {
+    TestPlayer player;
+    player.Backend().Seed({.email = "", .phoneNumber = "555 0100"});
+    ReachWelcome(player);
+    player.Tap("GoToLogin");
+    EnterSmsCode(player, "555 0100");
+    const QString code = QString::fromStdString(player.Backend().Outbox().back().code);
+    const auto guess = [&](const QString& typed) {
+        player.Type("Code", typed);
+        player.Tap("Login");
+    };
+    for (int wrong = 0; wrong < 4; ++wrong) {
+        guess(code == "000000" ? "111111" : "000000");
+        Dismiss(player, "WrongCodePopup");
+    }
+    guess(code == "000000" ? "111111" : "000000");
+    player.WaitToSee("LockedOutPopup");
+    EXPECT_TRUE(player.Reads("Try again in 60 min.")) << player.Look().Texts().join('|').toStdString();
+    EXPECT_FALSE(player.Reads("ask for a new one"));
+    player.Tap("PopupOk");
+
+    guess(code);
+    Dismiss(player, "LockedOutPopup");
+    const auto sent = player.Backend().Outbox().size();
+    player.Wait(60);
+    player.Tap("SendCode");
+    Dismiss(player, "LockedOutPopup");
+    EXPECT_EQ(player.Backend().Outbox().size(), sent) << "no code while locked out";
+    EXPECT_FALSE(IsLoggedIn(player));
+}
+
 TEST(Login, AnAddressIsTakenWithoutTheBlanksThatAKeyboardLeaves) {
     TestPlayer player({.preferences = {kGlobalFlavour}});
     player.Backend().Seed();

@@ -36,8 +36,8 @@ struct AccountCreationData {
     void Fields(auto& field) const {
         field("email", email);
         field("first_name", firstName);
-        if (birthday)
-            field("birthday", BackendDateParser::ToBackendDateString(*birthday));
+        if (const auto text = BackendDateParser::ToBackendBirthdayString(birthday))
+            field("birthday", *text);
         field("country", country);
         field("parental_consent", parentalConsent);
         field("parental_email", parentalEmail);

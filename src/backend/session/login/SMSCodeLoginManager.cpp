@@ -37,8 +37,8 @@ struct AccountCreationData {
         login.Fields(field);
         field("first_name", firstName);
         field("gender", ToBackendString(gender));
-        if (birthday)
-            field("birthday", BackendDateParser::ToBackendDateString(*birthday));
+        if (const auto text = BackendDateParser::ToBackendBirthdayString(birthday))
+            field("birthday", *text);
         field("country", country);
         field("parental_consent", parentalConsent);
     }

@@ -24,13 +24,13 @@ QImage Decode(const engine::WebResponse& reply) {
 } // namespace
 
 BackendPictureLoader::BackendPictureLoader(engine::IWebRequests& web, const host::Settings& settings)
-    : web_(web), publicDomain_(settings.Get("pictures.domain")) {}
+    : web_(web), publicDomain_(settings.Get("pictures.domain")), backend_(settings.Get("backend.url")) {}
 
 std::optional<rx::Observable<QImage>> BackendPictureLoader::LoadPicture(IProfile& targetProfile) {
     const auto& address = targetProfile.PictureURI().Value();
     if (!address)
         return std::nullopt;
-    if (!address->MayBeFetched(publicDomain_))
+    if (!address->MayBeFetched(publicDomain_, backend_))
         return std::nullopt;
     return web_.Send({.url = address->GetUri()}).Select(&Decode);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QUrl>
+
 #include "backend/session/IProfilePictureLoader.h"
 #include "foundation/pictures/AvatarCache.h"
 
@@ -24,6 +26,7 @@ public:
 private:
     engine::IWebRequests& web_;
     QString publicDomain_;
+    QUrl backend_;
 };
 
 /// Serves a picture from the avatar folder, and stores there what the wrapped loader delivers.

@@ -222,17 +222,25 @@ TEST_F(AccountTest, TheSmallRequestsReachTheirEndpoints) {
     EXPECT_LT(Await(account->LatestConnection()).secsTo(clock.Now()), 5);
 }
 
-TEST_F(AccountTest, APublicPictureIsFetchedFromTheDomainOfTheSettingsOnly) {
+TEST_F(AccountTest, APictureIsFetchedFromTheHostOfItsFormOnly) {
     device.Host().settings.Override("pictures.domain", "cdn.example");
+    const QUrl backend(QString::fromStdString(service.Url()));
+    const QString privatePath = "/v2/accounts/picture/42/x/y/z.jpg";
     auto& child = device.Get<IProfile>();
-    for (const auto& [host, fetched] : {std::pair{"eu.cdn.example", true},
-                                        {"cdn.example", true},
-                                        {"EU.CDN.Example", true},
-                                        {"pictures.vantrel.example", false},
-                                        {"cdn.example.evil.org", false},
-                                        {"evilcdn.example", false}}) {
-        child.PictureURI().Set(BackendPictureURI(QUrl(QString("https://%1/profile_pictures/42/a.jpg").arg(host))));
-        EXPECT_EQ(device.Get<IProfilePictureLoader>().LoadPicture(child).has_value(), fetched) << host;
+    for (const auto& [address, fetched] :
+         {std::pair{QString("https://eu.cdn.example/profile_pictures/42/a.jpg"), true},
+          {"https://cdn.example/profile_pictures/42/a.jpg", true},
+          {"https://EU.CDN.Example/profile_pictures/42/a.jpg", true},
+          {"https://pictures.vantrel.example/profile_pictures/42/a.jpg", false},
+          {"https://cdn.example.evil.org/profile_pictures/42/a.jpg", false},
+          {"https://evilcdn.example/profile_pictures/42/a.jpg", false},
+          {backend.toString() + privatePath, true},
+          {"http://evil.net" + privatePath, false},
+          {"http://cdn.example" + privatePath, false},
+          {QString("http://%1:%2").arg(backend.host()).arg(backend.port() + 1) + privatePath, false},
+          {QString("https://%1:%2").arg(backend.host()).arg(backend.port()) + privatePath, false}}) {
+        child.PictureURI().Set(BackendPictureURI(QUrl(address)));
+        EXPECT_EQ(device.Get<IProfilePictureLoader>().LoadPicture(child).has_value(), fetched) << address.toStdString();
     }
 }
 

@@ -35,6 +35,12 @@ QString ToBackendDateString(QDate date) {
     return date.toString(kDateFormat);
 }
 
+std::optional<QString> ToBackendBirthdayString(std::optional<QDate> birthday) {
+    if (!birthday || *birthday < QDate(1900, 1, 1) || *birthday > QDate::currentDate().addDays(1))
+        return std::nullopt;
+    return ToBackendDateString(*birthday);
+}
+
 QString ToBackendDateTimeString(const QDateTime& date) {
     return ToBackendDateString(date.date()) + date.time().toString(kTimeFormat);
 }

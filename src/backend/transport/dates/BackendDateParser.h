@@ -17,6 +17,9 @@ namespace BackendDateParser {
 
 /// 2021-03-04
 QString ToBackendDateString(QDate date);
+/// The date form of a birthday that someone alive can have, from 1900 to tomorrow (the device's clock may be a day
+/// behind the place where the day has begun); nothing for any other, which is not sent.
+std::optional<QString> ToBackendBirthdayString(std::optional<QDate> birthday);
 /// 2021-03-04T10:05:00: the value's own clock time, whatever its zone.
 QString ToBackendDateTimeString(const QDateTime& date);
 /// 2021-03-04T10:05:00+0100

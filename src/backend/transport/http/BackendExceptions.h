@@ -3,6 +3,7 @@
 #include "platform/data/Enum.h"
 #include "platform/rx/Errors.h"
 
+#include <chrono>
 #include <stdexcept>
 #include <string>
 
@@ -12,8 +13,8 @@ namespace Vantrel {
 DATA_ENUM(ConnectionErrorID, NoError = 0, AccountIsNotValid = 4, InvalidAccessToken = 5, InvalidRefreshToken = 24,
           WrongOrMissingPassword = 25, NoAccountRegistered = 153, InvalidMagicLink = 255, EmailAlreadyExists = 316,
           ExpiredMagicLink = 327, WrongPassword = 401, NotFound = 404, SMSAccountAlreadyExists = 425,
-          AccountAlreadyHasParentalConsent = 510, InvalidPhoneNumber = 2147483644, InvalidSMSCode = 2147483645,
-          AccountDoesntHaveParentalConsent = 2147483646, UnknownError = 2147483647);
+          TooManyAttempts = 429, AccountAlreadyHasParentalConsent = 510, InvalidPhoneNumber = 2147483644,
+          InvalidSMSCode = 2147483645, AccountDoesntHaveParentalConsent = 2147483646, UnknownError = 2147483647);
 
 /// No reply came: the connection failed, broke off or timed out.
 class NetworkException : public std::runtime_error {
@@ -45,11 +46,15 @@ private:
 /// The reply has an error status and says why.
 class ConnectionErrorException : public HttpException {
 public:
-    ConnectionErrorException(int status, ConnectionErrorID errorID) : HttpException(status), errorID_(errorID) {}
+    ConnectionErrorException(int status, ConnectionErrorID errorID, std::chrono::seconds retryAfter = {})
+        : HttpException(status), errorID_(errorID), retryAfter_(retryAfter) {}
     ConnectionErrorID ErrorID() const { return errorID_; }
+    /// How long the backend refuses the same request, as after too many wrong codes; 0 when it does not say.
+    std::chrono::seconds RetryAfter() const { return retryAfter_; }
 
 private:
     ConnectionErrorID errorID_;
+    std::chrono::seconds retryAfter_;
 };
 
 /// The account that the request was for has been logged out.

@@ -21,7 +21,8 @@ constexpr int kNoContent = 204;
 struct BackendError {
     int internal_error_code = 0;
     QString display_message;
-    DATA_FIELDS(internal_error_code, display_message)
+    std::optional<qint64> retry_after; // Seconds.
+    DATA_FIELDS(internal_error_code, display_message, retry_after)
 };
 
 std::optional<BackendError> ReadBackendError(const QByteArray& body) {
@@ -97,8 +98,10 @@ rx::Observable<QByteArray> NetworkRequestPerformer::OnReply(const engine::WebReq
                     {status, Masking::WithoutEchoes(error->display_message, request),
                      QString::number(error->internal_error_code), Summary(request)});
         const auto id = data::EnumFromNumber<ConnectionErrorID>(error->internal_error_code);
-        return rx::Throw<QByteArray>(
-            Reported(ConnectionErrorException(reply.status, id.value_or(ConnectionErrorID::UnknownError)), request));
+        return rx::Throw<QByteArray>(Reported(
+            ConnectionErrorException(reply.status, id.value_or(ConnectionErrorID::UnknownError),
+                                     std::chrono::seconds(std::max<qint64>(error->retry_after.value_or(0), 0))),
+            request));
     }
     // Someone else's page, such as a proxy's or a Wi-Fi login's, even with a success status: the backend said nothing.
     // It may quote the request in any encoding, so only its length is safe to log.

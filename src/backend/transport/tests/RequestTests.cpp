@@ -60,6 +60,26 @@ TEST(BackendDateParser, AcceptsNothingButItsExactForms) {
     EXPECT_THROW(ParseBackendDate("2021-02-29"), DateFormatException);
 }
 
+TEST(BackendDateParser, SendsOnlyABirthdaySomeoneAliveCanHave) {
+    using namespace BackendDateParser;
+    const QDate today = QDate::currentDate();
+    const struct {
+        std::optional<QDate> birthday;
+        std::optional<QString> sent;
+    } cases[] = {
+        {QDate(1900, 1, 1), "1900-01-01"},
+        {QDate(2021, 3, 4), "2021-03-04"},
+        {today.addDays(1), ToBackendDateString(today.addDays(1))},
+        {QDate(1899, 12, 31), std::nullopt},
+        {today.addDays(2), std::nullopt},
+        {QDate(9999, 12, 31), std::nullopt},
+        {QDate(0, 1, 1), std::nullopt},
+        {std::nullopt, std::nullopt},
+    };
+    for (const auto& [birthday, sent] : cases)
+        EXPECT_EQ(ToBackendBirthdayString(birthday), sent) << birthday.value_or(QDate()).toString().toStdString();
+}
+
 TEST(Credentials, DecodeOnlyWithTheirOwnKeyPieces) {
     // The pieces give the key 000102...0f.
     const QString mask = "616063626564676669686B6A6D6C6F6E";

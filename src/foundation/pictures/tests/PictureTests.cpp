@@ -97,6 +97,7 @@ QByteArray Reply(const QByteArray& status, const QByteArray& body) {
 struct PictureLoaderTest : host::HostFixture {
     PictureLoaderTest() {
         device->settings.Override("pictures.domain", "127.0.0.1");
+        device->settings.Override("backend.url", On(pictures, "/").toString());
         loader.emplace(device->application, device->settings, web, frames);
     }
 
@@ -123,7 +124,8 @@ TEST_F(PictureLoaderTest, WaitsForItsStartThenTakesEachPictureInTurnAndDownloads
     ASSERT_TRUE(Numbered(20, 10).save(photo.toLocalFile()));
 
     Load(On(pictures, "/not-a-picture"), PictureType::Avatar, true);
-    Load(On(missing, "/v2/accounts/picture/7/x/y/z"), PictureType::Avatar, true);
+    Load(On(missing, "/profile_pictures/7/z.jpg"), PictureType::Avatar, true);
+    Load(On(missing, "/v2/accounts/picture/6/x/y/z"), PictureType::Avatar, true);            // Not the backend.
     Load(On(pictures, "/profile_pictures/8/a.jpg", "localhost"), PictureType::Avatar, true); // Not the picture host.
     Load(QUrl::fromLocalFile("/no/such/file"), PictureType::Gallery, true);
     Load(avatar, PictureType::Avatar, true);
