@@ -1,3 +1,4 @@
+#include "backend/session/IAccountConnectionService.h"
 #include "backend/transport/database/PersistentTomebase.h"
 #include "platform/data/Json.h"
 #include "playerdata/profiles/IProfileFacade.h"
@@ -10,6 +11,7 @@
 namespace Zorbel::Testing {
 namespace {
 
+using namespace std::chrono_literals;
 using testing::IsEmpty;
 using testing::SizeIs;
 
@@ -101,18 +103,32 @@ TEST(FullDisk, AWorldThatCannotBeKeptIsNotBlamedOnTheConnection) {
     player.WaitFor("Onboarding");
 }
 
-TEST(FullDisk, TheGameStartsOnItWithWhatWasKept) {
+TEST(FullDisk, TheGameStartsOnItWithWhatWasKeptAndKeepsTheLoginThroughARefreshThatItCannotStore) {
     SmallDisk disk;
     SKIP_WITHOUT(disk);
     TestPlayer player({.dataFolder = disk.DataFolder()});
     StartLoggedIn(player);
     PassStartup(player);
     player.Close();
+    // Every request now asks for a new pair, which the backend gives and the device cannot keep.
+    player.Clock().Advance(2h);
     disk.Fill();
     player.Open();
     PassStartup(player);
     EXPECT_EQ(player.Scene(), "Home");
     player.WaitToSee("StorageFullPopup");
+    player.Tap("PopupOk");
+    player.Wait(5);
+    ASSERT_FALSE(player.Backend().Requests("GET", "refresh_token/").empty());
+
+    player.Close();
+    disk.Free();
+    player.Open();
+    PassStartup(player);
+    player.Wait(3);
+    EXPECT_EQ(player.Scene(), "Home");
+    EXPECT_FALSE(player.Sees("SignedOutPopup"));
+    EXPECT_NE(player.Resolve<Vantrel::IAccountConnectionService>().CurrentAccount().Value(), nullptr);
 }
 
 TEST(SpoiltRecords, OneCostsOnlyWhatCannotDoWithoutItAndALostLoginKeepsTheBrushingForTheNextOne) {

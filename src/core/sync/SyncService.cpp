@@ -70,8 +70,16 @@ rx::Observable<> SyncService::SyncAll() {
     if (!account)
         return rx::Empty();
     const Transfers transfers(connectionService_, DateUtils::LastWeek(clock_));
-    const auto all = rx::WhenAll(transfers.profiles.CatchIgnore(), transfers.progress.CatchIgnore(),
-                                 transfers.upload.CatchIgnore(), transfers.download.CatchIgnore());
+    // Decided when they start, as a login's sync may still be running when this is called.
+    const auto all = rx::Defer([this, account, transfers] {
+        const auto done = std::exchange(loginSync_, nullptr);
+        const auto unlessDone = [&](const rx::Observable<>& transfer, bool LoginSync::*mark) {
+            return done && done->account.lock() == account && (*done).*mark ? rx::Empty() : transfer.CatchIgnore();
+        };
+        return rx::WhenAll(unlessDone(transfers.profiles, &LoginSync::profiles),
+                           unlessDone(transfers.progress, &LoginSync::progress), transfers.upload.CatchIgnore(),
+                           unlessDone(transfers.download, &LoginSync::download));
+    });
     const auto isLoggedIn = [account, &current = connectionService_.CurrentAccount()] {
         return current.Value() == account;
     };
@@ -81,10 +89,21 @@ rx::Observable<> SyncService::SyncAll() {
 }
 
 rx::Observable<> SyncService::SyncProgressAndBrushings() {
-    if (!connectionService_.CurrentAccount().Value())
+    const AccountPtr account = connectionService_.CurrentAccount().Value();
+    if (!account)
         return rx::Throw(AccountDisconnectedException());
     const Transfers transfers(connectionService_, DateUtils::LastWeek(clock_));
-    return rx::WhenAll(transfers.progress, transfers.download, transfers.profiles);
+    const auto done = loginSync_ = std::make_shared<LoginSync>(LoginSync{.account = account});
+    const auto recorded = [done](const rx::Observable<>& transfer, bool LoginSync::*mark) {
+        return transfer.DoOnCompleted([done, mark] { (*done).*mark = true; }).CatchIgnore();
+    };
+    const auto isLoggedIn = [account, &current = connectionService_.CurrentAccount()] {
+        return current.Value() == account;
+    };
+    return rx::WhenAll(recorded(transfers.progress, &LoginSync::progress),
+                       recorded(transfers.download, &LoginSync::download),
+                       recorded(transfers.profiles, &LoginSync::profiles))
+        .Select([isLoggedIn] { return isLoggedIn() ? rx::Unit() : throw AccountDisconnectedException(); });
 }
 
 } // namespace Zorbel

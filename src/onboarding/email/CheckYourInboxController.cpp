@@ -44,14 +44,8 @@ public:
         const auto onFailure = [this](const rx::Error& error) {
             errors_.ShowFailure(error, [this] { WaitForMagicLink(); });
         };
-        const auto onSyncFailure = [this](const rx::Error& error) {
-            if (Vantrel::WentUnanswered(error))
-                errors_.ShowFailure(error, [this] { GoBackToLogin(); });
-            else
-                ShowSyncFailure(error);
-        };
         login_ = gate_.Guard(connection_.LoginWithTemporaryPassword(state_.email, password).AsUnit(), onFailure)
-                     .Subscribe([this, onSyncFailure] { Synchronise(onSyncFailure); });
+                     .Subscribe([this] { SynchroniseAfterLogin(); });
     }
 
     // Closing this popup does not try yet again, or a lasting failure would leave no way off the screen.
@@ -74,8 +68,14 @@ private:
                 error, [this] { WaitForMagicLink(); }, PopupError_Ok_InvalidMagicLink);
         };
         login_ = gate_.Guard(connection_.LoginWithMagicLink().AsUnit(), onFailure).Subscribe([this] {
-            Synchronise([this](const rx::Error& error) { ShowSyncFailure(error, [this] { RetrySync(); }); });
+            SynchroniseAfterLogin();
         });
+    }
+
+    /// The sync leaves what it could not fetch to the next one. It fails only if the login has ended meanwhile, and
+    /// then link and password are to be tried again.
+    void SynchroniseAfterLogin() {
+        Synchronise([this](const rx::Error& error) { ShowSyncFailure(error, [this] { WaitForMagicLink(); }); });
     }
 
     void Synchronise(std::function<void(const rx::Error&)> onFailure) {

@@ -11,7 +11,7 @@ class Container;
 namespace Zorbel::Onboarding {
 
 /// Logs in with the magic link, whenever it is opened, or with the temporary password of the same e-mail. The
-/// onboarding ends once the account's data has been fetched as well.
+/// onboarding ends once the sync after the login has ended, which costs the login nothing.
 class ICheckYourInboxController {
 public:
     virtual ~ICheckYourInboxController() = default;
@@ -27,7 +27,7 @@ public:
     virtual rx::Observable<> RequestMagicLink() = 0;
     virtual void LoginWithTemporaryPassword(const QString& password) = 0;
     virtual void RetrySync() = 0;
-    /// Undoes a login whose fetch has failed.
+    /// Undoes a login whose fetch has not ended.
     virtual void GoBackToLogin() = 0;
 };
 

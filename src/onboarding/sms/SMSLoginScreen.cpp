@@ -15,7 +15,7 @@ public:
     virtual ~ISMSLoginScreenController() = default;
     virtual const rx::ReadOnlyReactiveProperty<bool>& CanRequest() const = 0;
     virtual rx::Observable<> SendSMS(const QString& phoneNumber) = 0;
-    /// The login counts only once the account's data has been fetched too.
+    /// The onboarding ends once the sync after the login has ended, which costs the login nothing.
     virtual rx::Observable<> Login(const QString& phoneNumber, const QString& validationCode) = 0;
     virtual void SwitchToSignup(const QString& phoneNumber) = 0;
 };
@@ -56,13 +56,11 @@ private:
         return gate_.Guard(request, [this](const rx::Error& error) { errors_.ShowLoginFailure(NameSMSError(error)); });
     }
 
+    /// The sync leaves what it could not fetch to the next one: it fails only if the login has ended meanwhile.
     rx::Observable<> Synchronise() {
         setup_.FinishAfterLogin();
-        return gate_.Guard(sync_.SyncProgressAndBrushings(), [this](const rx::Error&) {
-            if (const auto account = connection_.CurrentAccount().Value())
-                account->Logout();
-            errors_.ShowNetworkUnreachablePopup();
-        });
+        return gate_.Guard(sync_.SyncProgressAndBrushings(),
+                           [this](const rx::Error& error) { errors_.ShowFailure(error); });
     }
 
     ISyncService& sync_;

@@ -142,14 +142,12 @@ rx::Observable<> ProfileManager::SendToothbrush(qint64 id) {
     }));
 }
 
+// The entry is well formed, so sending it back would tell the backend what it has already.
 rx::Observable<> ProfileManager::AdoptToothbrush(qint64 id, const ProfileBrushModel& entry) {
     const ToothbrushModel model = ToToothbrushModel(entry.name);
     store_.SetBrushModelUpdateTimeStamp(id, entry.sync);
     store_.ChangeProfile(id, [model](ProfileValues& values) { values.brushModel = model; });
-    const auto confirmModel = api_.SetProfileBrushModel(id, model, entry.sync).CatchIgnore().DefaultIfEmpty(entry);
-    return UpdateBrushHead(id, confirmModel.SelectMany([this, id](const ProfileBrushModel& confirmed) {
-        return api_.GetBrushHead(id, confirmed, clock_.Now());
-    }));
+    return UpdateBrushHead(id, api_.GetBrushHead(id, entry, clock_.Now()));
 }
 
 rx::Observable<> ProfileManager::UpdateBrushHead(qint64 id, const rx::Observable<QDateTime>& exchange) {

@@ -1,6 +1,9 @@
 #include "backend/session/IAccountConnectionService.h"
+#include "backend/session/IAccountFacade.h"
+#include "core/progress/GameProgress.h"
 #include "core/progress/ReactiveGameProgress.h"
 #include "core/sync/SyncService.h"
+#include "playerdata/profiles/IProfileFacade.h"
 #include "support/TestPlayer.h"
 #include "support/roads/Onboarding.h"
 
@@ -8,9 +11,9 @@ namespace Zorbel::Testing {
 namespace {
 
 using Service::Fault;
+using testing::IsEmpty;
 
 const QString kGlobalFlavour = "AppFlavour=Zorbel";
-const Fault kSyncFails{.target = "/synchronize/", .times = 100};
 
 bool IsLoggedIn(Player& player) {
     return player.Resolve<Vantrel::IAccountConnectionService>().CurrentAccount().Value() != nullptr;
@@ -36,14 +39,24 @@ void ExpectSameChild(Player& player) {
     EXPECT_EQ(player.Resolve<ReactiveGameProgress>().favoriteColor.Value(), Family().color);
 }
 
-TEST(Login, BySmsBringsTheProgressToASecondDevice) {
+TEST(Login, BySmsBringsTheProgressToASecondDeviceInOneSync) {
     TestPlayer phone;
     SignUpBySms(phone);
     EarnDiamondsAndClose(phone);
 
     TestPlayer tablet({.beside = &phone});
+    tablet.Backend().ClearRequests();
     LogInBySms(tablet);
     ExpectSameChild(tablet);
+    tablet.Wait(5); // Home's own sync
+    const auto& connection = tablet.Resolve<Vantrel::IAccountConnectionService>();
+    const std::string profile = QString("/v3/accounts/%1/profiles/%2/")
+                                    .arg(connection.CurrentAccount().Value()->ID())
+                                    .arg(connection.Profiles().Value()->CurrentProfile().Value()->ID())
+                                    .toStdString();
+    for (const std::string& target : {profile, std::string("/toothbrushes/"), std::string("/brushhead/")})
+        EXPECT_EQ(tablet.Backend().Requests("GET", target).size(), 1u) << target;
+    EXPECT_THAT(tablet.Backend().Requests("PUT"), IsEmpty()) << "nothing has changed here";
 }
 
 TEST(Login, APhoneNumberIsOneHoweverItsDigitsAreGrouped) {
@@ -123,22 +136,34 @@ TEST(Login, ByLinkOrPasswordBringsTheProgressToASecondDevice) {
     }
 }
 
-TEST(Login, BySmsIsUndoneWhenTheSyncFailsAndCanBeRepeated) {
-    TestPlayer player;
-    player.Backend().Seed({.phoneNumber = "123"});
-    ReachWelcome(player);
-    player.Tap("GoToLogin");
-    EnterSmsCode(player, "123");
-    player.Backend().FailNext(kSyncFails);
-    player.Tap("Login");
-    Dismiss(player, "NetworkErrorPopup");
-    EXPECT_FALSE(IsLoggedIn(player));
-
-    player.Backend().ClearFaults();
-    player.Wait(60);
-    EnterSmsCode(player, "123");
-    player.Tap("Login");
-    player.WaitFor("Home");
+TEST(Login, AFailedRequestOfTheSyncAfterItCostsNeitherTheLoginNorTheProgress) {
+    const std::string progress = ExternalAppData{GameProgress{.diamonds = 77}}.ToJson().toStdString();
+    const Fault serverError{.target = "/synchronize/?games="};
+    const Fault htmlPage{
+        .target = "/synchronize/?games=", .status = 502, .body = "<html><body>Bad gateway</body></html>"};
+    const struct {
+        const char* road;
+        QString flavour;
+        std::function<void(Player&)> logIn;
+        Fault fault;
+    } cases[] = {
+        {"SMS", "", [](Player& player) { LogInBySms(player, "123"); }, serverError},
+        {"SMS", "", [](Player& player) { LogInBySms(player, "123"); }, htmlPage},
+        {"link", kGlobalFlavour, [](Player& player) { LogInByMagicLink(player); }, htmlPage},
+        {"password", kGlobalFlavour, [](Player& player) { LogInByTemporaryPassword(player); }, serverError},
+    };
+    for (const auto& [road, flavour, logIn, fault] : cases) {
+        SCOPED_TRACE(road);
+        TestPlayer player({.preferences = flavour.isEmpty() ? QStringList() : QStringList{flavour}});
+        player.Backend().Seed({.phoneNumber = "123", .profiles = {{.progress = progress}}});
+        player.Backend().FailNext(fault);
+        logIn(player);
+        EXPECT_EQ(player.Scene(), "Home");
+        EXPECT_TRUE(IsLoggedIn(player));
+        player.WaitUntil("the progress, with the next sync",
+                         [&] { return player.Resolve<ReactiveGameProgress>().diamonds.Value() == 77; });
+        EXPECT_EQ(player.Backend().Requests("GET", "?games=").size(), 2u);
+    }
 }
 
 TEST(Login, AnUnknownAddressIsOfferedTheSignUp) {
@@ -201,30 +226,6 @@ TEST_F(Inbox, SendsOnlySixDigitsAsAPassword) {
     SubmitPassword("12345a");
     player.Wait(1);
     EXPECT_TRUE(player.Backend().Requests("POST", "request_token").empty());
-}
-
-TEST_F(Inbox, RetriesAFailedSyncWithoutAnotherLogin) {
-    player.Backend().FailNext(kSyncFails);
-    OpenLink(mail.link);
-    Dismiss(player, "ErrorPopup");
-    player.Wait(1);
-    Dismiss(player, "ErrorPopup");
-    player.Wait(1);
-    EXPECT_TRUE(player.Look().Controls().contains("Back")) << "a lasting failure leaves a way out";
-
-    player.Backend().ClearFaults();
-    player.Tap("Login");
-    player.WaitFor("Home");
-}
-
-TEST_F(Inbox, GoingBackAfterAFailedSyncLogsOut) {
-    player.Backend().FailNext(kSyncFails);
-    SubmitPassword(mail.code);
-    Dismiss(player, "ErrorPopup");
-    EXPECT_TRUE(IsLoggedIn(player));
-    player.Tap("Back");
-    player.WaitFor("Onboarding/Login");
-    EXPECT_FALSE(IsLoggedIn(player));
 }
 
 TEST_F(Inbox, SendsAgainAfterAFailureButThenNotForThirtySeconds) {

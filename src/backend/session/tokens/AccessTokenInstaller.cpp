@@ -74,10 +74,11 @@ public:
     const Tokens& AccessToken() const { return tokens_; }
     bool IsTokenExpired(const QDateTime& now) const { return tokens_.expirationDate < now; }
 
+    /// Stored first, then used. A pair that the disk would not take is not used at all: the stored one stays good,
+    /// for the backend answers it with a pair again as long as nobody has used the pair that it gave for it.
     void UpdateToken(const Tokens& tokens) {
-        // In memory first: the backend has retired the old pair, whether or not the disk takes the new one.
-        tokens_ = tokens;
         database_.Save(tokens);
+        tokens_ = tokens;
     }
 
 private:

@@ -1,3 +1,4 @@
+#include "backend/session/IAccountFacade.h"
 #include "backend/session/SignOutNotice.h"
 #include "backend/transport/http/BackendExceptions.h"
 #include "core/progress/tests/ProgressFixture.h"
@@ -75,12 +76,34 @@ TEST_F(Sync, FailsOfflineAndKeepsTheLogin) {
     EXPECT_TRUE(IsLoggedIn());
 }
 
-TEST_F(Sync, TheSyncAfterALoginIgnoresNoFailure) {
+TEST_F(Sync, AfterALoginWhatFailedIsLeftToTheNextSyncWhichDoesOnlyThat) {
     auto& sync = device.Get<ISyncService>();
     service.FailNext({.target = "/client_game_progress/"});
-    EXPECT_THROW(AwaitAll(sync.SyncProgressAndBrushings()), Vantrel::HttpException);
     EXPECT_EQ(AwaitAll(sync.SyncProgressAndBrushings()).size(), 1u);
+    EXPECT_TRUE(IsLoggedIn());
+
+    const auto asked = [&](const char* target) { return service.Requests("GET", target).size(); };
+    service.ClearRequests();
+    EXPECT_EQ(SyncAll(device), 2u);
     EXPECT_EQ(ProgressOn(device).diamonds.Value(), 40);
+    EXPECT_EQ(asked("/client_game_progress/"), 1u);
+    EXPECT_EQ(asked("?profiles="), 0u);
+    EXPECT_EQ(asked("?brushings="), 0u);
+
+    service.ClearRequests();
+    EXPECT_EQ(SyncAll(device), 2u);
+    EXPECT_EQ(asked("?profiles="), 1u) << "later syncs do it all";
+    EXPECT_EQ(asked("?brushings="), 1u);
+}
+
+TEST_F(Sync, TheSyncAfterALoginFailsOnlyIfTheLoginHasEnded) {
+    auto& sync = device.Get<ISyncService>();
+    device.SetOnline(false);
+    EXPECT_EQ(AwaitAll(sync.SyncProgressAndBrushings()).size(), 1u);
+    device.SetOnline(true);
+    const auto ended = sync.SyncProgressAndBrushings();
+    device.Connection().CurrentAccount().Value()->Logout();
+    EXPECT_THROW(AwaitAll(ended), Vantrel::AccountDisconnectedException);
 }
 
 } // namespace

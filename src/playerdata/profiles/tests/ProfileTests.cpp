@@ -210,6 +210,9 @@ TEST_F(Profiles, EachChildKeepsTheToothbrushLastChosenForThem) {
         EXPECT_EQ(Child(*where, 0).LastBrushReplacement().Value().secsTo(miasChoice), 0);
         EXPECT_EQ(Child(*where, 1).LastBrushReplacement().Value().secsTo(leosChoice), 0);
     }
+    Sync(tablet);
+    // Each child's first toothbrush and the two choices; a model that a device adopts does not go back.
+    EXPECT_EQ(service.Requests("PUT", "/toothbrushes/").size(), 4u);
 }
 
 TEST_F(Profiles, APassingReadErrorResetsNeitherModelNorBrushHead) {
