@@ -119,9 +119,12 @@ TEST(FullDisk, TheGameStartsOnItWithWhatWasKeptAndKeepsTheLoginThroughARefreshTh
     player.WaitToSee("StorageFullPopup");
     player.Tap("PopupOk");
     player.Wait(5);
-    ASSERT_FALSE(player.Backend().Requests("GET", "refresh_token/").empty());
+    EXPECT_THAT(player.Backend().Requests("GET", "refresh_token/"), IsEmpty())
+        << "the stored pair is not spent while the next one could not be kept";
 
     player.Close();
+    // Long past the few seconds in which the backend forgives a refresh token that it has answered already.
+    player.Clock().Advance(10min);
     disk.Free();
     player.Open();
     PassStartup(player);

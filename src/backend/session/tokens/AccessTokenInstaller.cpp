@@ -74,12 +74,16 @@ public:
     const Tokens& AccessToken() const { return tokens_; }
     bool IsTokenExpired(const QDateTime& now) const { return tokens_.expirationDate < now; }
 
-    /// Stored first, then used. A pair that the disk would not take is not used at all: the stored one stays good,
-    /// for the backend answers it with a pair again as long as nobody has used the pair that it gave for it.
+    /// Stored first, then used. A pair that the disk would not take is not used at all: the stored one stays good.
     void UpdateToken(const Tokens& tokens) {
         database_.Save(tokens);
         tokens_ = tokens;
     }
+
+    /// Writes the pair in use again, so that a disk with no room for the next one fails here, before the backend is
+    /// asked: the backend forgives the stored pair's refresh token for a few seconds only once it has given a new
+    /// pair, so the device spends it only when it can keep what it gets for it.
+    void MakeRoomForTheNext() { database_.Save(tokens_); }
 
 private:
     IBackendDB& database_;
@@ -126,7 +130,11 @@ private:
 
     rx::Observable<QString> StartRefresh() {
         const auto outcome = refresh_ = std::make_shared<rx::Subject<>>();
-        account_.Add(api_.RefreshTokens(repository_.AccessToken())
+        const auto refresh = rx::Defer([this] {
+            repository_.MakeRoomForTheNext();
+            return api_.RefreshTokens(repository_.AccessToken());
+        });
+        account_.Add(refresh
                          .Do([this](const Tokens& tokens) {
                              repository_.UpdateToken(tokens);
                              if (repository_.IsTokenExpired(clock_.UtcNow()))
