@@ -1,4 +1,8 @@
 #include "backend/transport/database/PersistentTomebase.h"
+#include "core/assets/GameContent.h"
+#include "core/brushing/BrushingPayloads.h"
+#include "core/brushing/BrushingReward.h"
+#include "core/progress/ReactiveGameProgressRepository.h"
 #include "platform/data/Json.h"
 #include "playerdata/profiles/IProfileFacade.h"
 #include "shopping/Shopper.h"
@@ -6,11 +10,15 @@
 #include "support/roads/Brushing.h"
 #include "support/roads/Dashboard.h"
 #include "support/roads/Onboarding.h"
+#include "support/roads/Startup.h"
+#include "support/roads/WorldMap.h"
 
 namespace Zorbel::Testing {
 namespace {
 
+using testing::Contains;
 using testing::IsEmpty;
+using testing::Not;
 using testing::SizeIs;
 
 #define SKIP_WITHOUT(disk)                                                                                             \
@@ -39,23 +47,55 @@ TEST(FullDisk, AFinishedBrushingIsStillUploadedAndTheFamilyIsToldOnce) {
     EXPECT_THAT(Uploads(player), SizeIs(1));
 }
 
-TEST(FullDisk, APurchaseThatCannotBeKeptIsNotMadeAndWhatWasKeptStays) {
+TEST(FullDisk, ARewardThatCannotBeKeptIsNeitherCountedNorOpened) {
     SmallDisk disk;
     SKIP_WITHOUT(disk);
-    Shopper player(ZorbelNavigationScenes::Shop, {.diamonds = 300}, {.dataFolder = disk.DataFolder()});
+    TestPlayer player({.dataFolder = disk.DataFolder()});
+    StartLoggedIn(player, {.profiles = {ChildWith({.diamonds = 350})}});
+    const GameContent& content = player.Resolve<GameContent>();
+    const IMaskDescriptor* mask = content.FirstWorld().MaskDescriptors().front();
+    disk.Fill();
+    player.JumpTo(
+        ZorbelNavigationScenes::Reward,
+        RewardPayload(std::make_shared<BrushingReward>(BrushingReward{.collectedDiamonds = 16, .maskGift = mask}),
+                      content.FirstWorld(), content.DefaultJaw(), 1));
+    player.WaitFor("Reward/Score");
+    player.WaitToSee("StorageFullPopup");
+    player.Tap("PopupOk");
+    QStringList screens;
+    player.WaitUntil(
+        "the end of the rewards",
+        [&] {
+            screens.append(player.Screen());
+            return player.Screen() == "ShareYourSmile";
+        },
+        60);
+    EXPECT_THAT(screens, Not(Contains("Reward"))) << "no +16 into the purse";
+    EXPECT_THAT(screens, Not(Contains("Gift"))) << "no gift to pick";
+    const auto& progress = player.Resolve<IReactiveGameProgressRepository>().Fetch();
+    EXPECT_EQ(progress.diamonds.Value(), 350);
+    EXPECT_FALSE(progress.unlockedMasks.Contains(mask->Identifier()));
+}
+
+TEST(FullDisk, APurchaseThatCannotBeKeptIsNotMadeNorBlamedOnTheDiamondsAndWhatWasKeptStays) {
+    SmallDisk disk;
+    SKIP_WITHOUT(disk);
+    Shopper player(ZorbelNavigationScenes::Shop, {.diamonds = 1000}, {.dataFolder = disk.DataFolder()});
     PickGear(player, "Mask", "Shop_Kitten");
     disk.Fill();
     player.Tap("Buy");
     player.WaitToSee("StorageFullPopup");
-    EXPECT_EQ(player.Progress().diamonds.Value(), 300);
+    EXPECT_EQ(player.Progress().diamonds.Value(), 1000);
     EXPECT_TRUE(player.Sees("Price_Shop_Kitten"));
     EXPECT_FALSE(player.Sees("Equip"));
+    player.Wait(1);
+    EXPECT_FALSE(player.Sees("SaveUp")) << "no \"Only -700 to go!\"";
     player.Tap("PopupOk");
 
     disk.Free();
     player.Restart();
     PassStartup(player);
-    EXPECT_EQ(player.Progress().diamonds.Value(), 300);
+    EXPECT_EQ(player.Progress().diamonds.Value(), 1000);
     EXPECT_THAT(player.Progress().ToGameProgress().shopUnlockedMasks, IsEmpty());
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/rx/ReactiveProperty.h"
 
+#include <functional>
 #include <stdexcept>
 
 class QFileDevice;
@@ -20,11 +21,14 @@ public:
     using runtime_error::runtime_error;
 };
 
-/// Whether the device took the game's latest write. Each writer of the game's files reports to it.
+/// Whether the device took the game's latest write. Each writer of the game's files reports to it: the database, the
+/// preferences, the notifications, the gallery and the bundles. A writer that cannot keep a value keeps the one before,
+/// so that what the game holds is what it will read at the next start.
 class Storage {
 public:
     /// A write has failed for want of room.
     void Refused() {
+        ++refusals_;
         told_ = told_ && full_.Value();
         full_.Set(true);
     }
@@ -38,10 +42,17 @@ public:
     void Told() { told_ = true; }
     bool IsUntold() const { return full_.Value() && !told_; }
 
+    /// Runs `writes` and tells whether the device kept them all: a screen shows what they did only then. A
+    /// `StorageFull` that they throw ends there.
+    bool Keeps(const std::function<void()>& writes);
+    /// How many writes have been refused for want of room so far, for work that spans frames to compare.
+    int Refusals() const { return refusals_; }
+
     /// Whether `file` failed for want of room.
     static bool RanOutOfRoom(const QFileDevice& file);
 
 private:
+    int refusals_ = 0;
     rx::ReactiveProperty<bool> full_{false};
     bool told_ = false;
 };
