@@ -3,6 +3,8 @@
 #include "core/brushing/BrushingPayloads.h"
 #include "core/brushing/BrushingReward.h"
 #include "core/progress/ReactiveGameProgressRepository.h"
+#include "foundation/localization/Language.h"
+#include "foundation/preferences/Toggles.h"
 #include "platform/data/Json.h"
 #include "playerdata/profiles/IProfileFacade.h"
 #include "shopping/Shopper.h"
@@ -12,6 +14,7 @@
 #include "support/roads/Onboarding.h"
 #include "support/roads/Startup.h"
 #include "support/roads/WorldMap.h"
+#include "ui/forms/Fields.h"
 
 namespace Zorbel::Testing {
 namespace {
@@ -122,6 +125,89 @@ TEST(FullDisk, AProfileSaveEndsWithThePopupAndTheOldNameStays) {
     player.Tap("Save");
     player.WaitFor("ParentalDashboard/DetailedProfileList");
     EXPECT_EQ(player.Resolve<Vantrel::IProfileFacade>().CurrentProfile().Value()->Name().Value(), "Maya");
+}
+
+/// A parent in the settings of the dashboard, on a disk that fills up.
+class FullDiskSettings : public testing::Test {
+protected:
+    void SetUp() override {
+        SKIP_WITHOUT(disk);
+        StartLoggedIn(player);
+        OpenDashboard(player);
+        Go("SettingsTab", "Settings");
+    }
+    void Go(const QString& control, const QString& screen) {
+        player.Tap(control);
+        player.WaitFor("ParentalDashboard/" + screen);
+    }
+    /// Whether the switch that the control of that name belongs to shows on.
+    bool IsOn(const QString& control) {
+        for (const QQuickItem* item = &player.WaitToSee(control); item; item = item->parentItem()) {
+            if (const auto* radio = qobject_cast<const RadioButton*>(item))
+                return radio->checked();
+        }
+        return false;
+    }
+    std::vector<QDateTime> DailyReminders() {
+        std::vector<QDateTime> times;
+        for (const auto& [id, notification] : player.App().Host().notifications.Scheduled()) {
+            if (notification.repeatsDaily)
+                times.push_back(notification.fireTime);
+        }
+        return times;
+    }
+    void ExpectTold() {
+        player.WaitToSee("StorageFullPopup");
+        player.Tap("PopupOk");
+    }
+
+    SmallDisk disk;
+    TestPlayer player{{.dataFolder = disk.DataFolder(), .preferences = {"AppFlavour=Zorbel"}}};
+};
+
+TEST_F(FullDiskSettings, ASwitchOrALanguageThatCannotBeKeptGoesBackAndSaysSo) {
+    disk.Fill();
+    player.Tap("MusicRow");
+    ExpectTold();
+    EXPECT_TRUE(IsOn("Music"));
+    EXPECT_TRUE(player.Resolve<Vantrel::MusicToggle>().Enabled());
+    player.Tap("CellularRow");
+    ExpectTold();
+    EXPECT_FALSE(IsOn("Cellular"));
+    EXPECT_FALSE(player.Resolve<Vantrel::DownloadOnCellularToggle>().Enabled());
+    player.Tap("Language");
+    player.Tap("Language_global/languages/RU");
+    player.Tap("PopupPrimary");
+    ExpectTold();
+    EXPECT_TRUE(player.Reads("Language"));
+
+    disk.Free();
+    player.Tap("MusicRow");
+    EXPECT_FALSE(player.Sees("StorageFullPopup"));
+    player.Restart();
+    EXPECT_FALSE(player.Resolve<Vantrel::MusicToggle>().Enabled());
+    EXPECT_FALSE(player.Resolve<Vantrel::DownloadOnCellularToggle>().Enabled());
+    EXPECT_EQ(player.Resolve<Vantrel::ICurrentLanguageProvider>().CurrentLanguage().Value(), Vantrel::Language::ENG);
+}
+
+TEST_F(FullDiskSettings, AReminderThatCannotBeKeptIsNotShownAsSet) {
+    Go("Reminders", "Reminders");
+    const QString evening = player.TextOf("EveningTime");
+    disk.Fill();
+    player.Tap("EveningSwitch");
+    ExpectTold();
+    EXPECT_FALSE(IsOn("EveningSwitch"));
+    EXPECT_THAT(DailyReminders(), IsEmpty());
+    player.Tap("EveningTime");
+    player.Tap("hour_8");
+    player.Tap("PopupPrimary");
+    ExpectTold();
+    EXPECT_EQ(player.TextOf("EveningTime"), evening);
+
+    disk.Free();
+    player.Tap("EveningSwitch");
+    EXPECT_TRUE(IsOn("EveningSwitch"));
+    EXPECT_THAT(DailyReminders(), SizeIs(1));
 }
 
 TEST(FullDisk, AWorldThatCannotBeKeptIsNotBlamedOnTheConnection) {

@@ -7,10 +7,10 @@
 #include "foundation/camera/CameraInstallers.h"
 #include "platform/engine/nodes/Node.h"
 #include "platform/engine/nodes/QmlType.h"
-#include "platform/engine/storage/Storage.h"
 #include "rewards/gear/ItemViewController.h"
 #include "rewards/gear/ItemViewInstaller.h"
 #include "rewards/shop/MaskStock.h"
+#include "ui/errors/StorageFullNotice.h"
 
 namespace Zorbel::Rewards {
 
@@ -100,7 +100,7 @@ private:
             bought_ = false;
             // A purchase that the phone could not keep was not refused for want of diamonds: the storage's popup says
             // what happened.
-            if (storage_->Keeps([this] { items_->BuyItem(); }))
+            if (storage_->Keeps(this, [this] { items_->BuyItem(); }))
                 Q_EMIT bought_ ? purchaseSucceeded() : purchaseFailed();
         });
         On(&ShopScenePresenter::equipClicked, [this] {
@@ -119,7 +119,7 @@ private:
     engine::Injected<IShopSceneController> controller_{this};
     engine::Injected<IItemViewController> items_{this};
     engine::Injected<ILoadingListener> loadingListener_{this};
-    engine::Injected<engine::Storage> storage_{this};
+    engine::Injected<StorageFullNotice> storage_{this};
     bool cameraAllowed_ = false;
     bool bought_ = false;
 };
