@@ -127,6 +127,22 @@ TEST(FullDisk, AProfileSaveEndsWithThePopupAndTheOldNameStays) {
     EXPECT_EQ(player.Resolve<Vantrel::IProfileFacade>().CurrentProfile().Value()->Name().Value(), "Maya");
 }
 
+TEST(FullDisk, APhotoThatCannotBeKeptIsSaidToBeLost) {
+    SmallDisk disk;
+    SKIP_WITHOUT(disk);
+    Shopper player(ZorbelNavigationScenes::ShopPhotobooth, {.unlockedMasks = {"Jungle_Tiger"}},
+                   {.dataFolder = disk.DataFolder()});
+    TakePhoto(player);
+    disk.Fill();
+    player.Tap("Save");
+    player.WaitToSee("StorageFullPopup");
+    EXPECT_FALSE(player.Sees("Thumbnail"));
+    player.Tap("PopupOk");
+
+    disk.Free();
+    TakeAndSavePhoto(player);
+}
+
 /// A parent in the settings of the dashboard, on a disk that fills up.
 class FullDiskSettings : public testing::Test {
 protected:

@@ -44,7 +44,7 @@ DesktopHost::DesktopHost(const QString& dataFolder, engine::Clock& clock, rx::IS
     : application(CreatePrivateFolder(dataFolder), mode), settings(Settings::FromFile(dataFolder + "/settings.json")),
       preferences(dataFolder + "/preferences.json", storage), device(dataFolder + "/device.json", settings),
       launcher(mode), incomingLinks(dataFolder),
-      gallery(GalleryFolder(settings, application.DataFolder(), mode), device, launcher),
+      gallery(GalleryFolder(settings, application.DataFolder(), mode), device, launcher, storage),
       notifications(dataFolder + "/notifications.json", device, mode, storage), vision(settings, clock, device),
       clock_(clock) {
     rx::Interval(scheduler, kNotificationPoll).Subscribe(lifetime_, [this](auto) {
