@@ -32,7 +32,7 @@ public:
 class GalleryPictureSaver final : public IPictureSaver {
 public:
     GalleryPictureSaver(const GalleryConfig& config, host::IGallery& gallery, const engine::Clock& clock,
-                        engine::Storage* storage = nullptr)
+                        engine::Storage* storage)
         : config_(config), gallery_(gallery), clock_(clock), storage_(storage) {}
 
     rx::Observable<bool> PictureSaved() const override { return saved_; }
