@@ -243,6 +243,31 @@ TEST(FullDisk, AWorldThatCannotBeKeptIsNotBlamedOnTheConnection) {
     player.WaitFor("Onboarding");
 }
 
+TEST(FullDisk, AFirstStartThatKeepsOnlySomeWorldsSaysTheStorageIsFullAndFinishesOnceThereIsRoom) {
+    SmallDisk disk;
+    SKIP_WITHOUT(disk);
+    TestPlayer player({.dataFolder = disk.DataFolder()});
+    player.WaitToSee("TermsPopup");
+    disk.Fill(3 << 20);
+    player.Tap("PopupPrimary");
+    player.Tap("WarningOk");
+    player.WaitUntil("the download's end", [&] {
+        return player.Sees("NecessaryDownloadFailedPopup") || player.Sees("DownloadFailedPopup");
+    }, 200);
+    EXPECT_TRUE(player.Reads("storage is full"));
+    EXPECT_FALSE(player.Reads("connection"));
+
+    player.Tap("PopupPrimary");
+    player.WaitUntil("the download's end again", [&] {
+        return player.Sees("NecessaryDownloadFailedPopup") || player.Sees("DownloadFailedPopup");
+    }, 200);
+    EXPECT_TRUE(player.Reads("storage is full")) << "and again";
+
+    disk.Free();
+    player.Tap("PopupPrimary");
+    player.WaitFor("Onboarding", 200);
+}
+
 TEST(FullDisk, TheGameStartsOnItWithWhatWasKept) {
     SmallDisk disk;
     SKIP_WITHOUT(disk);

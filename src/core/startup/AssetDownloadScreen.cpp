@@ -45,9 +45,8 @@ class AssetDownloadPresenter : public engine::Node {
         }
     }
 
-    /// A download that came but could not be kept is no fault of the connection.
     Vantrel::DoubleChoicePopup& Explain(Vantrel::DoubleChoicePopup& popup, const char* storageFullText) {
-        if (storage_->Full().Value()) {
+        if (download_->RanOutOfRoom()) {
             popup.setProperty("textId", storageFullText);
             storage_->Told();
         }

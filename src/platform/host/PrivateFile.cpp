@@ -13,7 +13,7 @@ bool WritePrivateFile(const QString& path, const QByteArray& bytes, engine::Stor
     QSaveFile file(path);
     // Unbuffered: on a full disk a buffered one is committed empty, in place of what was kept before.
     if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
-        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) && file.write(bytes) == bytes.size() &&
+        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) && engine::Storage::WriteAll(file, bytes) &&
         file.commit()) {
         if (storage)
             storage->Kept();

@@ -5,6 +5,7 @@
 #include <functional>
 #include <stdexcept>
 
+class QByteArray;
 class QFileDevice;
 
 namespace engine {
@@ -48,6 +49,9 @@ public:
     /// How many writes have been refused for want of room so far, for work that spans frames to compare.
     int Refusals() const { return refusals_; }
 
+    /// Writes all of `bytes` to `file`, and tells whether it could. A disk that fills up part of the way takes what it
+    /// can without a word, so the rest is written until the device says why it stops.
+    static bool WriteAll(QFileDevice& file, const QByteArray& bytes);
     /// Whether `file` failed for want of room.
     static bool RanOutOfRoom(const QFileDevice& file);
 
