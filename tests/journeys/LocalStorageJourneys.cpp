@@ -6,6 +6,7 @@
 #include "foundation/localization/Language.h"
 #include "foundation/preferences/Toggles.h"
 #include "platform/data/Json.h"
+#include "platform/host/PrivateFile.h"
 #include "playerdata/profiles/IProfileFacade.h"
 #include "shopping/Shopper.h"
 #include "support/SmallDisk.h"
@@ -251,19 +252,35 @@ TEST(FullDisk, AFirstStartThatKeepsOnlySomeWorldsSaysTheStorageIsFullAndFinishes
     disk.Fill(3 << 20);
     player.Tap("PopupPrimary");
     player.Tap("WarningOk");
-    player.WaitUntil("the download's end", [&] {
-        return player.Sees("NecessaryDownloadFailedPopup") || player.Sees("DownloadFailedPopup");
-    }, 200);
+    player.WaitUntil(
+        "the download's end",
+        [&] { return player.Sees("NecessaryDownloadFailedPopup") || player.Sees("DownloadFailedPopup"); }, 200);
     EXPECT_TRUE(player.Reads("storage is full"));
     EXPECT_FALSE(player.Reads("connection"));
 
     player.Tap("PopupPrimary");
-    player.WaitUntil("the download's end again", [&] {
-        return player.Sees("NecessaryDownloadFailedPopup") || player.Sees("DownloadFailedPopup");
-    }, 200);
+    player.WaitUntil(
+        "the download's end again",
+        [&] { return player.Sees("NecessaryDownloadFailedPopup") || player.Sees("DownloadFailedPopup"); }, 200);
     EXPECT_TRUE(player.Reads("storage is full")) << "and again";
 
     disk.Free();
+    player.Tap("PopupPrimary");
+    player.WaitFor("Onboarding", 200);
+}
+
+TEST(UnwritableDisk, AWorldThatCannotBeKeptIsNotBlamedOnTheConnection) {
+    TestPlayer player;
+    player.WaitToSee("TermsPopup");
+    const QString inTheWay = player.DataFolder() + "/bundles";
+    host::WritePrivateFile(inTheWay, "not a folder");
+    player.Tap("PopupPrimary");
+    player.Tap("WarningOk");
+    player.WaitToSee("NecessaryDownloadFailedPopup", 200);
+    EXPECT_TRUE(player.Reads("the phone would not keep them"));
+    EXPECT_FALSE(player.Reads("connection"));
+
+    QFile::remove(inTheWay);
     player.Tap("PopupPrimary");
     player.WaitFor("Onboarding", 200);
 }

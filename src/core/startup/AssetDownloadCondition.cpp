@@ -21,11 +21,15 @@ AssetDownloadCondition::AssetDownloadCondition(IAssetDownloadController& downloa
                                                Vantrel::DownloadOnCellularToggle& cellular,
                                                Vantrel::AskDownloadAssetsToggle& ask, host::INetwork& network,
                                                rx::IScheduler& scheduler, engine::Storage& storage)
-    : downloads_(downloads), cellular_(cellular), ask_(ask), network_(network), scheduler_(scheduler), storage_(storage),
-      refusalsBefore_(storage.Refusals()) {}
+    : downloads_(downloads), cellular_(cellular), ask_(ask), network_(network), scheduler_(scheduler),
+      storage_(storage), refusalsBefore_(storage.Refusals()), failuresBefore_(storage.Failures()) {}
 
 bool AssetDownloadCondition::RanOutOfRoom() const {
     return storage_.Refusals() != refusalsBefore_;
+}
+
+bool AssetDownloadCondition::CouldNotKeep() const {
+    return storage_.Failures() != failuresBefore_;
 }
 
 void AssetDownloadCondition::Initialize() {

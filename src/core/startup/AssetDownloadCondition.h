@@ -42,6 +42,8 @@ public:
     /// Whether the phone refused to keep anything for want of room since this attempt began, whatever it kept
     /// afterwards: a download that came but could not be kept is no fault of the connection.
     bool RanOutOfRoom() const;
+    /// Whether it could not keep something for another reason.
+    bool CouldNotKeep() const;
 
 private:
     void Measure(const rx::Observable<qint64>& sizes, std::function<void()> whenAnythingIsMissing);
@@ -56,6 +58,7 @@ private:
     rx::IScheduler& scheduler_;
     engine::Storage& storage_;
     int refusalsBefore_;
+    int failuresBefore_;
     rx::ReactiveProperty<float> progress_;
     rx::ReactiveProperty<int> percent_;
     rx::Subject<Question> questions_;

@@ -20,8 +20,8 @@ bool WritePrivateFile(const QString& path, const QByteArray& bytes, engine::Stor
         return true;
     }
     qWarning().noquote() << "Cannot write" << path << "-" << file.errorString();
-    if (storage && engine::Storage::RanOutOfRoom(file))
-        storage->Refused();
+    if (storage)
+        engine::Storage::RanOutOfRoom(file) ? storage->Refused() : storage->Failed();
     return false;
 }
 

@@ -64,8 +64,10 @@ void BundleStore::Add(const Bundle& bundle, const QByteArray& bytes) {
     // Unbuffered, so that a write that finds no room fails at once, and says why.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !Storage::WriteAll(file, bytes) || !file.commit()) {
         const std::string why = "The download cannot be kept: " + file.errorString().toStdString();
-        if (!Storage::RanOutOfRoom(file))
+        if (!Storage::RanOutOfRoom(file)) {
+            storage_.Failed();
             throw std::runtime_error(why);
+        }
         storage_.Refused();
         throw StorageFullError(why);
     }

@@ -33,6 +33,8 @@ public:
         told_ = told_ && full_.Value();
         full_.Set(true);
     }
+    /// A write has failed for another reason: a file or a folder is in the way, or may not be written.
+    void Failed() { ++failures_; }
     /// A write has been kept.
     void Kept() { full_.Set(false); }
     /// From a refused write until the next kept one.
@@ -46,8 +48,10 @@ public:
     /// Runs `writes` and tells whether the device kept them all: a screen shows what they did only then. A
     /// `StorageFull` that they throw ends there.
     bool Keeps(const std::function<void()>& writes);
-    /// How many writes have been refused for want of room so far, for work that spans frames to compare.
+    /// How many writes have been refused for want of room, and how many have failed otherwise, so far: for work that
+    /// spans frames to compare.
     int Refusals() const { return refusals_; }
+    int Failures() const { return failures_; }
 
     /// Writes all of `bytes` to `file`, and tells whether it could. A disk that fills up part of the way takes what it
     /// can without a word, so the rest is written until the device says why it stops.
@@ -57,6 +61,7 @@ public:
 
 private:
     int refusals_ = 0;
+    int failures_ = 0;
     rx::ReactiveProperty<bool> full_{false};
     bool told_ = false;
 };
