@@ -207,10 +207,11 @@ TEST_F(FullDiskSettings, ASwitchOrALanguageThatCannotBeKeptGoesBackAndSaysSo) {
     EXPECT_EQ(player.Resolve<Vantrel::ICurrentLanguageProvider>().CurrentLanguage().Value(), Vantrel::Language::ENG);
 }
 
-TEST_F(FullDiskSettings, AReminderThatCannotBeKeptIsNotShownAsSet) {
-    Go("Reminders", "Reminders");
-    const QString evening = player.TextOf("EveningTime");
+TEST_F(FullDiskSettings, EveryReminderIsListedButOneThatCannotBeKeptIsNotShownAsSet) {
     disk.Fill();
+    Go("Reminders", "Reminders");
+    ExpectTold();
+    const QString evening = player.TextOf("EveningTime");
     player.Tap("EveningSwitch");
     ExpectTold();
     EXPECT_FALSE(IsOn("EveningSwitch"));

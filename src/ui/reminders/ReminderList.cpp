@@ -26,7 +26,8 @@ public:
         kind.Set(data::EnumName(reminder.type));
         labelId.Set(definition.localizationId);
         radioButton()->SetValue(reminder.active);
-        ShowAndSave();
+        // A list that cannot be saved is still shown whole.
+        storage_->Keeps(this, [this] { ShowAndSave(); });
 
         On(&ReminderLinePresenter::clicked, [this, definition] { OpenPopup(definition); });
         radioButton()->State().Skip(1).Subscribe(Life(), [this](bool active) {
