@@ -27,7 +27,8 @@ Game::Game(engine::Clock& clock, const GameOptions& options)
                                 : engine::MakeWindowSurface(options.windowSize),
               options.seed),
       host_(options.dataFolder, clock, engine_.Loop(),
-            clock.IsStepped() ? host::Mode::Headless : host::Mode::Interactive) {
+            clock.IsStepped() ? host::Mode::Headless : host::Mode::Interactive,
+            &engine_.Container().Resolve<engine::Storage>()) {
     if (!options.serviceUrl.isEmpty())
         host_.settings.RedirectService(options.serviceUrl);
     if (!options.camera.isEmpty())

@@ -1,18 +1,30 @@
 #include "backend/session/IAccountConnectionService.h"
 #include "backend/transport/database/PersistentTomebase.h"
+#include "core/assets/GameContent.h"
+#include "core/brushing/BrushingPayloads.h"
+#include "core/brushing/BrushingReward.h"
+#include "core/progress/ReactiveGameProgressRepository.h"
+#include "foundation/localization/Language.h"
+#include "foundation/preferences/Toggles.h"
 #include "platform/data/Json.h"
+#include "platform/host/PrivateFile.h"
 #include "playerdata/profiles/IProfileFacade.h"
 #include "shopping/Shopper.h"
 #include "support/SmallDisk.h"
 #include "support/roads/Brushing.h"
 #include "support/roads/Dashboard.h"
 #include "support/roads/Onboarding.h"
+#include "support/roads/Startup.h"
+#include "support/roads/WorldMap.h"
+#include "ui/forms/Fields.h"
 
 namespace Zorbel::Testing {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::Contains;
 using testing::IsEmpty;
+using testing::Not;
 using testing::SizeIs;
 
 #define SKIP_WITHOUT(disk)                                                                                             \
@@ -41,23 +53,55 @@ TEST(FullDisk, AFinishedBrushingIsStillUploadedAndTheFamilyIsToldOnce) {
     EXPECT_THAT(Uploads(player), SizeIs(1));
 }
 
-TEST(FullDisk, APurchaseThatCannotBeKeptIsNotMadeAndWhatWasKeptStays) {
+TEST(FullDisk, ARewardThatCannotBeKeptIsNeitherCountedNorOpened) {
     SmallDisk disk;
     SKIP_WITHOUT(disk);
-    Shopper player(ZorbelNavigationScenes::Shop, {.diamonds = 300}, {.dataFolder = disk.DataFolder()});
+    TestPlayer player({.dataFolder = disk.DataFolder()});
+    StartLoggedIn(player, {.profiles = {ChildWith({.diamonds = 350})}});
+    const GameContent& content = player.Resolve<GameContent>();
+    const IMaskDescriptor* mask = content.FirstWorld().MaskDescriptors().front();
+    disk.Fill();
+    player.JumpTo(
+        ZorbelNavigationScenes::Reward,
+        RewardPayload(std::make_shared<BrushingReward>(BrushingReward{.collectedDiamonds = 16, .maskGift = mask}),
+                      content.FirstWorld(), content.DefaultJaw(), 1));
+    player.WaitFor("Reward/Score");
+    player.WaitToSee("StorageFullPopup");
+    player.Tap("PopupOk");
+    QStringList screens;
+    player.WaitUntil(
+        "the end of the rewards",
+        [&] {
+            screens.append(player.Screen());
+            return player.Screen() == "ShareYourSmile";
+        },
+        60);
+    EXPECT_THAT(screens, Not(Contains("Reward"))) << "no +16 into the purse";
+    EXPECT_THAT(screens, Not(Contains("Gift"))) << "no gift to pick";
+    const auto& progress = player.Resolve<IReactiveGameProgressRepository>().Fetch();
+    EXPECT_EQ(progress.diamonds.Value(), 350);
+    EXPECT_FALSE(progress.unlockedMasks.Contains(mask->Identifier()));
+}
+
+TEST(FullDisk, APurchaseThatCannotBeKeptIsNotMadeNorBlamedOnTheDiamondsAndWhatWasKeptStays) {
+    SmallDisk disk;
+    SKIP_WITHOUT(disk);
+    Shopper player(ZorbelNavigationScenes::Shop, {.diamonds = 1000}, {.dataFolder = disk.DataFolder()});
     PickGear(player, "Mask", "Shop_Kitten");
     disk.Fill();
     player.Tap("Buy");
     player.WaitToSee("StorageFullPopup");
-    EXPECT_EQ(player.Progress().diamonds.Value(), 300);
+    EXPECT_EQ(player.Progress().diamonds.Value(), 1000);
     EXPECT_TRUE(player.Sees("Price_Shop_Kitten"));
     EXPECT_FALSE(player.Sees("Equip"));
+    player.Wait(1);
+    EXPECT_FALSE(player.Sees("SaveUp")) << "no \"Only -700 to go!\"";
     player.Tap("PopupOk");
 
     disk.Free();
     player.Restart();
     PassStartup(player);
-    EXPECT_EQ(player.Progress().diamonds.Value(), 300);
+    EXPECT_EQ(player.Progress().diamonds.Value(), 1000);
     EXPECT_THAT(player.Progress().ToGameProgress().shopUnlockedMasks, IsEmpty());
 }
 
@@ -86,6 +130,106 @@ TEST(FullDisk, AProfileSaveEndsWithThePopupAndTheOldNameStays) {
     EXPECT_EQ(player.Resolve<Vantrel::IProfileFacade>().CurrentProfile().Value()->Name().Value(), "Maya");
 }
 
+TEST(FullDisk, APhotoThatCannotBeKeptIsSaidToBeLost) {
+    SmallDisk disk;
+    SKIP_WITHOUT(disk);
+    Shopper player(ZorbelNavigationScenes::ShopPhotobooth, {.unlockedMasks = {"Jungle_Tiger"}},
+                   {.dataFolder = disk.DataFolder()});
+    TakePhoto(player);
+    disk.Fill();
+    player.Tap("Save");
+    player.WaitToSee("StorageFullPopup");
+    EXPECT_FALSE(player.Sees("Thumbnail"));
+    player.Tap("PopupOk");
+
+    disk.Free();
+    TakeAndSavePhoto(player);
+}
+
+/// A parent in the settings of the dashboard, on a disk that fills up.
+class FullDiskSettings : public testing::Test {
+protected:
+    void SetUp() override {
+        SKIP_WITHOUT(disk);
+        StartLoggedIn(player);
+        OpenDashboard(player);
+        Go("SettingsTab", "Settings");
+    }
+    void Go(const QString& control, const QString& screen) {
+        player.Tap(control);
+        player.WaitFor("ParentalDashboard/" + screen);
+    }
+    /// Whether the switch that the control of that name belongs to shows on.
+    bool IsOn(const QString& control) {
+        for (const QQuickItem* item = &player.WaitToSee(control); item; item = item->parentItem()) {
+            if (const auto* radio = qobject_cast<const RadioButton*>(item))
+                return radio->checked();
+        }
+        return false;
+    }
+    std::vector<QDateTime> DailyReminders() {
+        std::vector<QDateTime> times;
+        for (const auto& [id, notification] : player.App().Host().notifications.Scheduled()) {
+            if (notification.repeatsDaily)
+                times.push_back(notification.fireTime);
+        }
+        return times;
+    }
+    void ExpectTold() {
+        player.WaitToSee("StorageFullPopup");
+        player.Tap("PopupOk");
+    }
+
+    SmallDisk disk;
+    TestPlayer player{{.dataFolder = disk.DataFolder(), .preferences = {"AppFlavour=Zorbel"}}};
+};
+
+TEST_F(FullDiskSettings, ASwitchOrALanguageThatCannotBeKeptGoesBackAndSaysSo) {
+    disk.Fill();
+    player.Tap("MusicRow");
+    ExpectTold();
+    EXPECT_TRUE(IsOn("Music"));
+    EXPECT_TRUE(player.Resolve<Vantrel::MusicToggle>().Enabled());
+    player.Tap("CellularRow");
+    ExpectTold();
+    EXPECT_FALSE(IsOn("Cellular"));
+    EXPECT_FALSE(player.Resolve<Vantrel::DownloadOnCellularToggle>().Enabled());
+    player.Tap("Language");
+    player.Tap("Language_global/languages/RU");
+    player.Tap("PopupPrimary");
+    ExpectTold();
+    EXPECT_TRUE(player.Reads("Language"));
+
+    disk.Free();
+    player.Tap("MusicRow");
+    EXPECT_FALSE(player.Sees("StorageFullPopup"));
+    player.Restart();
+    EXPECT_FALSE(player.Resolve<Vantrel::MusicToggle>().Enabled());
+    EXPECT_FALSE(player.Resolve<Vantrel::DownloadOnCellularToggle>().Enabled());
+    EXPECT_EQ(player.Resolve<Vantrel::ICurrentLanguageProvider>().CurrentLanguage().Value(), Vantrel::Language::ENG);
+}
+
+TEST_F(FullDiskSettings, EveryReminderIsListedButOneThatCannotBeKeptIsNotShownAsSet) {
+    disk.Fill();
+    Go("Reminders", "Reminders");
+    ExpectTold();
+    const QString evening = player.TextOf("EveningTime");
+    player.Tap("EveningSwitch");
+    ExpectTold();
+    EXPECT_FALSE(IsOn("EveningSwitch"));
+    EXPECT_THAT(DailyReminders(), IsEmpty());
+    player.Tap("EveningTime");
+    player.Tap("hour_8");
+    player.Tap("PopupPrimary");
+    ExpectTold();
+    EXPECT_EQ(player.TextOf("EveningTime"), evening);
+
+    disk.Free();
+    player.Tap("EveningSwitch");
+    EXPECT_TRUE(IsOn("EveningSwitch"));
+    EXPECT_THAT(DailyReminders(), SizeIs(1));
+}
+
 TEST(FullDisk, AWorldThatCannotBeKeptIsNotBlamedOnTheConnection) {
     SmallDisk disk;
     SKIP_WITHOUT(disk);
@@ -101,6 +245,47 @@ TEST(FullDisk, AWorldThatCannotBeKeptIsNotBlamedOnTheConnection) {
     disk.Free();
     player.Tap("PopupPrimary");
     player.WaitFor("Onboarding");
+}
+
+TEST(FullDisk, AFirstStartThatKeepsOnlySomeWorldsSaysTheStorageIsFullAndFinishesOnceThereIsRoom) {
+    SmallDisk disk;
+    SKIP_WITHOUT(disk);
+    TestPlayer player({.dataFolder = disk.DataFolder()});
+    player.WaitToSee("TermsPopup");
+    disk.Fill(3 << 20);
+    player.Tap("PopupPrimary");
+    player.Tap("WarningOk");
+    player.WaitUntil(
+        "the download's end",
+        [&] { return player.Sees("NecessaryDownloadFailedPopup") || player.Sees("DownloadFailedPopup"); }, 200);
+    EXPECT_TRUE(player.Reads("storage is full"));
+    EXPECT_FALSE(player.Reads("connection"));
+
+    player.Tap("PopupPrimary");
+    player.WaitUntil(
+        "the download's end again",
+        [&] { return player.Sees("NecessaryDownloadFailedPopup") || player.Sees("DownloadFailedPopup"); }, 200);
+    EXPECT_TRUE(player.Reads("storage is full")) << "and again";
+
+    disk.Free();
+    player.Tap("PopupPrimary");
+    player.WaitFor("Onboarding", 200);
+}
+
+TEST(UnwritableDisk, AWorldThatCannotBeKeptIsNotBlamedOnTheConnection) {
+    TestPlayer player;
+    player.WaitToSee("TermsPopup");
+    const QString inTheWay = player.DataFolder() + "/bundles";
+    host::WritePrivateFile(inTheWay, "not a folder");
+    player.Tap("PopupPrimary");
+    player.Tap("WarningOk");
+    player.WaitToSee("NecessaryDownloadFailedPopup", 200);
+    EXPECT_TRUE(player.Reads("the phone would not keep them"));
+    EXPECT_FALSE(player.Reads("connection"));
+
+    QFile::remove(inTheWay);
+    player.Tap("PopupPrimary");
+    player.WaitFor("Onboarding", 200);
 }
 
 TEST(FullDisk, TheGameStartsOnItWithWhatWasKeptAndKeepsTheLoginThroughARefreshThatItCannotStore) {

@@ -26,7 +26,7 @@ SmallDisk::~SmallDisk() {
         umount2(QFile::encodeName(folder), MNT_DETACH);
 }
 
-void SmallDisk::Fill() {
+void SmallDisk::Fill(qint64 room) {
     QFile filler(folder_.path() + kFiller);
     filler.open(QIODevice::Append | QIODevice::Unbuffered);
     // A file system hands out whole pages.
@@ -35,6 +35,7 @@ void SmallDisk::Fill() {
         while (filler.write(bytes) == block) {
         }
     }
+    filler.resize(std::max(qint64{0}, filler.size() - room));
 }
 
 void SmallDisk::Free() {

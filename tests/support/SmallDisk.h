@@ -19,8 +19,8 @@ public:
     /// For `PlayerOptions::dataFolder`.
     QString DataFolder() const { return folder_.path() + "/data"; }
 
-    /// Takes up every byte left.
-    void Fill();
+    /// Takes up every byte left but `room`.
+    void Fill(qint64 room = 0);
     void Free();
 
 private:

@@ -19,6 +19,9 @@ struct BrushingReward {
     int diamondsGift = 0;                      ///< 0 when the gift is a mask.
     const IMaskDescriptor* maskGift = nullptr; ///< Null when the gift is diamonds.
     std::map<Vantrel::MouthZone16, Cleanliness> cleanlinessByZone;
+    /// Whether the device kept the payment into the child's progress, which the reward scene makes: its screens count
+    /// the diamonds and the gift in only then.
+    bool paid = false;
 };
 
 } // namespace Zorbel

@@ -2,6 +2,7 @@
 
 #include "core/assets/AssetDownloadController.h"
 #include "foundation/preferences/Toggles.h"
+#include "platform/engine/storage/Storage.h"
 #include "platform/host/Device.h"
 
 namespace Zorbel {
@@ -15,6 +16,21 @@ constexpr auto kNecessaryDownloadTimeout = 120s;
 constexpr auto kOptionalDownloadTimeout = 125s;
 
 } // namespace
+
+AssetDownloadCondition::AssetDownloadCondition(IAssetDownloadController& downloads,
+                                               Vantrel::DownloadOnCellularToggle& cellular,
+                                               Vantrel::AskDownloadAssetsToggle& ask, host::INetwork& network,
+                                               rx::IScheduler& scheduler, engine::Storage& storage)
+    : downloads_(downloads), cellular_(cellular), ask_(ask), network_(network), scheduler_(scheduler),
+      storage_(storage), refusalsBefore_(storage.Refusals()), failuresBefore_(storage.Failures()) {}
+
+bool AssetDownloadCondition::RanOutOfRoom() const {
+    return storage_.Refusals() != refusalsBefore_;
+}
+
+bool AssetDownloadCondition::CouldNotKeep() const {
+    return storage_.Failures() != failuresBefore_;
+}
 
 void AssetDownloadCondition::Initialize() {
     Measure(downloads_.CheckTotalDownloadSize(), [this] {

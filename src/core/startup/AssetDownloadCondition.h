@@ -4,6 +4,9 @@
 #include "platform/di/Container.h"
 #include "platform/rx/Subject.h"
 
+namespace engine {
+class Storage;
+}
 namespace host {
 class INetwork;
 }
@@ -22,8 +25,8 @@ public:
     enum class Question { DownloadRequired, DownloadFailed, NecessaryDownloadFailed };
 
     AssetDownloadCondition(IAssetDownloadController& downloads, Vantrel::DownloadOnCellularToggle& cellular,
-                           Vantrel::AskDownloadAssetsToggle& ask, host::INetwork& network, rx::IScheduler& scheduler)
-        : downloads_(downloads), cellular_(cellular), ask_(ask), network_(network), scheduler_(scheduler) {}
+                           Vantrel::AskDownloadAssetsToggle& ask, host::INetwork& network, rx::IScheduler& scheduler,
+                           engine::Storage& storage);
 
     void Initialize() override;
 
@@ -36,6 +39,11 @@ public:
     void AcceptCellularDownload();
     void DeclineCellularDownload();
     void ContinueWithoutOptionalAssets() { ClearCondition(); }
+    /// Whether the phone refused to keep anything for want of room since this attempt began, whatever it kept
+    /// afterwards: a download that came but could not be kept is no fault of the connection.
+    bool RanOutOfRoom() const;
+    /// Whether it could not keep something for another reason.
+    bool CouldNotKeep() const;
 
 private:
     void Measure(const rx::Observable<qint64>& sizes, std::function<void()> whenAnythingIsMissing);
@@ -48,6 +56,9 @@ private:
     Vantrel::AskDownloadAssetsToggle& ask_;
     host::INetwork& network_;
     rx::IScheduler& scheduler_;
+    engine::Storage& storage_;
+    int refusalsBefore_;
+    int failuresBefore_;
     rx::ReactiveProperty<float> progress_;
     rx::ReactiveProperty<int> percent_;
     rx::Subject<Question> questions_;

@@ -37,19 +37,24 @@ class AssetDownloadPresenter : public engine::Node {
                 .Setup([this] { download_->AcceptCellularDownload(); },
                        [this] { download_->DeclineCellularDownload(); });
         case Question::DownloadFailed:
-            return Explain(open("core/startup/DownloadFailedPopup.qml"), "startup/optional_failed_storage")
+            return Explain(open("core/startup/DownloadFailedPopup.qml"), "startup/optional_failed_storage",
+                           "startup/optional_failed_unkept")
                 .Setup([this] { Retry(); }, [this] { download_->ContinueWithoutOptionalAssets(); });
         case Question::NecessaryDownloadFailed:
-            return Explain(open("core/startup/NecessaryDownloadFailedPopup.qml"), "startup/necessary_failed_storage")
+            return Explain(open("core/startup/NecessaryDownloadFailedPopup.qml"), "startup/necessary_failed_storage",
+                           "startup/necessary_failed_unkept")
                 .Setup([this] { Retry(); }, [this] { application_->Quit(); });
         }
     }
 
     /// A download that came but could not be kept is no fault of the connection.
-    Vantrel::DoubleChoicePopup& Explain(Vantrel::DoubleChoicePopup& popup, const char* storageFullText) {
-        if (storage_->Full().Value()) {
-            popup.setProperty("textId", storageFullText);
+    Vantrel::DoubleChoicePopup& Explain(Vantrel::DoubleChoicePopup& popup, const char* storageFullTextId,
+                                        const char* unkeptTextId) {
+        if (download_->RanOutOfRoom()) {
+            popup.setProperty("textId", storageFullTextId);
             storage_->Told();
+        } else if (download_->CouldNotKeep()) {
+            popup.setProperty("textId", unkeptTextId);
         }
         return popup;
     }

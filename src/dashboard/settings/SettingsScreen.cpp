@@ -7,6 +7,7 @@
 #include "foundation/text/Format.h"
 #include "platform/host/Links.h"
 #include "ui/errors/ErrorPopups.h"
+#include "ui/errors/StorageFullNotice.h"
 #include "ui/forms/Fields.h"
 
 namespace Zorbel::Dashboard {
@@ -87,13 +88,22 @@ private:
         On(&Self::requestUserDataClicked, [this] { RequestUserData(); });
         On(&Self::deleteAccountClicked, [this] { AskToDeleteAccount(); });
 
-        cellularDataButton()->State().Subscribe(Life(), [this](bool on) { controller_->UpdateCellularToggle(on); });
-        musicRadioButton()->State().Subscribe(Life(), [this](bool on) { controller_->UpdateMusicToggle(on); });
+        Follow(*cellularDataButton(), *cellularToggle_, &ISettingsScreenController::UpdateCellularToggle);
+        Follow(*musicRadioButton(), *musicToggle_, &ISettingsScreenController::UpdateMusicToggle);
         controller_->URIRequested().Subscribe(Life(), [this](const QString& link) { launcher_->OpenUrl(link); });
     }
 
     void Forward(void (Self::*click)(), void (ISettingsScreenController::*operation)()) {
         On(click, [this, operation] { std::invoke(operation, *controller_); });
+    }
+
+    /// A switch that the phone could not keep goes back to what it kept.
+    void Follow(RadioButton& button, const Vantrel::FeatureToggleOnOff& toggle,
+                void (ISettingsScreenController::*update)(bool)) {
+        button.State().Subscribe(Life(), [this, &button, &toggle, update](bool on) {
+            if (!storage_->Keeps(this, [&] { std::invoke(update, *controller_, on); }))
+                button.SetValue(toggle.Enabled());
+        });
     }
 
     void ShowLocale() {
@@ -106,7 +116,9 @@ private:
     void Pick(const engine::Blueprint& picker, const T& current, std::function<void(const T&)> save) {
         auto& popup = popups_->Create<Vantrel::EditablePopup<T>>(picker, this);
         popup.SetFormsValue(current);
-        popup.SetPrimary(std::move(save));
+        // What the phone could not keep is said; the screen keeps showing what it kept.
+        popup.SetPrimary(
+            [this, save = std::move(save)](const T& chosen) { storage_->Keeps(this, [&] { save(chosen); }); });
     }
 
     void RequestUserData() {
@@ -150,6 +162,7 @@ private:
     engine::Injected<Vantrel::RemindersToggle> remindersToggle_{this};
     engine::Injected<Vantrel::DownloadOnCellularToggle> cellularToggle_{this};
     engine::Injected<Vantrel::MusicToggle> musicToggle_{this};
+    engine::Injected<StorageFullNotice> storage_{this};
 };
 ZORBEL_QML_TYPE(SettingsScreenPresenter);
 

@@ -40,8 +40,10 @@ void LanguageManager::SetLanguage(Language language) {
     if (language == Language::NONE) {
         currentLanguage_.Set(StartLanguage());
     } else if (language != currentLanguage_.Value()) {
+        // The game speaks what the phone has kept, so that it speaks the same after a restart.
         storage_.SetString(kLanguageKey, data::EnumName(language));
-        currentLanguage_.Set(language);
+        if (storage_.GetString(kLanguageKey, {}) == data::EnumName(language))
+            currentLanguage_.Set(language);
     }
 }
 
@@ -71,7 +73,8 @@ void CountryManager::ChangeCountry(const std::optional<QString>& country) {
     if (chosen == currentCountry_.Value())
         return;
     storage_.SetString(kCountryKey, chosen);
-    currentCountry_.Set(chosen);
+    if (storage_.GetString(kCountryKey, {}) == chosen)
+        currentCountry_.Set(chosen);
 }
 
 QString CountryManager::StartCountry() const {

@@ -39,11 +39,14 @@ QDateTime ParseDate(const QString& value) {
 
 } // namespace
 
-DesktopHost::DesktopHost(const QString& dataFolder, engine::Clock& clock, rx::IScheduler& scheduler, Mode mode)
+DesktopHost::DesktopHost(const QString& dataFolder, engine::Clock& clock, rx::IScheduler& scheduler, Mode mode,
+                         engine::Storage* storage)
     : application(CreatePrivateFolder(dataFolder), mode), settings(Settings::FromFile(dataFolder + "/settings.json")),
-      preferences(dataFolder + "/preferences.json"), device(dataFolder + "/device.json", settings), launcher(mode),
-      incomingLinks(dataFolder), gallery(GalleryFolder(settings, application.DataFolder(), mode), device, launcher),
-      notifications(dataFolder + "/notifications.json", device, mode), vision(settings, clock, device), clock_(clock) {
+      preferences(dataFolder + "/preferences.json", storage), device(dataFolder + "/device.json", settings),
+      launcher(mode), incomingLinks(dataFolder),
+      gallery(GalleryFolder(settings, application.DataFolder(), mode), device, launcher, storage),
+      notifications(dataFolder + "/notifications.json", device, mode, storage), vision(settings, clock, device),
+      clock_(clock) {
     rx::Interval(scheduler, kNotificationPoll).Subscribe(lifetime_, [this](auto) {
         notifications.DeliverDue(clock_.Now());
     });

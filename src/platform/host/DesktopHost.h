@@ -14,7 +14,8 @@ class Container;
 }
 namespace engine {
 class Clock;
-}
+class Storage;
+} // namespace engine
 
 namespace host {
 
@@ -22,8 +23,9 @@ namespace host {
 /// only their interfaces.
 class DesktopHost {
 public:
-    /// Creates the data folder, for its owner only.
-    DesktopHost(const QString& dataFolder, engine::Clock& clock, rx::IScheduler& scheduler, Mode mode = Mode::Headless);
+    /// Creates the data folder, for its owner only. Its files' writes report to `storage`.
+    DesktopHost(const QString& dataFolder, engine::Clock& clock, rx::IScheduler& scheduler, Mode mode = Mode::Headless,
+                engine::Storage* storage = nullptr);
 
     /// Binds `Settings` and every interface of this folder. The host must outlive the container.
     void Install(di::Container& container);

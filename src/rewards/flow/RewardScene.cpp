@@ -1,4 +1,5 @@
 #include "core/analytics/NavigationAnalytics.h"
+#include "core/brushing/BrushingReward.h"
 #include "core/navigation/ScreenNavigation.h"
 #include "foundation/preferences/Toggles.h"
 #include "platform/host/Device.h"
@@ -9,16 +10,20 @@ namespace {
 
 class RewardNavigationConditions {
 public:
-    RewardNavigationConditions(const Vantrel::BrushingStreakToggle& toggle, const host::INetwork& network)
-        : toggle_(toggle), network_(network) {}
+    RewardNavigationConditions(const Vantrel::BrushingStreakToggle& toggle, const host::INetwork& network,
+                               const BrushingReward& reward)
+        : toggle_(toggle), network_(network), reward_(reward) {}
 
     bool DisplayBrushingStreak() const {
         return toggle_.Enabled() && network_.InternetReachability() != host::Reachability::NotReachable;
     }
+    /// A payment that the device could not keep is not counted into the purse, nor its gift opened.
+    bool WasPaid() const { return reward_.paid; }
 
 private:
     const Vantrel::BrushingStreakToggle& toggle_;
     const host::INetwork& network_;
+    const BrushingReward& reward_;
 };
 
 struct RewardStateGraph : ScreenStateGraph<RewardScreens, RewardEvents> {
@@ -27,11 +32,14 @@ struct RewardStateGraph : ScreenStateGraph<RewardScreens, RewardEvents> {
         using enum RewardScreens;
         using enum RewardEvents;
         const Condition displayBrushingStreak = [&conditions] { return conditions.DisplayBrushingStreak(); };
+        const Condition wasPaid = [&conditions] { return conditions.WasPaid(); };
 
         // clang-format off
         ValidNavigation = ScreenNavigationGraphBuilder<State, Event>()
             .FromScreen(None).When(Initialize).GoTo(Score).Then()
-            .FromScreen(Score).When(Next).GoTo(Reward).Then()
+            .FromScreen(Score)
+                .When(Next, wasPaid).GoTo(Reward)
+                .When(Next).GoTo(ShareYourSmile).Then()
             .FromScreen(Reward).When(Next).GoTo(Gift).Then()
             .FromScreen(Gift)
                 .When(Next, displayBrushingStreak).GoTo(BrushingStreak)

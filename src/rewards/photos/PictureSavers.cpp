@@ -24,7 +24,7 @@ QString UnusedName(const QDir& folder, const QString& name) {
 
 void GalleryPictureSaver::SavePicture(const QByteArray& bytes) {
     const QString name = UnusedName(config_.PersistentGalleryFolder(), config_.FileNameAt(clock_.Now()));
-    host::WritePrivateFile(config_.PersistentGalleryPathFor(name), bytes);
+    host::WritePrivateFile(config_.PersistentGalleryPathFor(name), bytes, storage_);
     gallery_.SaveImage(bytes, config_.GalleryFolder(), name,
                        [this](const std::optional<QString>& error) { saved_.OnNext(!error); });
 }

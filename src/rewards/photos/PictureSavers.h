@@ -7,7 +7,8 @@
 
 namespace engine {
 class Clock;
-}
+class Storage;
+} // namespace engine
 namespace host {
 class IGallery;
 }
@@ -30,8 +31,9 @@ public:
 /// Saves into the device's gallery, which decides the outcome, and keeps a copy in the game's own folder.
 class GalleryPictureSaver final : public IPictureSaver {
 public:
-    GalleryPictureSaver(const GalleryConfig& config, host::IGallery& gallery, const engine::Clock& clock)
-        : config_(config), gallery_(gallery), clock_(clock) {}
+    GalleryPictureSaver(const GalleryConfig& config, host::IGallery& gallery, const engine::Clock& clock,
+                        engine::Storage* storage)
+        : config_(config), gallery_(gallery), clock_(clock), storage_(storage) {}
 
     rx::Observable<bool> PictureSaved() const override { return saved_; }
     void SavePicture(const QByteArray& bytes) override;
@@ -40,6 +42,7 @@ private:
     const GalleryConfig& config_;
     host::IGallery& gallery_;
     const engine::Clock& clock_;
+    engine::Storage* storage_;
     rx::Subject<bool> saved_;
 };
 

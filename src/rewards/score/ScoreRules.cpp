@@ -18,25 +18,28 @@ int DiamondsToStarsConverter::GetStars(int diamondsCount) const {
     return stars;
 }
 
-int RewardPayer::Pay(ReactiveGameProgress& progress, qint64 profileId, const IWorldDescriptor& world, int level,
-                     int collectedDiamonds, int diamondsGift, const IMaskDescriptor* maskGift) const {
+bool RewardPayer::Pay(ReactiveGameProgress& progress, qint64 profileId, const IWorldDescriptor& world, int level,
+                      int collectedDiamonds, int diamondsGift, const IMaskDescriptor* maskGift) const {
     const int stars = DiamondsToStarsConverter(world).GetStars(collectedDiamonds);
     pending_.StartPaying(profileId, progress);
-    progress.ChangeTogether([&] {
+    const bool kept = progress.Keep([&] {
         if (world.SaveStarsInProgress())
             worldProgressComputer_.UpdateLevelStars(progress, world, level, stars);
         progressComputer_.AddDiamonds(progress, diamondsGift + collectedDiamonds);
         if (maskGift)
             maskUnlockedComputer_.UnlockMask(progress, *maskGift);
+        return true;
     });
-    pending_.Forget(profileId);
-    return stars;
+    if (kept)
+        pending_.Forget(profileId);
+    return kept;
 }
 
 ScoreUpdater::ScoreUpdater(BrushingReward& reward, ReactiveGameProgress& progress, const Vantrel::IProfile& profile,
                            const RewardPayer& payer, const IWorldDescriptor& world, LevelIndex level) {
-    reward.earnedStars = payer.Pay(progress, profile.ID(), world, *level, reward.collectedDiamonds, reward.diamondsGift,
-                                   reward.maskGift);
+    reward.earnedStars = DiamondsToStarsConverter(world).GetStars(reward.collectedDiamonds);
+    reward.paid = payer.Pay(progress, profile.ID(), world, *level, reward.collectedDiamonds, reward.diamondsGift,
+                            reward.maskGift);
 }
 
 TeethScoreController::TeethScoreController(const BrushingReward& reward) {

@@ -29,7 +29,8 @@ private:
 };
 
 /// Pays a finished brushing into a child's progress: the level's stars, the diamonds and the gift. The profile's
-/// pending reward is forgotten at once, so that it is paid only once.
+/// pending reward is forgotten as soon as the payment is kept, so that it is paid only once; one that the device could
+/// not keep leaves the progress as it was and the reward pending.
 class RewardPayer {
 public:
     RewardPayer(const IProgressComputer& progressComputer, const IWorldProgressComputer& worldProgressComputer,
@@ -37,9 +38,9 @@ public:
         : progressComputer_(progressComputer), worldProgressComputer_(worldProgressComputer),
           maskUnlockedComputer_(maskUnlockedComputer), pending_(pending) {}
 
-    /// Gives the stars.
-    int Pay(ReactiveGameProgress& progress, qint64 profileId, const IWorldDescriptor& world, int level,
-            int collectedDiamonds, int diamondsGift, const IMaskDescriptor* maskGift) const;
+    /// Whether the payment was kept.
+    bool Pay(ReactiveGameProgress& progress, qint64 profileId, const IWorldDescriptor& world, int level,
+             int collectedDiamonds, int diamondsGift, const IMaskDescriptor* maskGift) const;
 
 private:
     const IProgressComputer& progressComputer_;

@@ -10,6 +10,7 @@
 #include "rewards/gear/ItemViewController.h"
 #include "rewards/gear/ItemViewInstaller.h"
 #include "rewards/shop/MaskStock.h"
+#include "ui/errors/StorageFullNotice.h"
 
 namespace Zorbel::Rewards {
 
@@ -92,11 +93,16 @@ private:
         loadingListener_->WaitForSceneToLoad();
         items_->WhenLoaded().Subscribe(Life(), [this] { loadingListener_->NotifyReady(); });
         items_->SelectedItems().Subscribe(Life(), [this](const ShopItem& item) { Present(item); });
-        items_->ItemBought().Subscribe(Life(),
-                                       [this](bool bought) { Q_EMIT bought ? purchaseSucceeded() : purchaseFailed(); });
+        items_->ItemBought().Subscribe(Life(), [this](bool bought) { bought_ = bought; });
 
         On(&ShopScenePresenter::backClicked, [this] { controller_->GoToPreviousScene(); });
-        On(&ShopScenePresenter::buyClicked, [this] { items_->BuyItem(); });
+        On(&ShopScenePresenter::buyClicked, [this] {
+            bought_ = false;
+            // A purchase that the phone could not keep was not refused for want of diamonds: the storage's popup says
+            // what happened.
+            if (storage_->Keeps(this, [this] { items_->BuyItem(); }))
+                Q_EMIT bought_ ? purchaseSucceeded() : purchaseFailed();
+        });
         On(&ShopScenePresenter::equipClicked, [this] {
             items_->EquipCurrentItem();
             items_->UpdateSelectedItem();
@@ -113,7 +119,9 @@ private:
     engine::Injected<IShopSceneController> controller_{this};
     engine::Injected<IItemViewController> items_{this};
     engine::Injected<ILoadingListener> loadingListener_{this};
+    engine::Injected<StorageFullNotice> storage_{this};
     bool cameraAllowed_ = false;
+    bool bought_ = false;
 };
 ZORBEL_QML_TYPE(ShopScenePresenter);
 

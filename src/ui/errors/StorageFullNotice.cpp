@@ -35,6 +35,13 @@ void StorageFullNotice::Tell(engine::Node* owner, const IPopupFactory::Event& ev
         open_->Setup(std::move(action));
 }
 
+bool StorageFullNotice::Keeps(engine::Node* owner, const std::function<void()>& writes) {
+    if (storage_.Keeps(writes))
+        return true;
+    Tell(owner);
+    return false;
+}
+
 void StorageFullNoticeInstaller(di::Container& app) {
     app.Bind<StorageFullNotice>().Eager();
 }

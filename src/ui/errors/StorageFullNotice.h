@@ -22,6 +22,9 @@ public:
     /// family started tells of its own failure this way.
     void Tell(engine::Node* owner = nullptr, const IPopupFactory::Event& event = {},
               Vantrel::Popup::Action action = {});
+    /// Runs `writes`, which the family asked for, and tells them over `owner` if the phone did not keep them all. The
+    /// screen then shows what was kept, not what they asked for.
+    bool Keeps(engine::Node* owner, const std::function<void()>& writes);
 
 private:
     engine::Storage& storage_;

@@ -3,6 +3,7 @@
 #include "core/locale/LocaleDateTimeFormatter.h"
 #include "core/popups/PopupFactory.h"
 #include "platform/engine/time/Clock.h"
+#include "ui/errors/StorageFullNotice.h"
 #include "ui/forms/Fields.h"
 #include "ui/reminders/ReminderDefinitions.h"
 #include "ui/reminders/ReminderLineController.h"
@@ -25,13 +26,15 @@ public:
         kind.Set(data::EnumName(reminder.type));
         labelId.Set(definition.localizationId);
         radioButton()->SetValue(reminder.active);
-        ShowAndSave();
+        // A list that cannot be saved is still shown whole.
+        storage_->Keeps(this, [this] { ShowAndSave(); });
 
         On(&ReminderLinePresenter::clicked, [this, definition] { OpenPopup(definition); });
         radioButton()->State().Skip(1).Subscribe(Life(), [this](bool active) {
-            reminder_.active = active;
-            controller_->ChangeNotificationState(reminder_.type, active, reminder_.time);
-            ShowAndSave();
+            if (active == reminder_.active)
+                return; // Put back.
+            Change({reminder_.type, reminder_.time, active},
+                   [this, active] { controller_->ChangeNotificationState(reminder_.type, active, reminder_.time); });
         });
     }
 
@@ -44,10 +47,26 @@ private:
         popup.SetId(definition.localizationId);
         popup.SetFormsValue(reminder_.time, {QVariant::fromValue(definition)});
         popup.SetPrimary([this](const QDateTime& chosen) {
-            reminder_.time = chosen;
-            controller_->EditNotificationTime(reminder_.type, reminder_.active, chosen);
+            Change({reminder_.type, chosen, reminder_.active},
+                   [this, chosen] { controller_->EditNotificationTime(reminder_.type, reminder_.active, chosen); });
+        });
+    }
+
+    /// Schedules and saves `changed`. A reminder that the phone could not keep is neither shown nor left half set, so
+    /// that none is believed set that never comes.
+    void Change(const Vantrel::DailyReminder& changed, const std::function<void()>& schedule) {
+        const Vantrel::DailyReminder before = std::exchange(reminder_, changed);
+        if (storage_->Keeps(this, [&] {
+                schedule();
+                ShowAndSave();
+            }))
+            return;
+        reminder_ = before;
+        storage_->Keeps(this, [this] {
+            controller_->ChangeNotificationState(reminder_.type, reminder_.active, reminder_.time);
             ShowAndSave();
         });
+        radioButton()->SetValue(reminder_.active);
     }
 
     void ShowAndSave() {
@@ -59,6 +78,7 @@ private:
     engine::Injected<IReminderLineController> controller_{this};
     engine::Injected<IPopupFactory> popups_{this};
     engine::Injected<ILocaleDateTimeFormatter> formatter_{this};
+    engine::Injected<StorageFullNotice> storage_{this};
 };
 ZORBEL_QML_TYPE(ReminderLinePresenter);
 ZORBEL_QML_TYPE_AS(ReminderList, "ReminderListBase");

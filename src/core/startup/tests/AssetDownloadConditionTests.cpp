@@ -36,7 +36,7 @@ TEST_F(AssetDownload, ThePercentageCountsWholeAssets) {
         rx::ManualScheduler scheduler;
         AssetDownloadCondition condition(assets, app.Resolve<Vantrel::DownloadOnCellularToggle>(),
                                          app.Resolve<Vantrel::AskDownloadAssetsToggle>(), app.Resolve<host::INetwork>(),
-                                         scheduler);
+                                         scheduler, app.Resolve<engine::Storage>());
         condition.Initialize();
         scheduler.Advance();
         std::vector<int> shown;

@@ -62,11 +62,12 @@ void BundleStore::Add(const Bundle& bundle, const QByteArray& bytes) {
     cache_.mkpath(".");
     QSaveFile file(CachePath(bundle));
     // Unbuffered, so that a write that finds no room fails at once, and says why.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size() ||
-        !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !Storage::WriteAll(file, bytes) || !file.commit()) {
         const std::string why = "The download cannot be kept: " + file.errorString().toStdString();
-        if (!Storage::RanOutOfRoom(file))
+        if (!Storage::RanOutOfRoom(file)) {
+            storage_.Failed();
             throw std::runtime_error(why);
+        }
         storage_.Refused();
         throw StorageFullError(why);
     }

@@ -2,8 +2,10 @@
 
 #include "platform/rx/ReactiveProperty.h"
 
+#include <functional>
 #include <stdexcept>
 
+class QByteArray;
 class QFileDevice;
 
 namespace engine {
@@ -20,14 +22,19 @@ public:
     using runtime_error::runtime_error;
 };
 
-/// Whether the device took the game's latest write. Each writer of the game's files reports to it.
+/// Whether the device took the game's latest write. Each writer of the game's files reports to it: the database, the
+/// preferences, the notifications, the gallery and the bundles. A writer that cannot keep a value keeps the one before,
+/// so that what the game holds is what it will read at the next start.
 class Storage {
 public:
     /// A write has failed for want of room.
     void Refused() {
+        ++refusals_;
         told_ = told_ && full_.Value();
         full_.Set(true);
     }
+    /// A write has failed for another reason: a file or a folder is in the way, or may not be written.
+    void Failed() { ++failures_; }
     /// A write has been kept.
     void Kept() { full_.Set(false); }
     /// From a refused write until the next kept one.
@@ -38,10 +45,23 @@ public:
     void Told() { told_ = true; }
     bool IsUntold() const { return full_.Value() && !told_; }
 
+    /// Runs `writes` and tells whether the device kept them all: a screen shows what they did only then. A
+    /// `StorageFull` that they throw ends there.
+    bool Keeps(const std::function<void()>& writes);
+    /// How many writes have been refused for want of room, and how many have failed otherwise, so far: for work that
+    /// spans frames to compare.
+    int Refusals() const { return refusals_; }
+    int Failures() const { return failures_; }
+
+    /// Writes all of `bytes` to `file`, and tells whether it could. A disk that fills up part of the way takes what it
+    /// can without a word, so the rest is written until the device says why it stops.
+    static bool WriteAll(QFileDevice& file, const QByteArray& bytes);
     /// Whether `file` failed for want of room.
     static bool RanOutOfRoom(const QFileDevice& file);
 
 private:
+    int refusals_ = 0;
+    int failures_ = 0;
     rx::ReactiveProperty<bool> full_{false};
     bool told_ = false;
 };

@@ -21,7 +21,7 @@ void DesktopGallery::SaveImage(const QByteArray& bytes, const QString& album, co
         done("The gallery permission is not granted");
     else if (!IsPlainName(album) || !IsPlainName(fileName))
         done("The album and the file need plain names");
-    else if (!WritePrivateFile(folder_ + '/' + album + '/' + fileName, bytes))
+    else if (!WritePrivateFile(folder_ + '/' + album + '/' + fileName, bytes, storage_))
         done("The picture could not be written");
     else
         done(std::nullopt);

@@ -2,6 +2,10 @@
 
 #include "platform/host/Gallery.h"
 
+namespace engine {
+class Storage;
+}
+
 namespace host {
 
 class DesktopLauncher;
@@ -10,8 +14,9 @@ class IPermissions;
 /// A gallery that is a folder, with a subfolder for each album.
 class DesktopGallery : public IGallery {
 public:
-    DesktopGallery(QString folder, const IPermissions& permissions, DesktopLauncher& launcher)
-        : folder_(std::move(folder)), permissions_(permissions), launcher_(launcher) {}
+    DesktopGallery(QString folder, const IPermissions& permissions, DesktopLauncher& launcher,
+                   engine::Storage* storage = nullptr)
+        : folder_(std::move(folder)), permissions_(permissions), launcher_(launcher), storage_(storage) {}
 
     void SaveImage(const QByteArray& bytes, const QString& album, const QString& fileName,
                    const Completion& done) override;
@@ -23,6 +28,7 @@ private:
     QString folder_;
     const IPermissions& permissions_;
     DesktopLauncher& launcher_;
+    engine::Storage* storage_;
 };
 
 } // namespace host

@@ -17,8 +17,9 @@ struct StoredNotification : Notification {
 
 } // namespace
 
-DesktopNotifications::DesktopNotifications(QString path, const IPermissions& permissions, Mode mode)
-    : path_(std::move(path)), permissions_(permissions), mode_(mode) {
+DesktopNotifications::DesktopNotifications(QString path, const IPermissions& permissions, Mode mode,
+                                           engine::Storage* storage)
+    : path_(std::move(path)), permissions_(permissions), mode_(mode), storage_(storage) {
     if (!QFile::exists(path_))
         return;
     try {
@@ -36,13 +37,15 @@ void DesktopNotifications::RegisterChannel(const NotificationChannel& channel) {
 }
 
 void DesktopNotifications::Schedule(const Notification& notification) {
-    scheduled_[notification.id] = notification;
-    Save();
+    auto changed = scheduled_;
+    changed[notification.id] = notification;
+    Save(std::move(changed));
 }
 
 void DesktopNotifications::Cancel(int id) {
-    if (scheduled_.erase(id))
-        Save();
+    auto changed = scheduled_;
+    if (changed.erase(id))
+        Save(std::move(changed));
 }
 
 void DesktopNotifications::DeliverDue(const QDateTime& now) {
@@ -74,11 +77,12 @@ void DesktopNotifications::Show(const Notification& notification) {
                                             notification.title, notification.text.toHtmlEscaped()});
 }
 
-void DesktopNotifications::Save() const {
+void DesktopNotifications::Save(std::map<int, Notification> changed) {
     std::vector<StoredNotification> stored;
-    for (const auto& [id, notification] : scheduled_)
+    for (const auto& [id, notification] : changed)
         stored.push_back({notification, notification.fireTime.toMSecsSinceEpoch()});
-    WritePrivateFile(path_, data::Dump(data::Json(stored), 2));
+    if (WritePrivateFile(path_, data::Dump(data::Json(stored), 2), storage_))
+        scheduled_ = std::move(changed);
 }
 
 } // namespace host

@@ -6,14 +6,19 @@
 #include <map>
 #include <vector>
 
+namespace engine {
+class Storage;
+}
+
 namespace host {
 
 class IPermissions;
 
-/// Keeps the scheduled notifications in a file and shows them on the desktop while the game runs.
+/// Keeps the scheduled notifications in a file and shows them on the desktop while the game runs. A change that cannot
+/// be written is not made, so that what is scheduled is what the next start finds.
 class DesktopNotifications : public INotifications {
 public:
-    DesktopNotifications(QString path, const IPermissions& permissions, Mode mode);
+    DesktopNotifications(QString path, const IPermissions& permissions, Mode mode, engine::Storage* storage = nullptr);
 
     void RegisterChannel(const NotificationChannel& channel) override;
     void Schedule(const Notification& notification) override;
@@ -28,11 +33,13 @@ public:
 
 private:
     void Show(const Notification& notification);
-    void Save() const;
+    /// Writes `changed` in place of `scheduled_`, and keeps it there only if it was written.
+    void Save(std::map<int, Notification> changed);
 
     QString path_;
     const IPermissions& permissions_;
     Mode mode_;
+    engine::Storage* storage_;
     std::map<QString, NotificationChannel> channels_;
     std::map<int, Notification> scheduled_;
     std::vector<Notification> shown_;

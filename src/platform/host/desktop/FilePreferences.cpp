@@ -22,7 +22,7 @@ std::map<QString, Preference> Read(const QString& path) {
 
 } // namespace
 
-FilePreferences::FilePreferences(QString path) : path_(std::move(path)) {
+FilePreferences::FilePreferences(QString path, engine::Storage* storage) : path_(std::move(path)), storage_(storage) {
     if (!QFile::exists(path_))
         return;
     try {
@@ -33,13 +33,15 @@ FilePreferences::FilePreferences(QString path) : path_(std::move(path)) {
 }
 
 void FilePreferences::Set(const QString& key, const std::optional<Preference>& value) {
-    if (Get(key) == value)
+    const std::optional<Preference> before = Get(key);
+    if (before == value)
         return;
     MemoryPreferences::Set(key, value);
     data::Json json = data::Json::object();
     for (const auto& [name, stored] : values_)
         json[name.toStdString()] = std::visit([](const auto& plain) { return data::Json(plain); }, stored);
-    WritePrivateFile(path_, data::Dump(json, 2));
+    if (!WritePrivateFile(path_, data::Dump(json, 2), storage_))
+        MemoryPreferences::Set(key, before);
 }
 
 } // namespace host

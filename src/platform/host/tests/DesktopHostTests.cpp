@@ -1,6 +1,7 @@
 #include "platform/host/PrivateFile.h"
 #include "platform/host/tests/HostFixture.h"
 
+#include <QDir>
 #include <QFile>
 #include <gmock/gmock.h>
 
@@ -34,6 +35,24 @@ TEST_F(DesktopHostTest, CorruptPreferencesAreSetAside) {
         EXPECT_FALSE(device->preferences.Get("a")) << content;
         EXPECT_TRUE(QFile::remove(dataFolder + "/preferences.json.corrupt")) << content;
     }
+}
+
+TEST_F(DesktopHostTest, WhatCannotBeWrittenIsNotHeldEither) {
+    device->preferences.Set("kept", 1);
+    device->notifications.Schedule({.id = 1});
+    // A folder where each file should be: no write can succeed.
+    for (const char* file : {"/preferences.json", "/notifications.json"}) {
+        QFile::remove(dataFolder + file);
+        ASSERT_TRUE(QDir().mkpath(dataFolder + file + "/in-the-way"));
+    }
+    device->preferences.Set("kept", 2);
+    device->preferences.Set("new", 1);
+    device->notifications.Schedule({.id = 2});
+    device->notifications.Cancel(1);
+
+    EXPECT_EQ(device->preferences.Get("kept"), Preference(1));
+    EXPECT_FALSE(device->preferences.Get("new"));
+    EXPECT_THAT(device->notifications.Scheduled(), testing::ElementsAre(testing::Key(1)));
 }
 
 TEST_F(DesktopHostTest, SettingsFallBackAndCanBeRedirected) {

@@ -47,7 +47,7 @@ protected:
     Vantrel::AppFlavourToggle flavour{prefs};
     Vantrel::MissionsToggle missionsToggle{prefs};
     GalleryConfig config{flavour, device->application};
-    GalleryPictureSaver saver{config, device->gallery, clock};
+    GalleryPictureSaver saver{config, device->gallery, clock, nullptr};
     CountingPhotographer photographer;
     PicturePreviewController preview;
     JPGEncoder encoder{100};
