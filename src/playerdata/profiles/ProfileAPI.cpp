@@ -58,6 +58,13 @@ std::optional<QString> BirthdayText(std::optional<QDate> date) {
     return date ? std::optional(BackendDateParser::ToBackendDateString(*date)) : std::nullopt;
 }
 
+/// A reply about another profile, or about one that cannot exist, would add a child whom the account does not have.
+const BackendProfile& Checked(const BackendProfile& reply, std::optional<qint64> askedFor = std::nullopt) {
+    if (reply.id <= 0 || (askedFor && reply.id != *askedFor))
+        throw data::JsonError("The reply is not about the profile that was asked for");
+    return reply;
+}
+
 QDateTime FirstUse(const ProfileBrushHead& head) {
     return BackendDateParser::ParseBackendTimestamp(head.first_used);
 }
@@ -70,6 +77,7 @@ rx::Observable<ProfileValues> ProfileAPI::CreateProfile(const ProfileName& first
                                    BirthdayText(birthdate)};
     const auto request = Request::Build(POST, kProfilesPath).WithPathParams(AccountParam{AccountID()}).WithBody(body);
     return Fetch<BackendProfile>(request).Select([](const BackendProfile& reply) {
+        Checked(reply);
         return ProfileValues{.id = reply.id,
                              .name = reply.first_name,
                              .pictureUri = ToPictureURI(reply.picture),
@@ -78,8 +86,9 @@ rx::Observable<ProfileValues> ProfileAPI::CreateProfile(const ProfileName& first
 }
 
 rx::Observable<ProfileValues> ProfileAPI::FetchProfile(qint64 profileID) const {
-    return Fetch<BackendProfile>(ProfileRequest(GET, kProfilePath, profileID)).Select([](const BackendProfile& reply) {
-        ProfileValues values = reply.AsValues();
+    const auto request = ProfileRequest(GET, kProfilePath, profileID);
+    return Fetch<BackendProfile>(request).Select([profileID](const BackendProfile& reply) {
+        ProfileValues values = Checked(reply, profileID).AsValues();
         values.lastUpdate = BackendDateParser::ParseBackendTimestamp(reply.updated_at); // A sync cannot do without.
         return values;
     });

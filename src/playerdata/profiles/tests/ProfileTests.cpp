@@ -179,6 +179,27 @@ TEST_F(Profiles, AStrangePictureAddressMeansNoPicture) {
     EXPECT_FALSE(Child(device, 0).PictureURI().Value());
 }
 
+TEST_F(Profiles, AReplyAboutAnotherOrNoProfileAddsNoChild) {
+    const std::string mia = std::to_string(account.profileIds[0]);
+    const auto reply = [](const std::string& id) {
+        return R"({"id":)" + id + R"(,"first_name":"Ghost","brushing_goal_time":150,)" +
+               R"("updated_at":"2030-01-01T00:00:00+0000"})";
+    };
+    for (const std::string& id : {std::to_string(account.profileIds[1]), std::string("-7"), std::string("0"),
+                                  std::to_string(account.profileIds[1] + 100)}) {
+        service.FailNext({.target = "/profiles/" + mia + "/", .status = 200, .body = reply(id)});
+        EXPECT_THROW(Sync(device), data::JsonError) << id;
+        EXPECT_THAT(Names(device), ElementsAre("Mia", "Leo")) << id;
+    }
+    service.FailNext({.method = "POST", .status = 201, .body = reply("-3")});
+    EXPECT_THROW(Await(On(device).CreateProfileForChild(ProfileName("Ada"), {})), data::JsonError);
+
+    ASSERT_TRUE(device.Restart());
+    EXPECT_THAT(Names(device), ElementsAre("Mia", "Leo"));
+    Sync(device);
+    EXPECT_THAT(Names(device), ElementsAre("Mia", "Leo")) << "the same changes are asked for again";
+}
+
 TEST_F(Profiles, AnEmptyReplyDeletesDownToTheLastProfileButCreatesNothing) {
     service.FailNext({.method = "DELETE"});
     EXPECT_THROW(Await(On(device).DeleteProfile(Child(device, 0))), HttpException);
