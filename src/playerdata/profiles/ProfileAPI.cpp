@@ -78,9 +78,13 @@ rx::Observable<ProfileValues> ProfileAPI::CreateProfile(const ProfileName& first
     const auto request = Request::Build(POST, kProfilesPath).WithPathParams(AccountParam{AccountID()}).WithBody(body);
     return Fetch<BackendProfile>(request).Select([](const BackendProfile& reply) {
         Checked(reply);
+        // Dated by the backend, as it is the version that this device has seen; a reply without a date leaves it to
+        // the device.
         return ProfileValues{.id = reply.id,
                              .name = reply.first_name,
                              .pictureUri = ToPictureURI(reply.picture),
+                             .lastUpdate =
+                                 BackendDateParser::TryParseBackendTimestamp(reply.updated_at).value_or(QDateTime()),
                              .birthday = BackendDateParser::TryParseBackendDate(reply.birthday)};
     });
 }

@@ -38,6 +38,14 @@ struct ProfileSyncVersion {
     DATA_FIELDS(version)
 };
 
+struct ProfileBackendVersion {
+    static constexpr char kCollection[] = "ProfileBackendVersion";
+
+    QDateTime SeenUpdate;
+    bool EditUnsent = false;
+    DATA_FIELDS(SeenUpdate, EditUnsent)
+};
+
 /// Kept per profile: with one time for the account, a choice for one child would outdate a sibling's.
 struct BrushModelUpdate {
     static constexpr char kCollection[] = "BrushModelUpdate";
@@ -99,8 +107,10 @@ void ProfileRepository::Seed(const BackendAccount& account) {
     database_.Transaction([&] {
         for (const ProfileValues& values : profiles) {
             // Logging in again must not undo what only this device knows.
-            if (!database_.GetFromCollection<ProfileRecord>(values.id))
+            if (!database_.GetFromCollection<ProfileRecord>(values.id)) {
                 Store(*MakeProfile(values));
+                SaveVersion(values.id, values.lastUpdate);
+            }
         }
         database_.SaveLong(profiles.front().id, kCurrentProfileID);
     });
@@ -136,15 +146,37 @@ ProfilePtr ProfileRepository::SaveProfile(const ProfileValues& values) {
 }
 
 void ProfileRepository::SaveProfileFromBackend(const ProfileValues& values) {
-    if (!ProfileFromID(values.id)) {
-        SaveProfile(values);
-        return;
-    }
-    ChangeProfile(values.id, [&](ProfileValues& local) {
-        local.name = values.name;
-        local.pictureUri = values.pictureUri;
-        local.brushingDuration = values.brushingDuration;
+    database_.Transaction([&] {
+        if (ProfileFromID(values.id)) {
+            ChangeProfile(values.id, [&](ProfileValues& local) {
+                local.name = values.name;
+                local.pictureUri = values.pictureUri;
+                local.brushingDuration = values.brushingDuration;
+            });
+        } else {
+            SaveProfile(values);
+        }
+        SaveVersion(values.id, values.lastUpdate);
     });
+}
+
+std::optional<BackendVersion> ProfileRepository::VersionOf(qint64 id) const {
+    const auto stored = database_.GetForProfile<ProfileBackendVersion>(id);
+    if (!stored || !stored->SeenUpdate.isValid())
+        return std::nullopt;
+    return BackendVersion{.seenUpdate = stored->SeenUpdate, .editUnsent = stored->EditUnsent};
+}
+
+void ProfileRepository::SetEditUnsent(qint64 id, bool unsent) {
+    if (auto stored = database_.GetForProfile<ProfileBackendVersion>(id)) {
+        stored->EditUnsent = unsent;
+        database_.SaveForProfile(*stored, id);
+    }
+}
+
+void ProfileRepository::SaveVersion(qint64 id, const QDateTime& seenUpdate) {
+    if (seenUpdate.isValid())
+        database_.SaveForProfile(ProfileBackendVersion{DateTimeComputer::WithFixedOffset(seenUpdate), false}, id);
 }
 
 void ProfileRepository::ChangeProfile(qint64 id, const std::function<void(ProfileValues&)>& change) {
@@ -157,6 +189,7 @@ void ProfileRepository::ChangeProfile(qint64 id, const std::function<void(Profil
 
 void ProfileRepository::DeleteProfile(qint64 id) {
     database_.RemoveFromCollection<ProfileRecord>(id);
+    database_.RemoveForProfile<ProfileBackendVersion>(id);
     profiles_.Remove(ProfileFromID(id));
     currentProfile_.Set(profiles_.IsEmpty() ? nullptr : profiles_[0]);
     notifications_.CancelNotification(static_cast<int>(NotificationType::BrushReplacement), static_cast<int>(id));

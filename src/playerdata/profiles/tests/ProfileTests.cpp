@@ -159,6 +159,31 @@ TEST_F(Profiles, TheLaterEditWinsEvenIfItWasMadeOffline) {
     }
 }
 
+TEST_F(Profiles, AnOfflineEditOnAPhoneThatIsSlowWinsOverACopyThatDidNotChange) {
+    serviceAhead = 3min;
+    Device phone(*this);
+    const auto family = phone.SeedAndLogIn({.email = "slow@example.org", .profiles = {{.name = "Mia"}}});
+    Await(On(phone).CreateProfileForChild(ProfileName("Ada"), {})); // As a sign-up makes the first child.
+    clock.Advance(1min);
+    phone.SetOnline(false);
+    for (int child : {0, 1})
+        Await(On(phone).EditProfile(Child(phone, child), ProfileName(child ? "Adele" : "Mina"), {}, 150, true));
+    ASSERT_TRUE(phone.Restart());
+    phone.SetOnline(true);
+    Sync(phone);
+    Sync(phone);
+    EXPECT_THAT(Names(phone), ElementsAre("Mina", "Adele"));
+
+    // Sent, it dates the backend's copy anew; an edit that another device makes afterwards still wins.
+    Device other(*this);
+    other.LogIn(family.id);
+    EXPECT_THAT(Names(other), ElementsAre("Mina", "Adele"));
+    Edit(other, "Maya", 160);
+    Sync(phone);
+    EXPECT_EQ(Child(phone, 0).Name().Value(), "Maya");
+    EXPECT_EQ(Child(phone, 0).BrushingDuration().Value(), 160);
+}
+
 TEST_F(Profiles, AFailedSyncAsksForTheSameChangesAgain) {
     Await(On(device).CreateProfileForChild(ProfileName("Ada"), {}));
     service.FailNext({.method = "GET", .target = "/v3/accounts/", .times = 3});
