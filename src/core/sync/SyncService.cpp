@@ -70,8 +70,10 @@ rx::Observable<> SyncService::SyncAll() {
     if (!account)
         return rx::Empty();
     const Transfers transfers(connectionService_, DateUtils::LastWeek(clock_));
-    const auto all = rx::WhenAll(transfers.profiles.CatchIgnore(), transfers.progress.CatchIgnore(),
-                                 transfers.upload.CatchIgnore(), transfers.download.CatchIgnore());
+    // The rest waits for the profiles: a child who is downloaded again, his record having been set aside, takes his
+    // brushings and his progress with him.
+    const auto all = transfers.profiles.CatchIgnore().Then(rx::WhenAll(
+        transfers.progress.CatchIgnore(), transfers.upload.CatchIgnore(), transfers.download.CatchIgnore()));
     const auto isLoggedIn = [account, &current = connectionService_.CurrentAccount()] {
         return current.Value() == account;
     };

@@ -117,18 +117,21 @@ void ProfileRepository::Seed(const BackendAccount& account) {
 }
 
 void ProfileRepository::Load() {
-    const std::size_t stored = database_.All(ProfileRecord::kCollection, IBackendDB::kLowestKey).size();
+    const std::size_t stored = database_.CountCollection<ProfileRecord>();
     auto records = database_.GetCollection<ProfileRecord>();
-    if (records.empty() && stored > 0)
-        throw DatabaseException("No profile of the account can be read");
+    // A child whose record has been set aside costs only that record: the next sync downloads him again, and what he
+    // has won on this device, kept apart, goes with him.
     if (records.size() < stored)
-        SetSyncVersion(0); // The next sync brings back the children whose records have been set aside.
+        SetSyncVersion(0);
     std::ranges::sort(records, {}, &ProfileRecord::ID);
     for (const ProfileRecord& record : records)
         profiles_.Add(MakeProfile(AsValues(record)));
-    // A child whose record has been set aside, or a choice that cannot be read, gives way to the first child.
-    const ProfilePtr current = ProfileFromID(database_.FindLong(kCurrentProfileID).value_or(0));
+    // A child whose record has been set aside, or a choice that cannot be read, gives way to the first child, and
+    // takes his place again when he comes back with nobody else there.
+    const qint64 chosen = database_.FindLong(kCurrentProfileID).value_or(0);
+    const ProfilePtr current = ProfileFromID(chosen);
     currentProfile_.Set(current || profiles_.IsEmpty() ? current : profiles_[0]);
+    awaitedCurrent_ = currentProfile_.Value() ? 0 : chosen;
 }
 
 ProfilePtr ProfileRepository::SaveProfile(const ProfileValues& values) {
@@ -142,6 +145,10 @@ ProfilePtr ProfileRepository::SaveProfile(const ProfileValues& values) {
     const auto later =
         std::ranges::find_if(profiles_, [&](const ProfilePtr& listed) { return listed->ID() > values.id; });
     profiles_.Insert(static_cast<int>(later - profiles_.begin()), saved);
+    if (!currentProfile_.Value() && values.id == awaitedCurrent_) {
+        awaitedCurrent_ = 0;
+        currentProfile_.Set(saved);
+    }
     return saved;
 }
 

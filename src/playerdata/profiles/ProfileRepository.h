@@ -70,6 +70,8 @@ private:
     engine::Clock& clock_;
     ProfileList profiles_;
     rx::ReactiveProperty<ProfilePtr> currentProfile_;
+    /// The chosen child, while his record is being downloaded again.
+    qint64 awaitedCurrent_ = 0;
     rx::Subscription storingCurrentProfile_;
 };
 
