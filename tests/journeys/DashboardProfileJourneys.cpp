@@ -345,9 +345,12 @@ TEST(DashboardToothbrush, AReplyWithAnUnreadableDateDoesNotHoldTheScreen) {
 TEST(DashboardToothbrush, AModelThatTheFlavourDoesNotOfferGivesWayToTheFirstCard) {
     TestPlayer player({.preferences = {kGlobalFlavour}});
     StartLoggedIn(player);
-    Profiles(player).CurrentProfile().Value()->BrushModel().Set(ToothbrushModel::Pipso_Kids_MTB_Red);
+    // Chosen on another device of another flavour: the backend holds it too, so no sync takes it back.
+    Vantrel::IProfile& child = *Profiles(player).CurrentProfile().Value();
+    const auto choosing = Profiles(player).SetToothbrushModel(child, ToothbrushModel::Pipso_Kids_MTB_Red).Subscribe();
     OpenDashboard(player);
     player.Tap("Toothbrush");
+    ASSERT_EQ(child.BrushModel().Value(), ToothbrushModel::Pipso_Kids_MTB_Red);
     player.Tap("ToothbrushType");
     EXPECT_TRUE(player.WaitToSee("Zorbel_MTB_Yellow").property("chosen").toBool());
     player.Tap("Confirm");

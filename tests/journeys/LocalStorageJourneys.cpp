@@ -3,12 +3,15 @@
 #include "core/assets/GameContent.h"
 #include "core/brushing/BrushingPayloads.h"
 #include "core/brushing/BrushingReward.h"
+#include "core/progress/ReactiveGameProgress.h"
 #include "core/progress/ReactiveGameProgressRepository.h"
 #include "foundation/localization/Language.h"
 #include "foundation/preferences/Toggles.h"
 #include "platform/data/Json.h"
 #include "platform/host/PrivateFile.h"
+#include "playerdata/brushings/IBrushingFacade.h"
 #include "playerdata/profiles/IProfileFacade.h"
+#include "playerdata/recording/VantrelGames.h"
 #include "shopping/Shopper.h"
 #include "support/SmallDisk.h"
 #include "support/roads/Brushing.h"
@@ -17,6 +20,8 @@
 #include "support/roads/Startup.h"
 #include "support/roads/WorldMap.h"
 #include "ui/forms/Fields.h"
+
+#include <sqlite3.h>
 
 namespace Zorbel::Testing {
 namespace {
@@ -347,6 +352,108 @@ TEST(SpoiltRecords, OneCostsOnlyWhatCannotDoWithoutItAndALostLoginKeepsTheBrushi
     player.Tap("PopupSecondary");
     LogInByMagicLink(player);
     player.WaitUntil("the brushing of before", [&] { return !Uploads(player).empty(); });
+}
+
+using Spoil = std::function<std::string(const std::string&)>;
+
+/// Rewrites in the file, as a damaged disk would leave them, the documents of the collections whose names begin with
+/// `collection`: the database's own reads never give them as they are.
+void SpoilDocuments(Player& player, const std::string& collection, const Spoil& spoil) {
+    sqlite3* file = nullptr;
+    ASSERT_EQ(sqlite3_open((player.DataFolder() + "/AppDatabase.db").toUtf8().constData(), &file), SQLITE_OK);
+    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> closer(file, &sqlite3_close);
+    std::vector<std::pair<sqlite3_int64, std::string>> spoilt;
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(file, "SELECT rowid, body FROM documents WHERE collection LIKE ?", -1, &statement, nullptr);
+    const std::string pattern = collection + "%";
+    sqlite3_bind_text(statement, 1, pattern.c_str(), -1, SQLITE_TRANSIENT);
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+        spoilt.emplace_back(sqlite3_column_int64(statement, 0),
+                            spoil(reinterpret_cast<const char*>(sqlite3_column_text(statement, 1))));
+    }
+    sqlite3_finalize(statement);
+    ASSERT_FALSE(spoilt.empty()) << collection;
+    for (const auto& [row, body] : spoilt) {
+        sqlite3_prepare_v2(file, "UPDATE documents SET body = ? WHERE rowid = ?", -1, &statement, nullptr);
+        sqlite3_bind_text(statement, 1, body.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_int64(statement, 2, row);
+        EXPECT_EQ(sqlite3_step(statement), SQLITE_DONE);
+        sqlite3_finalize(statement);
+    }
+}
+
+/// A child of one who plays offline: a brushing and 777 diamonds that the backend has not had.
+class OfflineChild {
+public:
+    explicit OfflineChild(Player& player) : player_(player) {
+        account_ = StartLoggedIn(player);
+        PassStartup(player);
+        player.SetDevice("network", "none");
+        const QDateTime now = player.Clock().Now();
+        const Vantrel::ProcessedBrushing brushing{.id = now.toSecsSinceEpoch(), .duration = 120, .timestamp = now};
+        (void)player.Resolve<Vantrel::IBrushingFacade>().SendBrushing(brushing, player.Resolve<Vantrel::IProfile>(),
+                                                                      AsFlag(Vantrel::VantrelGames::Zorbel));
+        player.Resolve<ReactiveGameProgress>().diamonds.Set(777);
+        player.Wait(6);
+        player.Close();
+    }
+
+    /// Starts again online, and waits for what the backend should have.
+    void ExpectItAllOnTheBackend() {
+        player_.Open();
+        player_.SetDevice("network", "wifi");
+        PassStartup(player_);
+        player_.WaitUntil(
+            "the brushing", [&] { return !Uploads(player_).empty(); }, 30);
+        player_.WaitUntil(
+            "the diamonds", [&] { return BackendDiamonds() == 777; }, 30);
+    }
+
+    int BackendDiamonds() const {
+        const auto progress = data::Json::parse(player_.Backend().AccountData(account_.id))["profiles"][0]["progress"];
+        return progress.contains("data") ? progress["data"]["externalAppData"].value("Diamonds", 0) : 0;
+    }
+
+    const Service::SeededAccount& Account() const { return account_; }
+
+private:
+    Player& player_;
+    Service::SeededAccount account_;
+};
+
+TEST(SpoiltRecords, AChildWhoseRecordCannotBeReadIsDownloadedAgainAndKeepsWhatHeDidOffline) {
+    const std::pair<const char*, Spoil> spoils[] = {
+        {"cut", [](const std::string& body) { return body.substr(0, body.size() / 2); }},
+        {"too deeply nested",
+         [](const std::string& body) {
+             return body.substr(0, body.size() - 1) + R"(,"Notes":)" + std::string(200, '[') + std::string(200, ']') +
+                    "}";
+         }},
+        {"of the wrong shape", [](const std::string&) { return std::string(R"(["spoilt"])"); }},
+    };
+    for (const auto& [name, spoil] : spoils) {
+        SCOPED_TRACE(name);
+        TestPlayer player;
+        OfflineChild child(player);
+        SpoilDocuments(player, "ProfileRecord", spoil);
+        child.ExpectItAllOnTheBackend();
+        EXPECT_EQ(player.Scene(), "Home");
+        EXPECT_EQ(player.Resolve<Vantrel::IProfile>().ID(), child.Account().profileIds[0]);
+        EXPECT_TRUE(player.Sees("Profile_" + player.Resolve<Vantrel::IProfile>().Name().Value()));
+        EXPECT_EQ(player.Resolve<ReactiveGameProgress>().diamonds.Value(), 777);
+        EXPECT_EQ(QDir(player.DataFolder()).entryList({"AppDatabase.db.ProfileRecord-*.corrupt"}).size(), 1u);
+        player.Restart();
+        PassStartup(player);
+        EXPECT_EQ(player.Resolve<Vantrel::IProfile>().ID(), child.Account().profileIds[0]) << "after a restart";
+    }
+}
+
+TEST(SpoiltRecords, ACutIndexOfUnsentBrushingsLeavesNoBrushingUnsent) {
+    TestPlayer player;
+    OfflineChild child(player);
+    SpoilDocuments(player, "UnsentBrushing", [](const std::string& body) { return body.substr(0, body.size() / 2); });
+    child.ExpectItAllOnTheBackend();
+    EXPECT_THAT(Uploads(player), SizeIs(1));
 }
 
 } // namespace

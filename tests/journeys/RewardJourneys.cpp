@@ -115,16 +115,24 @@ TEST_F(RewardJourney, TheStreakMarksOnlyTodaysBrushingsAndShowsADashWhenItsReque
     EXPECT_FALSE(player.Sees("EveningDone"));
 }
 
-TEST_F(RewardJourney, TheFirstDailyRewardIsExplainedAndThenPaid) {
-    player.JumpTo(ZorbelNavigationScenes::DailyReward, Rewards::DailyRewardPayload({1, 1}, true));
+TEST_F(RewardJourney, TheFirstDailyRewardIsPaidWithTheDayItCountsAndThenExplained) {
+    PassStartup(player);
+    player.Tap("Play");
     player.WaitFor("DailyReward/Instructions");
-    EXPECT_EQ(Progress().diamonds.Value(), 350);
-    CollectDailyReward(player);
+    EXPECT_EQ(Progress().connectionStreak.Value(), 1);
     EXPECT_EQ(Progress().diamonds.Value(), 370);
+    CollectDailyReward(player);
+    EXPECT_EQ(Progress().diamonds.Value(), 370) << "paid once";
 }
 
 TEST_F(RewardJourney, ALongStreakPaysTheLastValueEvenIfTheAppIsLeftOnThatScreen) {
-    player.JumpTo(ZorbelNavigationScenes::DailyReward, Rewards::DailyRewardPayload({9, 12}, false));
+    PassStartup(player);
+    Progress().ChangeTogether([&] {
+        Progress().lastConnectionTime.Set(player.Clock().Now().addDays(-1).toSecsSinceEpoch());
+        Progress().connectionStreak.Set(8);
+        Progress().longestConnectionStreak.Set(12);
+    });
+    player.Tap("Play");
     player.WaitFor("DailyReward/DailyReward");
     player.WaitUntil("the diamonds are in the purse", [&] { return player.TextOf("DiamondHUD") == "500"; });
     EXPECT_TRUE(player.TextOf("CurrentDay").contains("9"));

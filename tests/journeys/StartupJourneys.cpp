@@ -301,6 +301,7 @@ TEST(Sync, ACopyFromTheBackendThatHasLostValuesIsLeftAlone) {
         {"negative diamonds", [](data::Json& progress) { progress["Diamonds"] = -28; }},
         {"negative stars",
          [](data::Json& progress) { progress["Progression"]["Bathroom"]["Levels"][0]["Stars"] = -29; }},
+        {"99 stars", [](data::Json& progress) { progress["Progression"]["Bathroom"]["Levels"][0]["Stars"] = 99; }},
     };
     TestPlayer phone;
     const auto account = StartLoggedIn(phone, {.profiles = {ChildWith(kEarned)}});

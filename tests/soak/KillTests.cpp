@@ -143,5 +143,23 @@ TEST(AKilledGame, PaysABrushingThatItKilledAfterwardsOnce) {
     std::cout << "brushings killed before their score " << beforeTheScore << " of " << kills << '\n';
 }
 
+TEST(AKilledGame, HasPaidTheDailyRewardOfTheDayThatItCounted) {
+    TestPlayer owner;
+    StartLoggedIn(owner);
+    owner.Close();
+
+    const QTemporaryDir temporary;
+    {
+        GameProcess game(owner, temporary);
+        for (const char* command : {"tap WarningOk", "until Home", "tap Play", "until DailyReward/Instructions"})
+            game.Ask(command);
+    }
+    owner.Open();
+    PassStartup(owner);
+    const ReactiveGameProgress& progress = owner.Resolve<ReactiveGameProgress>();
+    EXPECT_EQ(progress.connectionStreak.Value(), 1);
+    EXPECT_EQ(progress.diamonds.Value(), 20) << "the first day's diamonds";
+}
+
 } // namespace
 } // namespace Zorbel::Testing

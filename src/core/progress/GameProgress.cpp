@@ -12,8 +12,14 @@ using data::Json;
 
 // The form below is shared with the backend and with every other device: names, order and nulls are fixed.
 
+/// A count that has a maximum of its own.
+struct StarCount {
+    int& stars;
+};
+
 void Fields(LevelProgress& level, auto field) {
-    field("Stars", level.stars);
+    StarCount stars{level.stars};
+    field("Stars", stars);
 }
 
 void Fields(WorldProgress& world, auto field) {
@@ -102,6 +108,7 @@ struct Writer {
             object[key.toStdString()] = Write(value);
         return object;
     }
+    static Json Write(const StarCount& count) { return count.stars; }
     static Json Write(const TimeWithOffset& stamp) {
         const char* format = stamp.time.time().msec() == 0 ? "yyyy-MM-ddTHH:mm:ss" : "yyyy-MM-ddTHH:mm:ss.z";
         const int offset = stamp.time.offsetFromUtc();
@@ -133,6 +140,10 @@ struct Reader {
         Require(json.is_number_integer() && json.get<qint64>() >= 0 &&
                 json.get<qint64>() <= std::numeric_limits<int>::max());
         count = json.get<int>();
+    }
+    static void ReadValue(const Json& json, StarCount& count) {
+        ReadValue(json, count.stars);
+        Require(count.stars <= kStarsPerLevel);
     }
     static void ReadValue(const Json& json, Starfish& found) {
         Require(json.is_number_integer() && json.get<qint64>() >= 0 &&

@@ -26,8 +26,10 @@ using Identifiers = std::vector<QString>;
 /// The identifiers of `first`, then those of `second`, each once.
 Identifiers Union(const Identifiers& first, const Identifiers& second);
 
+inline constexpr int kStarsPerLevel = 3;
+
 struct LevelProgress {
-    int stars = 0;
+    int stars = 0; ///< 0 to `kStarsPerLevel`.
 
     bool operator==(const LevelProgress&) const = default;
 };

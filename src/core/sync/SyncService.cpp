@@ -70,15 +70,17 @@ rx::Observable<> SyncService::SyncAll() {
     if (!account)
         return rx::Empty();
     const Transfers transfers(connectionService_, DateUtils::LastWeek(clock_));
-    // Decided when they start, as a login's sync may still be running when this is called.
+    // Decided when they start, as a login's sync may still be running when this is called. The rest waits for the
+    // profiles: a child who is downloaded again, his record having been set aside, takes his brushings and his
+    // progress with him.
     const auto all = rx::Defer([this, account, transfers] {
         const auto done = std::exchange(loginSync_, nullptr);
         const auto unlessDone = [&](const rx::Observable<>& transfer, bool LoginSync::*mark) {
             return done && done->account.lock() == account && (*done).*mark ? rx::Empty() : transfer.CatchIgnore();
         };
-        return rx::WhenAll(unlessDone(transfers.profiles, &LoginSync::profiles),
-                           unlessDone(transfers.progress, &LoginSync::progress), transfers.upload.CatchIgnore(),
-                           unlessDone(transfers.download, &LoginSync::download));
+        return unlessDone(transfers.profiles, &LoginSync::profiles)
+            .Then(rx::WhenAll(unlessDone(transfers.progress, &LoginSync::progress), transfers.upload.CatchIgnore(),
+                              unlessDone(transfers.download, &LoginSync::download)));
     });
     const auto isLoggedIn = [account, &current = connectionService_.CurrentAccount()] {
         return current.Value() == account;

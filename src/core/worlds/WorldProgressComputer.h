@@ -8,8 +8,6 @@
 
 namespace Zorbel {
 
-inline constexpr int kStarsPerLevel = 3;
-
 struct WorldStars {
     int earned = 0;
     int maximum = 0;

@@ -84,10 +84,33 @@ std::vector<ProcessedBrushing> BrushingRepository::Fetch(qint64 profileID, std::
 }
 
 std::vector<ProcessedBrushing> BrushingRepository::FetchUnsent(qint64 profileID) const {
+    const std::size_t indexed = database_.CountCollectionForProfile<UnsentBrushing>(profileID);
+    const auto index = database_.GetCollectionForProfile<UnsentBrushing>(profileID);
+    if (index.size() < indexed)
+        return Reindex(profileID);
     std::vector<ProcessedBrushing> brushings;
-    for (const UnsentBrushing& unsent : database_.GetCollectionForProfile<UnsentBrushing>(profileID)) {
+    for (const UnsentBrushing& unsent : index) {
         if (const auto record = database_.GetFromCollectionForProfile<BrushingRecord>(unsent.ID, profileID))
             brushings.push_back(AsBrushing(*record));
+    }
+    return brushings;
+}
+
+std::vector<ProcessedBrushing> BrushingRepository::Reindex(qint64 profileID) const {
+    // An entry that could not be read has been set aside: whatever it named, the records themselves tell which
+    // brushings have not been sent.
+    std::vector<ProcessedBrushing> brushings;
+    for (BrushingRecord& record : database_.GetCollectionForProfile<BrushingRecord>(profileID)) {
+        if (record.RemoteID <= 0)
+            brushings.push_back(AsBrushing(std::move(record)));
+    }
+    try {
+        database_.Transaction([&] {
+            for (const ProcessedBrushing& brushing : brushings)
+                database_.SaveInCollectionForProfile(UnsentBrushing{brushing.id}, profileID, kKey);
+        });
+    } catch (const DatabaseException&) {
+        // Without room the entry stays where it was, and is found wanting again at the next read.
     }
     return brushings;
 }

@@ -32,6 +32,9 @@ public:
     void SaveDownload(const std::vector<ProcessedBrushing>& brushings, qint64 profileID);
 
 private:
+    /// Finds the unsent brushings in the whole history, and lists them in the index again.
+    std::vector<ProcessedBrushing> Reindex(qint64 profileID) const;
+
     IBackendDB& database_;
 };
 

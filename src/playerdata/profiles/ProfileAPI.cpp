@@ -56,10 +56,21 @@ struct SyncResult {
     DATA_FIELDS(profiles)
 };
 
+/// A reply about another profile, or about one that cannot exist, would add a child whom the account does not have.
+const BackendProfile& Checked(const BackendProfile& reply, std::optional<qint64> askedFor = std::nullopt) {
+    if (reply.id <= 0 || (askedFor && reply.id != *askedFor))
+        throw data::JsonError("The reply is not about the profile that was asked for");
+    return reply;
+}
+
+/// Dated by the backend, as it is the version that this device has seen; a reply without a date leaves it to the
+/// device.
 ProfileValues CreatedValues(const BackendProfile& reply) {
+    Checked(reply);
     return ProfileValues{.id = reply.id,
                          .name = reply.first_name,
                          .pictureUri = ToPictureURI(reply.picture),
+                         .lastUpdate = BackendDateParser::TryParseBackendTimestamp(reply.updated_at).value_or(QDateTime()),
                          .birthday = BackendDateParser::TryParseBackendDate(reply.birthday)};
 }
 
@@ -88,8 +99,9 @@ rx::Observable<std::vector<ProfileValues>> ProfileAPI::FetchAccountProfiles() co
 }
 
 rx::Observable<ProfileValues> ProfileAPI::FetchProfile(qint64 profileID) const {
-    return Fetch<BackendProfile>(ProfileRequest(GET, kProfilePath, profileID)).Select([](const BackendProfile& reply) {
-        ProfileValues values = reply.AsValues();
+    const auto request = ProfileRequest(GET, kProfilePath, profileID);
+    return Fetch<BackendProfile>(request).Select([profileID](const BackendProfile& reply) {
+        ProfileValues values = Checked(reply, profileID).AsValues();
         values.lastUpdate = BackendDateParser::ParseBackendTimestamp(reply.updated_at); // A sync cannot do without.
         return values;
     });

@@ -8,9 +8,15 @@ namespace Vantrel {
 namespace {
 
 /// An edit that has arrived already is not sent again: that would date it anew, ahead of other devices' edits.
-bool HasUnsentEdit(const ProfileValues& local, const ProfileValues& backend) {
+///
+/// While the backend still holds the copy that this device last took, an edit made here since is the newest, whatever
+/// the clocks of the device and the backend say. Once both have changed, the later edit wins. A profile whose version
+/// this device does not know is judged by the clocks alone.
+bool HasUnsentEdit(const ProfileValues& local, const ProfileValues& backend, std::optional<BackendVersion> version) {
     const auto edited = [](const ProfileValues& of) { return std::tie(of.name, of.birthday, of.brushingDuration); };
-    return local.lastUpdate > backend.lastUpdate && edited(local) != edited(backend);
+    if (edited(local) == edited(backend) || (version && !version->editUnsent))
+        return false;
+    return (version && backend.lastUpdate == version->seenUpdate) || local.lastUpdate > backend.lastUpdate;
 }
 
 bool IsWellFormed(const ProfileBrushModel& entry) {
@@ -30,7 +36,10 @@ rx::Observable<ProfilePtr> ProfileManager::CreateProfile(const ProfileName& firs
             return WentUnanswered(error) ? FindCreatedProfile(firstName, birthdate, known, error)
                                          : rx::Throw<ProfileValues>(error);
         })
-        .Select([this](const ProfileValues& values) { return store_.SaveProfile(values); });
+        .Select([this](const ProfileValues& values) {
+            store_.SaveProfileFromBackend(values);
+            return store_.ProfileFromID(values.id);
+        });
 }
 
 rx::Observable<ProfileValues> ProfileManager::FindCreatedProfile(const ProfileName& firstName,
@@ -53,6 +62,8 @@ rx::Observable<ProfileValues> ProfileManager::FindCreatedProfile(const ProfileNa
 
 rx::Observable<> ProfileManager::EditProfile(qint64 id, const ProfileName& firstName, std::optional<QDate> birthdate,
                                              int brushingDuration, bool pauseToSpit) {
+    // Marked first: a mark without its edit sends nothing, for the values are the backend's still.
+    store_.SetEditUnsent(id, true);
     store_.ChangeProfile(id, [&](ProfileValues& values) {
         values.name = firstName.ToString();
         values.birthday = birthdate;
@@ -60,7 +71,17 @@ rx::Observable<> ProfileManager::EditProfile(qint64 id, const ProfileName& first
         values.pauseToSpit = pauseToSpit;
         values.lastUpdate = clock_.Now();
     });
-    return api_.EditProfile(id, firstName, birthdate, brushingDuration).CatchIgnore().DefaultIfEmpty();
+    return Sent(id, api_.EditProfile(id, firstName, birthdate, brushingDuration)).CatchIgnore().DefaultIfEmpty();
+}
+
+rx::Observable<> ProfileManager::Sent(qint64 id, const rx::Observable<>& edit) {
+    const ProfilePtr profile = store_.ProfileFromID(id);
+    const QDateTime editedAt = profile ? profile->LastUpdate().Value() : QDateTime();
+    return edit.Do([this, id, editedAt] {
+        // An edit made while this one was on its way has yet to be sent.
+        if (const ProfilePtr now = store_.ProfileFromID(id); now && now->LastUpdate().Value() == editedAt)
+            store_.SetEditUnsent(id, false);
+    });
 }
 
 void ProfileManager::StoreProfile(qint64 id) {
@@ -94,8 +115,9 @@ rx::Observable<> ProfileManager::SyncProfile(qint64 id) {
     const bool wasKnown = store_.ProfileFromID(id) != nullptr;
     return api_.FetchProfile(id).SelectMany([this, id, wasKnown](const ProfileValues& backend) {
         if (const ProfilePtr profile = store_.ProfileFromID(id)) {
-            if (const auto local = ProfileValues::FromProfile(*profile); HasUnsentEdit(local, backend))
-                return api_.EditProfile(id, ProfileName(local.name), local.birthday, local.brushingDuration);
+            const auto local = ProfileValues::FromProfile(*profile);
+            if (HasUnsentEdit(local, backend, store_.VersionOf(id)))
+                return Sent(id, api_.EditProfile(id, ProfileName(local.name), local.birthday, local.brushingDuration));
         } else if (wasKnown) {
             return rx::Empty(); // Deleted while the reply was on its way.
         }

@@ -37,6 +37,8 @@ private:
                                                      const rx::Error& unanswered) const;
     rx::Observable<> ApplyChanges(const SyncUpdatedProfiles& changes);
     rx::Observable<> SyncProfile(qint64 id);
+    /// `edit` of the profile as it is now, which marks it sent when it succeeds.
+    rx::Observable<> Sent(qint64 id, const rx::Observable<>& edit);
 
     rx::Observable<> SyncToothBrushModel(qint64 id, const std::vector<ProfileBrushModel>& backendList);
     rx::Observable<> SendToothbrush(qint64 id);

@@ -38,6 +38,14 @@ struct ProfileSyncVersion {
     DATA_FIELDS(version)
 };
 
+struct ProfileBackendVersion {
+    static constexpr char kCollection[] = "ProfileBackendVersion";
+
+    QDateTime SeenUpdate;
+    bool EditUnsent = false;
+    DATA_FIELDS(SeenUpdate, EditUnsent)
+};
+
 /// Kept per profile: with one time for the account, a choice for one child would outdate a sibling's.
 struct BrushModelUpdate {
     static constexpr char kCollection[] = "BrushModelUpdate";
@@ -99,26 +107,31 @@ void ProfileRepository::Seed(const BackendAccount& account) {
     database_.Transaction([&] {
         for (const ProfileValues& values : profiles) {
             // Logging in again must not undo what only this device knows.
-            if (!database_.GetFromCollection<ProfileRecord>(values.id))
+            if (!database_.GetFromCollection<ProfileRecord>(values.id)) {
                 Store(*MakeProfile(values));
+                SaveVersion(values.id, values.lastUpdate);
+            }
         }
         database_.SaveLong(profiles.front().id, kCurrentProfileID);
     });
 }
 
 void ProfileRepository::Load() {
-    const std::size_t stored = database_.All(ProfileRecord::kCollection, IBackendDB::kLowestKey).size();
+    const std::size_t stored = database_.CountCollection<ProfileRecord>();
     auto records = database_.GetCollection<ProfileRecord>();
-    if (records.empty() && stored > 0)
-        throw DatabaseException("No profile of the account can be read");
+    // A child whose record has been set aside costs only that record: the next sync downloads him again, and what he
+    // has won on this device, kept apart, goes with him.
     if (records.size() < stored)
-        SetSyncVersion(0); // The next sync brings back the children whose records have been set aside.
+        SetSyncVersion(0);
     std::ranges::sort(records, {}, &ProfileRecord::ID);
     for (const ProfileRecord& record : records)
         profiles_.Add(MakeProfile(AsValues(record)));
-    // A child whose record has been set aside, or a choice that cannot be read, gives way to the first child.
-    const ProfilePtr current = ProfileFromID(database_.FindLong(kCurrentProfileID).value_or(0));
+    // A child whose record has been set aside, or a choice that cannot be read, gives way to the first child, and
+    // takes his place again when he comes back with nobody else there.
+    const qint64 chosen = database_.FindLong(kCurrentProfileID).value_or(0);
+    const ProfilePtr current = ProfileFromID(chosen);
     currentProfile_.Set(current || profiles_.IsEmpty() ? current : profiles_[0]);
+    awaitedCurrent_ = currentProfile_.Value() ? 0 : chosen;
 }
 
 ProfilePtr ProfileRepository::SaveProfile(const ProfileValues& values) {
@@ -132,19 +145,45 @@ ProfilePtr ProfileRepository::SaveProfile(const ProfileValues& values) {
     const auto later =
         std::ranges::find_if(profiles_, [&](const ProfilePtr& listed) { return listed->ID() > values.id; });
     profiles_.Insert(static_cast<int>(later - profiles_.begin()), saved);
+    if (!currentProfile_.Value() && values.id == awaitedCurrent_) {
+        awaitedCurrent_ = 0;
+        currentProfile_.Set(saved);
+    }
     return saved;
 }
 
 void ProfileRepository::SaveProfileFromBackend(const ProfileValues& values) {
-    if (!ProfileFromID(values.id)) {
-        SaveProfile(values);
-        return;
-    }
-    ChangeProfile(values.id, [&](ProfileValues& local) {
-        local.name = values.name;
-        local.pictureUri = values.pictureUri;
-        local.brushingDuration = values.brushingDuration;
+    database_.Transaction([&] {
+        if (ProfileFromID(values.id)) {
+            ChangeProfile(values.id, [&](ProfileValues& local) {
+                local.name = values.name;
+                local.pictureUri = values.pictureUri;
+                local.brushingDuration = values.brushingDuration;
+            });
+        } else {
+            SaveProfile(values);
+        }
+        SaveVersion(values.id, values.lastUpdate);
     });
+}
+
+std::optional<BackendVersion> ProfileRepository::VersionOf(qint64 id) const {
+    const auto stored = database_.GetForProfile<ProfileBackendVersion>(id);
+    if (!stored || !stored->SeenUpdate.isValid())
+        return std::nullopt;
+    return BackendVersion{.seenUpdate = stored->SeenUpdate, .editUnsent = stored->EditUnsent};
+}
+
+void ProfileRepository::SetEditUnsent(qint64 id, bool unsent) {
+    if (auto stored = database_.GetForProfile<ProfileBackendVersion>(id)) {
+        stored->EditUnsent = unsent;
+        database_.SaveForProfile(*stored, id);
+    }
+}
+
+void ProfileRepository::SaveVersion(qint64 id, const QDateTime& seenUpdate) {
+    if (seenUpdate.isValid())
+        database_.SaveForProfile(ProfileBackendVersion{DateTimeComputer::WithFixedOffset(seenUpdate), false}, id);
 }
 
 void ProfileRepository::ChangeProfile(qint64 id, const std::function<void(ProfileValues&)>& change) {
@@ -157,6 +196,7 @@ void ProfileRepository::ChangeProfile(qint64 id, const std::function<void(Profil
 
 void ProfileRepository::DeleteProfile(qint64 id) {
     database_.RemoveFromCollection<ProfileRecord>(id);
+    database_.RemoveForProfile<ProfileBackendVersion>(id);
     profiles_.Remove(ProfileFromID(id));
     currentProfile_.Set(profiles_.IsEmpty() ? nullptr : profiles_[0]);
     notifications_.CancelNotification(static_cast<int>(NotificationType::BrushReplacement), static_cast<int>(id));

@@ -17,6 +17,13 @@ class INotificationScheduler;
 /// Whether the database holds a child of the account that `login` opens.
 bool HoldsAChildOf(const IBackendDB& database, const BackendAccount& login);
 
+/// The backend's copy of a profile that this device last took, and whether an edit made here since has yet to reach
+/// the backend. None is kept of a profile stored before the device kept them, or made by this device.
+struct BackendVersion {
+    QDateTime seenUpdate; ///< The backend's `updated_at`.
+    bool editUnsent = false;
+};
+
 /// The account's profiles on this device, and which of them is playing.
 class ProfileRepository {
 public:
@@ -30,12 +37,18 @@ public:
 
     /// Updates the listed object with that id, or lists a new one in the order of ids, and returns it.
     ProfilePtr SaveProfile(const ProfileValues& values);
-    /// The same, but a known profile takes only the name, the picture and the brushing goal.
+    /// The same, but a known profile takes only the name, the picture and the brushing goal. Either way the backend's
+    /// copy, dated `values.lastUpdate`, becomes the version seen, with no edit unsent.
     void SaveProfileFromBackend(const ProfileValues& values);
     /// Saves what `change` makes of a listed profile. One that has been deleted meanwhile stays deleted.
     void ChangeProfile(qint64 id, const std::function<void(ProfileValues&)>& change);
     /// Also cancels its brush-head reminder, and makes the first profile left the current one.
     void DeleteProfile(qint64 id);
+
+    std::optional<BackendVersion> VersionOf(qint64 id) const;
+    /// Marks an edit of the profile as made here, or, once it has reached the backend, as sent. Nothing for a profile
+    /// whose version is not known.
+    void SetEditUnsent(qint64 id, bool unsent);
 
     /// 0 before the first sync.
     qint64 SyncVersion() const;
@@ -50,12 +63,15 @@ private:
     void Load();
     ProfilePtr MakeProfile(const ProfileValues& values) const;
     void Store(IProfile& profile);
+    void SaveVersion(qint64 id, const QDateTime& seenUpdate);
 
     IBackendDB& database_;
     INotificationScheduler& notifications_;
     engine::Clock& clock_;
     ProfileList profiles_;
     rx::ReactiveProperty<ProfilePtr> currentProfile_;
+    /// The chosen child, while his record is being downloaded again.
+    qint64 awaitedCurrent_ = 0;
     rx::Subscription storingCurrentProfile_;
 };
 

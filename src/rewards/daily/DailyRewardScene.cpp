@@ -24,8 +24,8 @@ struct DailyRewardStateGraph : ScreenStateGraph<DailyRewardScreens, DailyRewardE
 
 } // namespace
 
-/// Pays for coming back another day. It is entered with a `DailyRewardPayload`; its last screen leaves through the
-/// app's machine, so it needs no exit handler.
+/// Shows what coming back another day has paid. It is entered with a `DailyRewardPayload`; its last screen leaves
+/// through the app's machine, so it needs no exit handler.
 class DailyRewardSceneInstaller : public engine::Node {
     Q_OBJECT
 

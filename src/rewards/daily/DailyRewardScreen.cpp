@@ -1,4 +1,3 @@
-#include "core/progress/ProgressComputer.h"
 #include "core/scenes/ZorbelNavigation.h"
 #include "platform/engine/nodes/Node.h"
 #include "playerdata/profiles/IProfile.h"
@@ -8,7 +7,7 @@
 
 namespace Zorbel::Rewards {
 
-/// Today's reward. It is paid when the controller is made, so leaving the app on this screen loses nothing.
+/// Today's reward, paid already with the day that it rewards (`DailyRewardComputer::CountTheDay`).
 class IDailyRewardController {
 public:
     virtual ~IDailyRewardController() = default;
@@ -22,11 +21,8 @@ namespace {
 
 class DailyRewardController final : public IDailyRewardController {
 public:
-    DailyRewardController(ZorbelNavigationStateMachine& scenes, ReactiveGameProgress& progress,
-                          const IProgressComputer& progressComputer, const DailyStreak& streak)
-        : scenes_(scenes), streak_(streak) {
-        progressComputer.AddDiamonds(progress, Reward());
-    }
+    DailyRewardController(ZorbelNavigationStateMachine& scenes, const DailyStreak& streak)
+        : scenes_(scenes), streak_(streak) {}
 
     DailyStreak DailyStreakInfo() const override { return streak_; }
     int Reward() const override { return DailyRewardValues::ForDay(streak_.streak); }

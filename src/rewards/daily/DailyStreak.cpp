@@ -2,6 +2,7 @@
 
 #include "core/progress/ReactiveGameProgress.h"
 #include "core/scenes/ZorbelNavigation.h"
+#include "rewards/daily/DailyRewardValues.h"
 
 namespace Zorbel::Rewards {
 
@@ -19,6 +20,17 @@ DailyStreak DailyRewardComputer::ComputeRewardStreak(ReactiveGameProgress& progr
     if (streak > progress.longestConnectionStreak.Value())
         progress.longestConnectionStreak.Set(streak);
     return {streak, progress.longestConnectionStreak.Value()};
+}
+
+DailyStreak DailyRewardComputer::CountTheDay(ReactiveGameProgress& progress, const QDateTime& latestConnection,
+                                             bool rewarded) {
+    DailyStreak streak;
+    progress.ChangeTogether([&] {
+        streak = ComputeRewardStreak(progress, latestConnection);
+        if (rewarded && streak.streak != 0)
+            progress.diamonds.Set(progress.diamonds.Value() + DailyRewardValues::ForDay(streak.streak));
+    });
+    return streak;
 }
 
 di::Installer DailyRewardPayload(DailyStreak streak, bool firstDailyReward) {

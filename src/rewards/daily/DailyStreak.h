@@ -21,6 +21,9 @@ struct DailyStreak {
 namespace DailyRewardComputer {
 /// Records the connection in the progress, and moves the streak on if it falls on a later day than the last one.
 DailyStreak ComputeRewardStreak(ReactiveGameProgress& progress, const QDateTime& latestConnection);
+/// Records the connection as `ComputeRewardStreak` does and, if the day is `rewarded`, pays its diamonds in the same
+/// change of the progress: no day is ever stored as counted but unpaid, wherever the app is stopped afterwards.
+DailyStreak CountTheDay(ReactiveGameProgress& progress, const QDateTime& latestConnection, bool rewarded);
 } // namespace DailyRewardComputer
 
 /// The extra bindings of `GoToDailyReward`, for a streak of at least 1.

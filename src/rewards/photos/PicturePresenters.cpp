@@ -1,3 +1,5 @@
+#include "foundation/camera/Camera.h"
+#include "foundation/camera/native/VisionApi.h"
 #include "foundation/preferences/Toggles.h"
 #include "platform/engine/nodes/Node.h"
 #include "platform/engine/nodes/QmlType.h"
@@ -9,7 +11,8 @@
 
 namespace Zorbel::Rewards {
 
-/// The shutter: it counts down, and then photographs the part of the screen that `viewfinder` covers.
+/// The shutter: it counts down, and then photographs the part of the screen that `viewfinder` covers, as finely as the
+/// camera sees however small the viewfinder is on the screen.
 class PictureTakerPresenter : public engine::Node {
     Q_OBJECT
     ZORBEL_PROPERTY(QQuickItem*, viewfinder)
@@ -64,11 +67,23 @@ private:
     QImage Capture() {
         capturing.Set(true);
         const auto restore = qScopeGuard([this] { capturing.Set(false); });
-        return engine::Stage::Of(*this).Capture(viewfinder());
+        return engine::Stage::Of(*this).Capture(viewfinder(), CameraScale());
+    }
+
+    /// How many times finer than the screen the photo must be drawn for each of the camera's pixels to have one.
+    qreal CameraScale() const {
+        const bool turned = camera_->GetCameraTransform().rotation % 180 != 0;
+        using Vantrel::kPreviewHeight, Vantrel::kPreviewWidth;
+        const QSizeF camera(turned ? kPreviewHeight : kPreviewWidth, turned ? kPreviewWidth : kPreviewHeight);
+        const QSizeF shown = viewfinder()->mapRectToScene(viewfinder()->boundingRect()).size();
+        if (shown.isEmpty())
+            return 1;
+        return std::max({1.0, camera.width() / shown.width(), camera.height() / shown.height()});
     }
 
     engine::Injected<IPictureTakerController> controller_{this};
     engine::Injected<Vantrel::AppFlavourToggle> flavour_{this};
+    engine::Injected<Vantrel::ICameraController> camera_{this};
 };
 ZORBEL_QML_TYPE(PictureTakerPresenter);
 

@@ -76,7 +76,8 @@ private:
     void ComputeDailyReward(const QDateTime& latestConnection) {
         auto& progress = progressRepository_.Fetch();
         const bool isFirst = progress.longestConnectionStreak.Value() == 0;
-        const auto streak = Rewards::DailyRewardComputer::ComputeRewardStreak(progress, latestConnection);
+        const auto streak =
+            Rewards::DailyRewardComputer::CountTheDay(progress, latestConnection, dailyRewardToggle_.Enabled());
         if (!dailyRewardToggle_.Enabled() || streak.streak == 0)
             return Leave(GoToWorldMap);
         Leave(GoToDailyReward, Rewards::DailyRewardPayload(streak, isFirst));

@@ -87,6 +87,18 @@ TEST(PhotoBooth, ThePhotoShowsTheMaskAndTheFlavoursLogo) {
     EXPECT_GT(Difference(pipso, zorbel, {0.6, 0.9, 0.35, 0.07}), 0.2) << "Each flavour its own logo";
 }
 
+TEST(PhotoBooth, SavesThePhotoAsFinelyAsTheCameraSeesCutAsTheViewfinderShowsIt) {
+    Shopper player(kBooth, {.unlockedMasks = {"Jungle_Tiger"}});
+    const QQuickItem& viewfinder = player.WaitToSee("Mirror");
+    TakeAndSavePhoto(player);
+    const QImage saved(FilesIn(player, "Halvenco Zorbel").value(0).filePath());
+    ASSERT_FALSE(saved.isNull());
+    EXPECT_NEAR(double(saved.width()) / saved.height(), viewfinder.width() / viewfinder.height(), 0.01);
+    // The camera's 1280 x 720 pixels, whichever way the picture is turned, each have one of the photo's.
+    EXPECT_GE(std::min(saved.width(), saved.height()), 720);
+    EXPECT_GE(std::max(saved.width(), saved.height()), 1280);
+}
+
 TEST(PhotoBooth, OpensOnTheSeasonOrTheLastGiftOrElseTheFirstMask) {
     const struct {
         QString date;

@@ -37,6 +37,10 @@ void AccountDB::Erase(const QString& collection, qint64 id) {
         database_.Erase(collection, id);
 }
 
+std::size_t AccountDB::Count(const QString& collection) const {
+    return account_.HasEnded() ? 0 : database_.Count(collection);
+}
+
 void AccountDB::KeepAside(const QString& collection, const data::Json& document, const std::string& why) const {
     if (!account_.HasEnded())
         database_.KeepAside(collection, document, why);

@@ -108,6 +108,16 @@ public:
         Erase(Name<T>(QString::number(profileID)), id);
     }
 
+    /// The documents of the collection, readable or not: a read that gives fewer has set some aside.
+    template <StoredRecord T>
+    std::size_t CountCollection() const {
+        return Count(Name<T>());
+    }
+    template <StoredRecord T>
+    std::size_t CountCollectionForProfile(qint64 profileID) const {
+        return Count(Name<T>(QString::number(profileID)));
+    }
+
     void SaveLong(qint64 value, const QString& label);
     /// Nothing when the value was never saved, or cannot be read.
     std::optional<qint64> FindLong(const QString& label) const;
@@ -126,6 +136,7 @@ public:
     /// A JSON array.
     virtual data::Json All(const QString& collection, qint64 firstID) const = 0;
     virtual void Erase(const QString& collection, qint64 id) = 0;
+    virtual std::size_t Count(const QString& collection) const = 0;
     /// Takes a document that is not the record it should be out of its collection, and keeps a copy of it elsewhere.
     virtual void KeepAside(const QString& collection, const data::Json& document, const std::string& why) const = 0;
 

@@ -337,6 +337,12 @@ void PersistentTomebase::Erase(const QString& collection, qint64 id) {
         [&] { Query(*connection_, "DELETE FROM documents WHERE collection = ? AND id = ?", collection.toUtf8(), id); });
 }
 
+std::size_t PersistentTomebase::Count(const QString& collection) const {
+    return Query(*connection_, "SELECT COUNT(*) FROM documents WHERE collection = ?", collection.toUtf8())
+        .value(0)
+        .toULongLong();
+}
+
 void PersistentTomebase::KeepAside(const QString& collection, const data::Json& document,
                                    const std::string& why) const {
     KeepAside(collection, data::Dump(document), why);

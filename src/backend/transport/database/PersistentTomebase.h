@@ -40,6 +40,7 @@ public:
     std::optional<data::Json> Find(const QString& collection, qint64 id) const override;
     data::Json All(const QString& collection, qint64 firstID) const override;
     void Erase(const QString& collection, qint64 id) override;
+    std::size_t Count(const QString& collection) const override;
     void KeepAside(const QString& collection, const data::Json& document, const std::string& why) const override;
 
 private:

@@ -51,8 +51,9 @@ TEST(GameProgress, WhatIsMissingReadsAsEmptyAndNullOnlyWhereThereMayBeNone) {
           R"("Progression":{"Farm":null})", R"("Progression":{"Ice":{"Levels":[{"Stars":null}]}})",
           R"("UnseenMasks":{"z":{"UnseenInShop":null}})", R"("CompletedMissions":{"s":{"TimeStamp":null}})",
           R"("Diamonds":-28)", R"("Progression":{"Ice":{"Levels":[{"Stars":-29}]}})", R"("PurchasedItems":{"m":-1})",
-          R"("BrushCount":4294967296)", R"("Diamonds":"100")", R"("Diamonds":0.5)", R"("Starfishes":{"Ice":-1})",
-          R"("Starfishes":{"Ice":32})", R"("UnlockedMasks":7)"}) {
+          R"("Progression":{"Ice":{"Levels":[{"Stars":3},{"Stars":4}]}})", R"("BrushCount":4294967296)",
+          R"("Diamonds":"100")", R"("Diamonds":0.5)", R"("Starfishes":{"Ice":-1})", R"("Starfishes":{"Ice":32})",
+          R"("UnlockedMasks":7)"}) {
         EXPECT_THROW(Read(QString(R"({"externalAppData":{%1}})").arg(members)), data::JsonError) << members;
     }
     EXPECT_THROW(Read(R"({"externalAppData":{"Diamonds":40,"Unlock)"), data::JsonError);

@@ -89,8 +89,8 @@ QQuickWindow& Stage::Window() {
     return surface_->Window();
 }
 
-QImage Stage::Capture(const QQuickItem* item) {
-    const QImage picture = surface_->Capture();
+QImage Stage::Capture(const QQuickItem* item, qreal scale) {
+    const QImage picture = surface_->Capture(scale);
     if (!item)
         return picture;
     const qreal ratio = qreal(picture.width()) / Window().width();

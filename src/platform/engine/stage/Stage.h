@@ -39,8 +39,8 @@ public:
     /// Lies above every scene and outlives them.
     QQuickItem& Overlay() { return *overlay_; }
 
-    /// The whole window, or the part of it that `item` covers.
-    QImage Capture(const QQuickItem* item = nullptr);
+    /// The whole window, or the part of it that `item` covers; drawn `scale` times as finely where the surface can.
+    QImage Capture(const QQuickItem* item = nullptr, qreal scale = 1);
     /// Frees what drawing keeps for reuse; for a moment when a scene has just gone.
     void ReleaseResources();
 

@@ -9,6 +9,7 @@
 #include <QQuickRenderControl>
 #include <QQuickRenderTarget>
 #include <QQuickWindow>
+#include <QScopeGuard>
 
 namespace engine {
 namespace {
@@ -33,7 +34,7 @@ public:
 
     QQuickWindow& Window() override { return window_; }
     void Present() override {}
-    QImage Capture() override { return window_.grabWindow(); }
+    QImage Capture(qreal) override { return window_.grabWindow(); }
     void ReleaseResources() override { window_.releaseResources(); }
 
 private:
@@ -60,18 +61,33 @@ public:
     QQuickWindow& Window() override { return *window_; }
     void Present() override { control_->polishItems(); }
 
-    QImage Capture() override {
+    QImage Capture(qreal scale) override {
         if (!context_)
             StartRendering();
         else if (!initialized_)
             Resume();
+        // A finer frame is drawn on a target of its own, as on a screen of that density, and the window's comes back.
+        std::unique_ptr<QOpenGLFramebufferObject> finer;
+        if (scale > 1) {
+            context_->makeCurrent(surface_.get());
+            finer = std::make_unique<QOpenGLFramebufferObject>((QSizeF(window_->size()) * scale).toSize());
+            QQuickRenderTarget target = QQuickRenderTarget::fromOpenGLTexture(finer->texture(), finer->size());
+            target.setDevicePixelRatio(scale);
+            window_->setRenderTarget(target);
+        }
+        const auto restore = qScopeGuard([&] {
+            if (finer) {
+                context_->makeCurrent(surface_.get());
+                window_->setRenderTarget(WindowTarget());
+            }
+        });
         control_->polishItems();
         control_->beginFrame();
         control_->sync();
         control_->render();
         control_->endFrame();
         context_->makeCurrent(surface_.get());
-        return ReadBack();
+        return ReadBack(finer ? *finer : *target_);
     }
 
     // The renderer grows its buffers to the largest batch it has drawn and keeps them as long as it lives.
@@ -90,13 +106,17 @@ private:
         initialized_ = true;
     }
 
-    QImage ReadBack() {
-        QImage picture(target_->size(), QImage::Format_RGBX8888);
-        target_->bind();
+    QImage ReadBack(QOpenGLFramebufferObject& target) {
+        QImage picture(target.size(), QImage::Format_RGBX8888);
+        target.bind();
         context_->functions()->glReadPixels(0, 0, picture.width(), picture.height(), GL_RGBA, GL_UNSIGNED_BYTE,
                                             picture.bits());
-        target_->release();
+        target.release();
         return std::move(picture).mirrored();
+    }
+
+    QQuickRenderTarget WindowTarget() const {
+        return QQuickRenderTarget::fromOpenGLTexture(target_->texture(), target_->size());
     }
 
     void StartRendering() {
@@ -114,7 +134,7 @@ private:
         initialized_ = true;
         context_->makeCurrent(surface_.get());
         target_ = std::make_unique<QOpenGLFramebufferObject>(window_->size());
-        window_->setRenderTarget(QQuickRenderTarget::fromOpenGLTexture(target_->texture(), target_->size()));
+        window_->setRenderTarget(WindowTarget());
     }
 
     std::unique_ptr<QOffscreenSurface> surface_;

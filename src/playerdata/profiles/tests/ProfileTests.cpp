@@ -159,6 +159,31 @@ TEST_F(Profiles, TheLaterEditWinsEvenIfItWasMadeOffline) {
     }
 }
 
+TEST_F(Profiles, AnOfflineEditOnAPhoneThatIsSlowWinsOverACopyThatDidNotChange) {
+    serviceAhead = 3min;
+    Device phone(*this);
+    const auto family = phone.SeedAndLogIn({.email = "slow@example.org", .profiles = {{.name = "Mia"}}});
+    Await(On(phone).CreateProfileForChild(ProfileName("Ada"), {})); // As a sign-up makes the first child.
+    clock.Advance(1min);
+    phone.SetOnline(false);
+    for (int child : {0, 1})
+        Await(On(phone).EditProfile(Child(phone, child), ProfileName(child ? "Adele" : "Mina"), {}, 150, true));
+    ASSERT_TRUE(phone.Restart());
+    phone.SetOnline(true);
+    Sync(phone);
+    Sync(phone);
+    EXPECT_THAT(Names(phone), ElementsAre("Mina", "Adele"));
+
+    // Sent, it dates the backend's copy anew; an edit that another device makes afterwards still wins.
+    Device other(*this);
+    other.LogIn(family.id);
+    EXPECT_THAT(Names(other), ElementsAre("Mina", "Adele"));
+    Edit(other, "Maya", 160);
+    Sync(phone);
+    EXPECT_EQ(Child(phone, 0).Name().Value(), "Maya");
+    EXPECT_EQ(Child(phone, 0).BrushingDuration().Value(), 160);
+}
+
 TEST_F(Profiles, AFailedSyncAsksForTheSameChangesAgain) {
     Await(On(device).CreateProfileForChild(ProfileName("Ada"), {}));
     service.FailNext({.method = "GET", .target = "/v3/accounts/", .times = 3});
@@ -177,6 +202,27 @@ TEST_F(Profiles, AStrangePictureAddressMeansNoPicture) {
     Sync(device);
     EXPECT_EQ(Child(device, 0).Name().Value(), "Maya");
     EXPECT_FALSE(Child(device, 0).PictureURI().Value());
+}
+
+TEST_F(Profiles, AReplyAboutAnotherOrNoProfileAddsNoChild) {
+    const std::string mia = std::to_string(account.profileIds[0]);
+    const auto reply = [](const std::string& id) {
+        return R"({"id":)" + id + R"(,"first_name":"Ghost","brushing_goal_time":150,)" +
+               R"("updated_at":"2030-01-01T00:00:00+0000"})";
+    };
+    for (const std::string& id : {std::to_string(account.profileIds[1]), std::string("-7"), std::string("0"),
+                                  std::to_string(account.profileIds[1] + 100)}) {
+        service.FailNext({.target = "/profiles/" + mia + "/", .status = 200, .body = reply(id)});
+        EXPECT_THROW(Sync(device), data::JsonError) << id;
+        EXPECT_THAT(Names(device), ElementsAre("Mia", "Leo")) << id;
+    }
+    service.FailNext({.method = "POST", .status = 201, .body = reply("-3")});
+    EXPECT_THROW(Await(On(device).CreateProfileForChild(ProfileName("Ada"), {})), data::JsonError);
+
+    ASSERT_TRUE(device.Restart());
+    EXPECT_THAT(Names(device), ElementsAre("Mia", "Leo"));
+    Sync(device);
+    EXPECT_THAT(Names(device), ElementsAre("Mia", "Leo")) << "the same changes are asked for again";
 }
 
 TEST_F(Profiles, AnEmptyReplyDeletesDownToTheLastProfileButCreatesNothing) {
