@@ -23,6 +23,8 @@ std::map<QString, Preference> Read(const QString& path) {
 } // namespace
 
 FilePreferences::FilePreferences(QString path) : path_(std::move(path)) {
+    // One at a time: each syncs whatever file the last write left.
+    syncing_.setMaxThreadCount(1);
     if (!QFile::exists(path_))
         return;
     try {
@@ -32,14 +34,19 @@ FilePreferences::FilePreferences(QString path) : path_(std::move(path)) {
     }
 }
 
-void FilePreferences::Set(const QString& key, const std::optional<Preference>& value) {
+FilePreferences::~FilePreferences() {
+    syncing_.waitForDone();
+}
+
+void FilePreferences::Set(const QString& key, const std::optional<Preference>& value, Sync sync) {
     if (Get(key) == value)
         return;
     MemoryPreferences::Set(key, value);
     data::Json json = data::Json::object();
     for (const auto& [name, stored] : values_)
         json[name.toStdString()] = std::visit([](const auto& plain) { return data::Json(plain); }, stored);
-    WritePrivateFile(path_, data::Dump(json, 2));
+    if (WritePrivateFile(path_, data::Dump(json, 2), sync == Sync::Now) && sync == Sync::Soon)
+        syncing_.start([path = path_] { SyncToDisk(path); });
 }
 
 } // namespace host
