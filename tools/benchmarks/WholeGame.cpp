@@ -35,6 +35,9 @@ public:
         double drawing = 0;
     };
     const std::map<QString, Stall>& Stalls() const { return stalls_; }
+    /// The longest drawing of any frame, in milliseconds: what a scene first shows well after its arrival, such as the
+    /// jaw once the face is found, is first drawn there.
+    double LongestDrawing() const { return longestDrawing_; }
 
 private:
     void Draw() {
@@ -46,6 +49,7 @@ private:
         if (sinceChange_ < kAftermath || sinceChange_ % everySoMany_ == 0)
             player_.Resolve<engine::Stage>().Capture();
         const auto drawn = static_cast<double>(drawing.nsecsElapsed()) / 1e6;
+        longestDrawing_ = std::max(longestDrawing_, drawn);
         if (Stall& longest = stalls_[scene_]; sinceChange_ < kAftermath) {
             if (const auto frame = static_cast<double>(frame_.nsecsElapsed()) / 1e6; frame > longest.frame)
                 longest = {frame, drawn};
@@ -61,6 +65,7 @@ private:
     int sinceChange_ = 0;
     QElapsedTimer frame_;
     std::map<QString, Stall> stalls_;
+    double longestDrawing_ = 0;
     rx::Subscription watching_;
 };
 
@@ -131,6 +136,7 @@ void MainRoad(benchmark::State& state, const std::string& suffix) {
             state.counters["stall_drawing_" + name + suffix + "_ms"] = stall.drawing;
         }
         state.SetIterationTime(longest / 1000);
+        state.counters["longest_drawing" + suffix + "_ms"] = viewer.LongestDrawing();
     }
     state.counters["peak_memory" + suffix + "_mb"] = Megabytes("VmHWM");
 }
