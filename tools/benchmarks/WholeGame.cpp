@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
@@ -34,6 +35,9 @@ public:
         double drawing = 0;
     };
     const std::map<QString, Stall>& Stalls() const { return stalls_; }
+    /// The longest drawing of any frame, in milliseconds: what a scene first shows well after its arrival, such as the
+    /// jaw once the face is found, is first drawn there.
+    double LongestDrawing() const { return longestDrawing_; }
 
 private:
     void Draw() {
@@ -45,6 +49,7 @@ private:
         if (sinceChange_ < kAftermath || sinceChange_ % everySoMany_ == 0)
             player_.Resolve<engine::Stage>().Capture();
         const auto drawn = static_cast<double>(drawing.nsecsElapsed()) / 1e6;
+        longestDrawing_ = std::max(longestDrawing_, drawn);
         if (Stall& longest = stalls_[scene_]; sinceChange_ < kAftermath) {
             if (const auto frame = static_cast<double>(frame_.nsecsElapsed()) / 1e6; frame > longest.frame)
                 longest = {frame, drawn};
@@ -60,34 +65,62 @@ private:
     int sinceChange_ = 0;
     QElapsedTimer frame_;
     std::map<QString, Stall> stalls_;
+    double longestDrawing_ = 0;
     rx::Subscription watching_;
 };
 
-/// From starting the real program to the moment Qt reports its first frame drawn.
-void FirstPicture(benchmark::State& state) {
+/// Starts the real program and waits for Qt to report its first frame drawn. False if it drew none.
+bool StartAndWaitForAPicture(const QString& dataFolder, QProcessEnvironment environment) {
+    environment.insert("QT_LOGGING_RULES", "qt.scenegraph.time.renderloop.debug=true");
+    QProcess game;
+    game.setProcessEnvironment(environment);
+    game.setProcessChannelMode(QProcess::MergedChannels);
+    game.start(QCoreApplication::applicationDirPath() + "/zorbel", {"--data", dataFolder});
+    for (QByteArray output; !output.contains("frame rendered"); output += game.readAll()) {
+        if (!game.waitForReadyRead())
+            return false;
+    }
+    game.kill();
+    game.waitForFinished();
+    return true;
+}
+
+/// From starting the real program to its first frame drawn. Warm, it starts once unmeasured with the caches that this
+/// process was given; cold, each start has caches of its own, empty.
+void FirstPicture(benchmark::State& state, bool cold) {
     Player owner;
     owner.Close();
-    auto environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("QT_LOGGING_RULES", "qt.scenegraph.time.renderloop.debug=true");
+    const auto environment = QProcessEnvironment::systemEnvironment();
+    if (!cold && !StartAndWaitForAPicture(owner.DataFolder(), environment))
+        return state.SkipWithError("The game drew nothing");
     for (auto _ : state) {
-        QProcess game;
-        game.setProcessEnvironment(environment);
-        game.setProcessChannelMode(QProcess::MergedChannels);
-        game.start(QCoreApplication::applicationDirPath() + "/zorbel", {"--data", owner.DataFolder()});
-        for (QByteArray output; !output.contains("frame rendered"); output += game.readAll()) {
-            if (!game.waitForReadyRead())
-                return state.SkipWithError("The game drew nothing");
-        }
         state.PauseTiming();
-        game.kill();
-        game.waitForFinished();
+        const QTemporaryDir caches;
+        auto started = environment;
+        if (cold)
+            started.insert("XDG_CACHE_HOME", caches.path());
+        state.ResumeTiming();
+        const bool drawn = StartAndWaitForAPicture(owner.DataFolder(), started);
+        state.PauseTiming();
+        if (!drawn)
+            return state.SkipWithError("The game drew nothing");
         state.ResumeTiming();
     }
 }
-BENCHMARK(FirstPicture)->Name("first_picture")->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK_CAPTURE(FirstPicture, warm, false)
+    ->Name("first_picture")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(5);
+BENCHMARK_CAPTURE(FirstPicture, cold, true)
+    ->Name("first_picture_cold")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(5);
 
-/// A newcomer's way to the first reward. The process also holds the local service.
-void MainRoad(benchmark::State& state) {
+/// A newcomer's way to the first reward. The process also holds the local service. Whether its shader caches are cold
+/// is for tools/bench to say, before Qt starts; `suffix` names the figures of the cold run apart.
+void MainRoad(benchmark::State& state, const std::string& suffix) {
     Player player;
     player.Wait(1);
     player.Resolve<engine::Stage>().Capture(); // The first picture has a figure of its own.
@@ -99,14 +132,24 @@ void MainRoad(benchmark::State& state) {
         double longest = 0;
         for (const auto& [scene, stall] : viewer.Stalls()) {
             const std::string name = scene.toStdString();
-            longest = std::max(longest, state.counters["stall_entering_" + name + "_ms"].value = stall.frame);
-            state.counters["stall_drawing_" + name + "_ms"] = stall.drawing;
+            longest = std::max(longest, state.counters["stall_entering_" + name + suffix + "_ms"].value = stall.frame);
+            state.counters["stall_drawing_" + name + suffix + "_ms"] = stall.drawing;
         }
         state.SetIterationTime(longest / 1000);
+        state.counters["longest_drawing" + suffix + "_ms"] = viewer.LongestDrawing();
     }
-    state.counters["peak_memory_mb"] = Megabytes("VmHWM");
+    state.counters["peak_memory" + suffix + "_mb"] = Megabytes("VmHWM");
 }
-BENCHMARK(MainRoad)->Name("scene_stall")->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK_CAPTURE(MainRoad, warm, std::string())
+    ->Name("scene_stall")
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1);
+BENCHMARK_CAPTURE(MainRoad, cold, std::string("_cold"))
+    ->Name("scene_stall_cold")
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1);
 
 /// Fifty quick brushings, each by way of the map and the rewards.
 void ManyBrushings(benchmark::State& state) {

@@ -31,11 +31,11 @@ void PendingRewards::Keep(qint64 profileId, const BrushingReward& reward, const 
                                 .diamondsGift = reward.diamondsGift,
                                 .maskGift =
                                     reward.maskGift ? std::optional(reward.maskGift->Identifier()) : std::nullopt};
-    Save(profileId, pending);
+    Save(profileId, pending, host::Sync::Soon);
 }
 
-void PendingRewards::Save(qint64 profileId, const PendingReward& reward) {
-    storage_.SetString(Key(profileId), QString::fromUtf8(data::Serialize(reward)));
+void PendingRewards::Save(qint64 profileId, const PendingReward& reward, host::Sync sync) {
+    storage_.SetString(Key(profileId), QString::fromUtf8(data::Serialize(reward)), sync);
 }
 
 std::optional<PendingReward> PendingRewards::Find(qint64 profileId) const {
@@ -51,7 +51,7 @@ std::optional<PendingReward> PendingRewards::Find(qint64 profileId) const {
 void PendingRewards::StartPaying(qint64 profileId, const ReactiveGameProgress& progress) {
     if (auto reward = Find(profileId)) {
         reward->paidOnto = Fingerprint(progress);
-        Save(profileId, *reward);
+        Save(profileId, *reward, host::Sync::Unsynced);
     }
 }
 
@@ -61,7 +61,7 @@ bool PendingRewards::WasPaid(const PendingReward& reward, const ReactiveGameProg
 }
 
 void PendingRewards::Forget(qint64 profileId) {
-    storage_.DeleteKey(Key(profileId));
+    storage_.DeleteKey(Key(profileId), host::Sync::Unsynced);
 }
 
 } // namespace Zorbel

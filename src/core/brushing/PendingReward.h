@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/data/Fields.h"
+#include "platform/host/Preferences.h"
 
 #include <QString>
 #include <optional>
@@ -33,6 +34,10 @@ struct PendingReward {
 /// The progress and this record are stored apart, so a payment is `StartPaying`, the payment in one change of the
 /// progress, and `Forget`. A run killed in between leaves a record by which `WasPaid` tells whether the change was
 /// stored.
+///
+/// Every write is in the file before it returns, so a kill anywhere leaves what the next start needs. Only `Keep` is
+/// synced to the disk, and by a thread of the preferences' own, so that no frame waits for it: the payment's two
+/// writes guard a change of the progress that its database, too, keeps through a kill and syncs later.
 class PendingRewards {
 public:
     explicit PendingRewards(Vantrel::IPersistentKeyValueStorage& storage) : storage_(storage) {}
@@ -45,7 +50,7 @@ public:
     void Forget(qint64 profileId);
 
 private:
-    void Save(qint64 profileId, const PendingReward& reward);
+    void Save(qint64 profileId, const PendingReward& reward, host::Sync sync);
 
     Vantrel::IPersistentKeyValueStorage& storage_;
 };

@@ -14,16 +14,16 @@ bool VexoPrefsStorage::HasKey(const QString& key) const {
     return store_.Get(key).has_value();
 }
 
-void VexoPrefsStorage::DeleteKey(const QString& key) {
-    store_.Set(key, std::nullopt);
+void VexoPrefsStorage::DeleteKey(const QString& key, host::Sync sync) {
+    store_.Set(key, std::nullopt, sync);
 }
 
 void VexoPrefsStorage::SetInt(const QString& key, int value) {
     store_.Set(key, value);
 }
 
-void VexoPrefsStorage::SetString(const QString& key, const QString& value) {
-    store_.Set(key, value);
+void VexoPrefsStorage::SetString(const QString& key, const QString& value, host::Sync sync) {
+    store_.Set(key, value, sync);
 }
 
 int VexoPrefsStorage::GetInt(const QString& key, int defaultValue) const {

@@ -10,9 +10,9 @@ public:
     virtual ~IPersistentKeyValueStorage() = default;
 
     virtual bool HasKey(const QString& key) const = 0;
-    virtual void DeleteKey(const QString& key) = 0;
+    virtual void DeleteKey(const QString& key, host::Sync sync = host::Sync::Now) = 0;
     virtual void SetInt(const QString& key, int value) = 0;
-    virtual void SetString(const QString& key, const QString& value) = 0;
+    virtual void SetString(const QString& key, const QString& value, host::Sync sync = host::Sync::Now) = 0;
     virtual int GetInt(const QString& key, int defaultValue) const = 0;
     virtual QString GetString(const QString& key, const QString& defaultValue) const = 0;
 };
@@ -23,9 +23,9 @@ public:
     explicit VexoPrefsStorage(host::IPreferences& store) : store_(store) {}
 
     bool HasKey(const QString& key) const override;
-    void DeleteKey(const QString& key) override;
+    void DeleteKey(const QString& key, host::Sync sync = host::Sync::Now) override;
     void SetInt(const QString& key, int value) override;
-    void SetString(const QString& key, const QString& value) override;
+    void SetString(const QString& key, const QString& value, host::Sync sync = host::Sync::Now) override;
     int GetInt(const QString& key, int defaultValue) const override;
     QString GetString(const QString& key, const QString& defaultValue) const override;
 

@@ -9,7 +9,7 @@ std::optional<Preference> MemoryPreferences::Get(const QString& key) const {
     return found == values_.end() ? std::nullopt : std::optional(found->second);
 }
 
-void MemoryPreferences::Set(const QString& key, const std::optional<Preference>& value) {
+void MemoryPreferences::Set(const QString& key, const std::optional<Preference>& value, Sync) {
     if (value)
         values_[key] = *value;
     else

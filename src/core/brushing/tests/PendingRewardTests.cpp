@@ -11,6 +11,15 @@ namespace {
 
 constexpr qint64 kChild = 7;
 
+/// Preferences that note how each write reaches the disk.
+struct WatchedPreferences : host::MemoryPreferences {
+    void Set(const QString& key, const std::optional<host::Preference>& value, host::Sync sync) override {
+        MemoryPreferences::Set(key, value, sync);
+        syncs.push_back(sync);
+    }
+    std::vector<host::Sync> syncs;
+};
+
 /// Wherever a run is killed in a payment, the next start can tell whether the progress that it reads has been paid.
 TEST(PendingRewards, TellWhetherAPaymentThatWasCutShortReachedTheProgress) {
     WorldDescriptor world;
@@ -37,6 +46,24 @@ TEST(PendingRewards, TellWhetherAPaymentThatWasCutShortReachedTheProgress) {
         EXPECT_EQ(reward->collectedDiamonds + reward->diamondsGift, 150);
         EXPECT_EQ(pending.WasPaid(*reward, stored), killed == Killed::AfterTheProgressChanged);
     }
+}
+
+/// The record is synced once a brushing, when it is kept, and by the preferences' own thread; a payment writes it
+/// twice more in the score's first frame, which waits for no disk.
+TEST(PendingRewards, AreSyncedOnceABrushingAndNeverInAFrame) {
+    WorldDescriptor world;
+    WatchedPreferences preferences;
+    Vantrel::VexoPrefsStorage storage(preferences);
+    PendingRewards pending(storage);
+    ReactiveGameProgress progress(GameProgress{.diamonds = 50});
+
+    pending.Keep(kChild, {.collectedDiamonds = 120}, world, 1);
+    EXPECT_EQ(preferences.syncs, std::vector{host::Sync::Soon});
+    pending.StartPaying(kChild, progress);
+    progress.diamonds.Set(170);
+    pending.Forget(kChild);
+    EXPECT_EQ(preferences.syncs, (std::vector{host::Sync::Soon, host::Sync::Unsynced, host::Sync::Unsynced}));
+    EXPECT_FALSE(pending.Find(kChild));
 }
 
 } // namespace

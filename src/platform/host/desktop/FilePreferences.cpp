@@ -23,6 +23,8 @@ std::map<QString, Preference> Read(const QString& path) {
 } // namespace
 
 FilePreferences::FilePreferences(QString path, engine::Storage* storage) : path_(std::move(path)), storage_(storage) {
+    // One at a time: each syncs whatever file the last write left.
+    syncing_.setMaxThreadCount(1);
     if (!QFile::exists(path_))
         return;
     try {
@@ -32,7 +34,11 @@ FilePreferences::FilePreferences(QString path, engine::Storage* storage) : path_
     }
 }
 
-void FilePreferences::Set(const QString& key, const std::optional<Preference>& value) {
+FilePreferences::~FilePreferences() {
+    syncing_.waitForDone();
+}
+
+void FilePreferences::Set(const QString& key, const std::optional<Preference>& value, Sync sync) {
     const std::optional<Preference> before = Get(key);
     if (before == value)
         return;
@@ -40,8 +46,10 @@ void FilePreferences::Set(const QString& key, const std::optional<Preference>& v
     data::Json json = data::Json::object();
     for (const auto& [name, stored] : values_)
         json[name.toStdString()] = std::visit([](const auto& plain) { return data::Json(plain); }, stored);
-    if (!WritePrivateFile(path_, data::Dump(json, 2), storage_))
+    if (!WritePrivateFile(path_, data::Dump(json, 2), storage_, sync == Sync::Now))
         MemoryPreferences::Set(key, before);
+    else if (sync == Sync::Soon)
+        syncing_.start([path = path_] { SyncToDisk(path); });
 }
 
 } // namespace host

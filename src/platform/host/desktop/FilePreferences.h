@@ -2,6 +2,8 @@
 
 #include "platform/host/Preferences.h"
 
+#include <QThreadPool>
+
 namespace engine {
 class Storage;
 }
@@ -13,11 +15,14 @@ namespace host {
 class FilePreferences : public MemoryPreferences {
 public:
     explicit FilePreferences(QString path, engine::Storage* storage = nullptr);
-    void Set(const QString& key, const std::optional<Preference>& value) override;
+    /// Waits for the syncs that it has begun.
+    ~FilePreferences() override;
+    void Set(const QString& key, const std::optional<Preference>& value, Sync sync = Sync::Now) override;
 
 private:
     QString path_;
     engine::Storage* storage_;
+    QThreadPool syncing_;
 };
 
 } // namespace host

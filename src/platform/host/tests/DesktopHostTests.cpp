@@ -17,6 +17,8 @@ TEST_F(DesktopHostTest, PreferencesKeepTheirKindAcrossARestartAndStayPrivate) {
     device->preferences.Set("digits", "12");
     device->preferences.Set("gone", 1);
     device->preferences.Set("gone", std::nullopt);
+    device->preferences.Set("soon", "synced by a thread", Sync::Soon);
+    device->preferences.Set("unsynced", 3, Sync::Unsynced);
     EXPECT_THROW(SeedPreference(device->preferences, "=1"), std::invalid_argument);
     Restart();
 
@@ -24,8 +26,12 @@ TEST_F(DesktopHostTest, PreferencesKeepTheirKindAcrossARestartAndStayPrivate) {
     EXPECT_EQ(device->preferences.Get("formula"), Preference("a=b"));
     EXPECT_EQ(device->preferences.Get("digits"), Preference("12"));
     EXPECT_FALSE(device->preferences.Get("gone"));
+    EXPECT_EQ(device->preferences.Get("soon"), Preference("synced by a thread"));
+    EXPECT_EQ(device->preferences.Get("unsynced"), Preference(3));
     for (const QString& path : {dataFolder, dataFolder + "/preferences.json"})
         EXPECT_FALSE(QFile::permissions(path) & (QFile::ReadGroup | QFile::ReadOther));
+    EXPECT_THAT(QDir(dataFolder).entryList({"preferences.json*"}, QDir::Files | QDir::Hidden),
+                testing::ElementsAre("preferences.json"));
 }
 
 TEST_F(DesktopHostTest, CorruptPreferencesAreSetAside) {
