@@ -70,7 +70,8 @@ ProfileValues CreatedValues(const BackendProfile& reply) {
     return ProfileValues{.id = reply.id,
                          .name = reply.first_name,
                          .pictureUri = ToPictureURI(reply.picture),
-                         .lastUpdate = BackendDateParser::TryParseBackendTimestamp(reply.updated_at).value_or(QDateTime()),
+                         .lastUpdate =
+                             BackendDateParser::TryParseBackendTimestamp(reply.updated_at).value_or(QDateTime()),
                          .birthday = BackendDateParser::TryParseBackendDate(reply.birthday)};
 }
 
