@@ -10,8 +10,6 @@ constexpr std::int64_t kAccessSeconds = 60 * 60;
 constexpr std::int64_t kRefreshSeconds = 365 * 24 * 60 * 60;
 // The game uses a token up to its last second and logs out when it is refused, so allow for the journey here.
 constexpr std::int64_t kGraceSeconds = 30;
-// Long enough for the game's time-out of 10 s and its repeat; a copy of the token is rarely used that fast.
-constexpr std::int64_t kRepeatSeconds = 15;
 
 } // namespace
 
@@ -46,13 +44,12 @@ Json Tokens::Refresh(const std::string& accessToken, const std::string& refreshT
     if (const auto spent =
             context_.database.First("SELECT * FROM spent_tokens WHERE refresh = ?", {Digest(refreshToken)})) {
         // The network stack sends a refresh again by itself when the connection closes before the reply, and a device
-        // whose reply was lost sends it again at once. Such a repeat comes with the access token of the same pair,
-        // within seconds, and before the pair that it gave is used; it gets a pair in place of that one. Anything else
-        // is a copy of the token in the wrong hands.
+        // whose reply was lost, or that could not keep the pair, sends it again later. Such a repeat comes with the
+        // access token of the same pair, before the pair that it gave is used; it gets a pair in place of that one.
+        // Anything else is a copy of the token in the wrong hands.
         const bool unused =
             context_.database.First("SELECT access FROM tokens WHERE access = ?", {spent->at("access")}).has_value();
-        const bool repeated = spent->at("access") == Digest(accessToken) && !spent->at("spent").is_null() &&
-                              spent->at("spent").get<std::int64_t>() + kRepeatSeconds >= now;
+        const bool repeated = spent->at("access") == Digest(accessToken);
         if (unused && repeated) {
             context_.database.Run("DELETE FROM tokens WHERE replaces = ?", {spent->at("access")});
             return Issue(spent->at("account"), spent->at("access"), spent->at("family"), false);

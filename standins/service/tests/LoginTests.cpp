@@ -211,7 +211,7 @@ TEST_F(LoginTest, ARefreshTokenServesOnceAndAReplayEndsAllThatCameFromIt) {
     EXPECT_EQ(Refresh(fifth).Error(), 24);
 }
 
-TEST_F(LoginTest, OnlyAQuickRepeatOfARefreshWithItsOwnPairGetsAPairInstead) {
+TEST_F(LoginTest, OnlyARepeatOfARefreshWithItsOwnPairGetsAPairInstead) {
     const Json device = Json::parse(account.loginReply);
     const Json unused = Refresh(device).Parsed();
     Wait(5s);
@@ -222,15 +222,16 @@ TEST_F(LoginTest, OnlyAQuickRepeatOfARefreshWithItsOwnPairGetsAPairInstead) {
     token = unused["access_token"];
     EXPECT_EQ(Get(AccountPath("v3")).Error(), 5);
 
-    // As a device that got the new pair but could not keep it sends the old one again when its access token ends.
+    // As a device whose reply was lost, or that could not keep the new pair, sends the old one again later.
     const Json later = Type(AskForMail().code).Parsed();
-    const Json kept = Refresh(later).Parsed();
-    Wait(16s);
-    EXPECT_EQ(Refresh(later).Error(), 24) << "too late for a repeat";
-    for (const Json& pair : {later, kept}) {
-        token = pair["access_token"];
-        EXPECT_EQ(Get(AccountPath("v3")).Error(), 5);
-    }
+    const Json lost = Refresh(later).Parsed();
+    Wait(10min);
+    const Json instead = Refresh(later).Parsed();
+    token = lost["access_token"];
+    EXPECT_EQ(Get(AccountPath("v3")).Error(), 5) << "the pair that it replaces";
+    token = instead["access_token"];
+    EXPECT_EQ(Get(AccountPath("v3")).status, 200);
+    EXPECT_EQ(Refresh(later).Error(), 24) << "once the new pair is used";
 }
 
 TEST_F(LoginTest, AMintedTokenEndsWithItsLoginLastsAnHourAndMintsNothing) {
