@@ -137,6 +137,44 @@ TEST_F(Progress, AMergeWhoseUploadOrReplyIsLostCountsOnce) {
     }
 }
 
+/// How an earlier version kept a copy, and the uploads that had no reply.
+struct StoredCopy {
+    static constexpr char kCollection[] = "ExternalAppDataRecord";
+    QString Content;
+    qint64 Version = 0;
+    QDateTime LastModified;
+    DATA_FIELDS(Content, Version, LastModified)
+};
+struct StoredUnanswered {
+    static constexpr char kCollection[] = "ExternalAppDataUnanswered";
+    std::vector<StoredCopy> sent;
+    DATA_FIELDS(sent)
+};
+struct StoredSent {
+    static constexpr char kCollection[] = "ExternalAppDataSent";
+    std::vector<QString> digests;
+    DATA_FIELDS(digests)
+};
+
+TEST_F(Progress, AnUploadThatAnEarlierVersionLeftUnansweredIsStillKnownAsOurs) {
+    const qint64 mia = ProfilesOn(device).Profiles()[0]->ID();
+    service.FailNext({.method = "POST", .target = "client_game_progress", .kind = Fault::Kind::Hold});
+    Earn(device, 5);
+    frames.Step(6s);
+    frames.Step(11s);
+    {
+        const auto database = device.Database();
+        const StoredCopy held = database->GetForProfile<StoredCopy>(mia).value();
+        database->RemoveForProfile<StoredSent>(mia);
+        database->SaveForProfile(StoredUnanswered{{held}}, mia);
+    }
+    device.Restart();
+    Earn(device, 20);
+    Sync(device);
+    service.ReleaseHeld();
+    ExpectBothToReach(125);
+}
+
 TEST_F(Progress, ASaveMadeDuringADownloadIsKeptAndOverlappingSyncsTakeTurns) {
     Earn(tablet, 30);
     Sync(tablet);
