@@ -32,6 +32,23 @@ TEST(ExternalAppDataMerger, LeavesOnlyRealConflictsToTheSolver) {
     EXPECT_TRUE(IsSameSave(at(1, R"({"a":1,"b":2})"), at(1, R"({"b":2,"a":1})")));
 }
 
+TEST(ExternalAppDataMerger, ACopyHasTheDigestOfEverySameSave) {
+    const auto at = [](int second, const QString& content, qint64 version = 0) {
+        return AppData{content, version, QDateTime::fromSecsSinceEpoch(second, Qt::UTC)};
+    };
+    const AppData sent = at(1, R"({"a":1,"b":[2,{"c":3}]})");
+    // As a backend may send it back: another version, members in another order, other spaces.
+    for (const AppData& same : {at(1, "{ \"b\": [2, {\"c\": 3}],\n \"a\": 1 }", 7),
+                                AppData{sent.content, 0, sent.timestamp.toOffsetFromUtc(3600)}}) {
+        EXPECT_TRUE(IsSameSave(same, sent));
+        EXPECT_EQ(SaveDigest(same), SaveDigest(sent));
+    }
+    for (const AppData& other : {at(2, sent.content), at(1, R"({"a":1,"b":[{"c":3},2]})"), at(1, R"({"a":1})")}) {
+        EXPECT_FALSE(IsSameSave(other, sent));
+        EXPECT_NE(SaveDigest(other), SaveDigest(sent));
+    }
+}
+
 struct Wallet {
     int diamonds = 0;
     DATA_FIELDS(diamonds)
