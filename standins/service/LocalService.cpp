@@ -124,6 +124,10 @@ void LocalService::ClearFaults() {
     state_->interceptor.ClearFaults();
 }
 
+void LocalService::ReleaseHeld() {
+    state_->interceptor.ReleaseHeld();
+}
+
 int LocalService::StalledRequests() const {
     return state_->server ? state_->server->StalledRequests() : 0;
 }

@@ -78,6 +78,7 @@ struct Fault {
         CutAfterStoring,  ///< Does the work; the connection breaks in the middle of the reply.
         DropAfterStoring, ///< Does the work; the connection closes before any reply, which clients may send again.
         StoreLate,        ///< Never answers; does the work after the same device's next one of that method and path.
+        Hold,             ///< Never answers; does the work at `ReleaseHeld`, however much came in between.
     };
 
     std::string method{}; ///< Empty matches every method.
@@ -129,6 +130,8 @@ public:
     /// Spoils that share of all requests (errors and cuts, no stalls), the same way for the same seed.
     void FailRandomly(double probability, std::uint32_t seed);
     void ClearFaults();
+    /// Does the work of the requests held by a `Hold`, oldest first, as if they had only now arrived.
+    void ReleaseHeld();
     /// How many requests are held by a `Stall` now: a stepped clock must not wait for those.
     int StalledRequests() const;
 

@@ -7,6 +7,7 @@
 #include "platform/data/Json.h"
 #include "support/TestPlayer.h"
 #include "support/roads/MainRoad.h"
+#include "support/roads/Shopping.h"
 #include "support/roads/Startup.h"
 #include "support/roads/WorldMap.h"
 
@@ -350,6 +351,87 @@ TEST(Sync, AnUploadThatArrivesLateDoesNotTakeProgressBack) {
     PassStartup(phone);
     phone.Wait(6);
     expectThreeBrushings("after a restart");
+}
+
+/// From Home or the shop to the map.
+void GoToTheMap(Player& player) {
+    if (player.Scene() == "Home")
+        PlayToTheMap(player);
+    else if (player.Scene() != "WorldMap")
+        player.Tap("Back");
+    player.WaitFor("WorldMap");
+}
+
+TEST(Sync, OurUploadThatLandsAfterASyncOrARestartDoesNotTakeProgressBack) {
+    enum class Between { LeavingTheShop, Closing, Killing };
+    enum class Later { Purchase, Brushing };
+    const struct {
+        const char* name;
+        Between between;
+        Later later;
+    } roads[] = {
+        {"leaving the shop for the map, then a purchase", Between::LeavingTheShop, Later::Purchase},
+        {"leaving the shop for the map, then a brushing", Between::LeavingTheShop, Later::Brushing},
+        {"closing the app, then a purchase", Between::Closing, Later::Purchase},
+        {"killing the app, then a brushing", Between::Killing, Later::Brushing},
+    };
+    for (const auto& road : roads) {
+        TestPlayer phone({.device = {"camera=granted", "gallery=granted"}});
+        const auto account = StartLoggedIn(phone, {.profiles = {ChildWith({.diamonds = 5000})}});
+        PassStartup(phone);
+        GoToTheMap(phone);
+        phone.Tap("Shop");
+        phone.WaitFor("Shop");
+        phone.Wait(7);
+
+        // On a slow network the upload of a purchase times out, and reaches the service long after.
+        phone.Backend().FailNext({.method = "POST", .target = "client_game_progress", .kind = Fault::Kind::Hold});
+        BuyAndEquip(phone, "Mask", "Shop_Unicorn");
+        phone.Wait(7);
+        switch (road.between) {
+        case Between::LeavingTheShop: GoToTheMap(phone); break;
+        case Between::Closing:
+            phone.Close();
+            phone.Open();
+            PassStartup(phone);
+            break;
+        case Between::Killing:
+            phone.Restart();
+            PassStartup(phone);
+            break;
+        }
+        // Long enough for the held upload to time out, and for the same copy to go up again.
+        phone.Wait(12);
+
+        GoToTheMap(phone);
+        if (road.later == Later::Purchase) {
+            phone.Tap("Shop");
+            phone.WaitFor("Shop");
+            BuyAndEquip(phone, "Jaw", "Jaw_Dino");
+            GoToTheMap(phone);
+        } else {
+            OpenIsland(phone, "Bathroom");
+            StartLevel(phone, 1);
+            BrushToTheEnd(phone);
+            PassRewards(phone);
+        }
+        phone.Wait(7);
+        const Played played = PlayedOn(phone);
+        const Owned owned = OwnedOn(phone);
+        ASSERT_EQ(owned.purchases.size(), road.later == Later::Purchase ? 2u : 1u) << road.name;
+        ASSERT_EQ(played.brushCount, road.later == Later::Brushing ? 1 : 0) << road.name;
+
+        phone.Backend().ReleaseHeld();
+        phone.Restart();
+        PassStartup(phone);
+        phone.Wait(7);
+        EXPECT_EQ(PlayedOn(phone), played) << road.name;
+        EXPECT_EQ(OwnedOn(phone), owned) << road.name;
+        const data::Json stored = StoredProgress(phone, account)["data"]["externalAppData"];
+        EXPECT_EQ(stored["Diamonds"], played.diamonds) << road.name;
+        EXPECT_EQ(stored["BrushCount"], played.brushCount) << road.name;
+        EXPECT_EQ(stored["PurchasedItems"].size(), owned.purchases.size()) << road.name;
+    }
 }
 
 TEST(SceneChanges, ALogoutLeadsToTheOnboardingAtAnyMomentOfTheClouds) {

@@ -113,35 +113,72 @@ protected:
     rx::Lifetime working;
 };
 
-TEST_F(Sync, TwoDevicesLoseNothingThroughFailuresAndDrops) {
+/// The ways in which the soak spoils the exchanges, each of which can be switched on alone.
+enum Faults : unsigned {
+    kFailures = 1,       ///< Error replies and cut connections, for a quarter of all requests.
+    kStalls = 2,         ///< A request that is never answered.
+    kRestarts = 4,       ///< The app is killed and started again.
+    kOffline = 8,        ///< The service is down during a sync.
+    kSpoiltReplies = 16, ///< A progress reply that has lost a value or holds one below zero, and stores nothing.
+    kLateUploads = 32,   ///< A progress upload that is never answered, and stored after the device's next one.
+    kAllFaults = 63,
+};
+
+struct Soaking {
+    const char* name;
+    unsigned faults;
+    bool twoDevicesPlay; ///< Else only the phone plays, and the tablet only syncs at the end.
+    bool losesNothing;   ///< Else what the backend's protocol cannot keep is counted, and may be lost.
+};
+
+const Soaking kSoakings[] = {
+    {"Failures", kFailures, true, false},
+    {"Stalls", kStalls, true, false},
+    {"Restarts", kRestarts, true, false},
+    {"Offline", kOffline, true, false},
+    {"SpoiltReplies", kSpoiltReplies, true, true},
+    {"OwnLateUploads", kLateUploads, false, true},
+    {"LateUploadsOfTwoDevices", kLateUploads, true, false},
+    {"AllFaults", kAllFaults, true, false},
+};
+
+class SyncUnder : public Sync, public testing::WithParamInterface<Soaking> {};
+
+INSTANTIATE_TEST_SUITE_P(Faults, SyncUnder, testing::ValuesIn(kSoakings),
+                         [](const testing::TestParamInfo<Soaking>& info) { return info.param.name; });
+
+TEST_P(SyncUnder, TwoDevicesLoseOnlyWhatTheProtocolCannotKeep) {
+    const Soaking& soaking = GetParam();
+    const auto on = [&soaking](Faults fault) { return (soaking.faults & fault) != 0; };
     const auto account = device.SeedAndLogIn();
     Device tablet(*this, GameProgressInstaller);
     tablet.LogIn(account.id);
     frames.SetStallProbe([this] { return service.StalledRequests() > 0; });
-    service.FailRandomly(0.25, SoakSeed());
+    if (on(kFailures))
+        service.FailRandomly(0.25, SoakSeed());
 
     for (int round = SoakLength(150, 8000); round > 0; --round) {
-        Device& any = random.Range(0, 2) ? device : tablet;
+        Device& any = soaking.twoDevicesPlay && random.Range(0, 2) ? tablet : device;
         const int chance = random.Range(0, 22);
-        if (chance == 20) {
+        if (chance == 20 && on(kSpoiltReplies)) {
             if (const auto fault = SpoiltProgressReply(service, account.id, random))
                 service.FailNext(*fault);
-        } else if (chance == 21) {
+        } else if (chance == 21 && on(kLateUploads)) {
             service.FailNext(
                 {.method = "POST", .target = "client_game_progress", .kind = Service::Fault::Kind::StoreLate});
-        } else if (chance < 2) {
+        } else if (chance < 2 && on(kRestarts)) {
             working.Clear();
             ASSERT_TRUE(any.Restart());
-        } else if (chance < 3) {
+        } else if (chance == 2 && on(kStalls)) {
             service.FailNext({.kind = Service::Fault::Kind::Stall});
-        } else if (chance < 4) {
+        } else if (chance == 3 && on(kOffline)) {
             service.Stop();
             Begin(any.Get<ISyncService>().SyncAll());
             frames.Step(6s);
             service.Start();
-        } else if (chance < 9) {
+        } else if (chance >= 4 && chance < 9) {
             Brush(any);
-        } else if (chance < 14) {
+        } else if (chance >= 9 && chance < 14) {
             Earn(any);
         } else {
             Begin(any.Get<ISyncService>().SyncAll());
@@ -188,7 +225,8 @@ TEST_F(Sync, TwoDevicesLoseNothingThroughFailuresAndDrops) {
     for (const QString& mask : earned.unlockedMasks) {
         const bool isKept =
             std::ranges::count(kept.unlockedMasks, mask) && std::ranges::count(kept.shopUnlockedJaws, mask);
-        EXPECT_TRUE(isKept || wasStored(mask)) << "mask " << mask.toStdString() << " never reached the service";
+        EXPECT_TRUE(isKept || (wasStored(mask) && !soaking.losesNothing))
+            << "mask " << mask.toStdString() << " never reached the service";
         overwritten += !isKept;
     }
     // A replaced upload can take a whole world's progress with it.
@@ -198,7 +236,7 @@ TEST_F(Sync, TwoDevicesLoseNothingThroughFailuresAndDrops) {
     };
     for (const auto& [world, stars] : mostStars) {
         const int keptStars = starsIn(kept, world);
-        EXPECT_TRUE(keptStars == stars || mostStored(world) >= stars) << world.toStdString();
+        EXPECT_TRUE(keptStars == stars || (mostStored(world) >= stars && !soaking.losesNothing)) << world.toStdString();
         overwritten += keptStars < stars;
     }
     for (Device* any : {&device, &tablet}) {
@@ -209,10 +247,14 @@ TEST_F(Sync, TwoDevicesLoseNothingThroughFailuresAndDrops) {
             EXPECT_EQ(starsIn(progress, world), starsIn(kept, world)) << world.toStdString();
         ExpectNoSecrets(any->LogText(), service, any->DataFolder());
     }
-    std::cout << "masks and worlds lost to a replaced upload " << overwritten << '\n';
     EXPECT_EQ(ProgressOn(device).diamonds.Value(), ProgressOn(tablet).diamonds.Value());
-    std::cout << "diamonds earned " << 10 * earned.unlockedMasks.size() << ", kept "
-              << ProgressOn(device).diamonds.Value() << '\n';
+    const int earnedDiamonds = 10 * static_cast<int>(earned.unlockedMasks.size());
+    const int keptDiamonds = ProgressOn(device).diamonds.Value();
+    if (soaking.losesNothing)
+        EXPECT_EQ(keptDiamonds, earnedDiamonds) << "none lost, none counted twice";
+    // tools/soak adds these up over the seeds.
+    std::cout << "soak cost " << soaking.name << ": earned " << earnedDiamonds << " diamonds, kept " << keptDiamonds
+              << ", lost " << overwritten << " masks and worlds\n";
 }
 
 TEST_F(Sync, SpoiltRepliesAreErrorsAndNeverCrash) {

@@ -192,8 +192,8 @@ rx::Observable<> ExternalAppDataManager::Reconcile(const AppData& server, qint64
 
 AppData ExternalAppDataManager::CommonAncestor(const AppData& server, qint64 profileID) const {
     // An upload whose reply was lost comes back looking like another device's work, which must not be added again.
-    // One that reached the backend after those that followed it would take their progress back: ours, which holds
-    // it all, goes up again.
+    // One that reached the backend after those that followed it, even after a restart or an answered upload of the
+    // same copy, would take their progress back: ours, which holds it all, goes up again.
     if (store_.WasSentForProfile(profileID, server))
         return server;
     // Copies that have never met both grew from the initial document, and neither may simply replace the other.
@@ -203,9 +203,9 @@ AppData ExternalAppDataManager::CommonAncestor(const AppData& server, qint64 pro
 
 rx::Observable<> ExternalAppDataManager::Upload(const AppData& copy, qint64 profileID) {
     store_.MarkSentForProfile(profileID, copy);
-    return api_.UploadProgress(copy, profileID).Select([this, profileID, copy](const AppData& reply) {
+    return api_.UploadProgress(copy, profileID).Select([this, profileID](const AppData& reply) {
         RequireReadable(reply);
-        store_.MarkAnsweredForProfile(profileID, copy, reply);
+        store_.MarkSynchronizedForProfile(profileID, reply);
     });
 }
 

@@ -1,5 +1,6 @@
 #include "playerdata/progress/ExternalAppDataMerger.h"
 
+#include <QCryptographicHash>
 #include <QJsonDocument>
 
 namespace Vantrel {
@@ -16,6 +17,14 @@ bool IsSameSave(const AppData& one, const AppData& other) {
     // Qt's documents sort their members, which is just what is wanted here.
     const auto document = [](const AppData& copy) { return QJsonDocument::fromJson(copy.content.toUtf8()); };
     return one.timestamp == other.timestamp && (one.content == other.content || document(one) == document(other));
+}
+
+QString SaveDigest(const AppData& copy) {
+    const QJsonDocument document = QJsonDocument::fromJson(copy.content.toUtf8());
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(QByteArray::number(copy.timestamp.toMSecsSinceEpoch()) + '\n');
+    hash.addData(document.isNull() ? copy.content.toUtf8() : document.toJson(QJsonDocument::Compact));
+    return QString::fromLatin1(hash.result().toBase64());
 }
 
 bool ExternalAppDataMerger::HasLocalChanges(const AppData& lastSaved, const AppData& lastSynced) {

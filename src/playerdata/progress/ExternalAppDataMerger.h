@@ -23,6 +23,8 @@ bool IsJsonObject(const AppData& copy);
 /// Whether two copies are one and the same save. Time alone cannot tell, for it is kept in whole seconds; and a trip
 /// to the backend may change the version and the order of members.
 bool IsSameSave(const AppData& one, const AppData& other);
+/// A short text that two copies share exactly when they are the same save.
+QString SaveDigest(const AppData& copy);
 
 /// The three-way merge of a profile's document. It only chooses a copy, or leaves it to the solver.
 class ExternalAppDataMerger {

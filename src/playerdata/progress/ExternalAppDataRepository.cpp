@@ -22,16 +22,22 @@ struct ExternalAppDataRecord {
     DATA_FIELDS(Content, Version, LastModified)
 };
 
-/// Uploads without a reply, oldest first: any of them may still reach the backend.
+/// The uploads of this device, oldest first, answered or not, by their `SaveDigest`.
+struct ExternalAppDataSent {
+    static constexpr char kCollection[] = "ExternalAppDataSent";
+
+    std::vector<QString> digests;
+    DATA_FIELDS(digests)
+};
+
+/// What an earlier version kept instead, with the last one sent under `kLastSentLabel`: whole copies of the uploads
+/// that had no reply. Read while a profile has no `ExternalAppDataSent`, and removed when it gets one.
 struct ExternalAppDataUnanswered {
     static constexpr char kCollection[] = "ExternalAppDataUnanswered";
 
     std::vector<ExternalAppDataRecord> sent;
     DATA_FIELDS(sent)
 };
-
-/// More would be uploads that no connection keeps waiting for so long.
-constexpr std::size_t kMostUnanswered = 8;
 
 ExternalAppDataRecord AsRecord(const AppData& copy) {
     return {copy.content, copy.version, copy.timestamp.toUTC()};
@@ -78,28 +84,22 @@ void ExternalAppDataRepository::SaveMerge(const AppData& merged, const AppData& 
 }
 
 void ExternalAppDataRepository::MarkSentForProfile(qint64 profileID, const AppData& sent) {
-    std::vector<AppData> unanswered = LoadUnanswered(profileID);
-    unanswered.push_back(sent);
-    if (unanswered.size() > kMostUnanswered)
-        unanswered.erase(unanswered.begin());
+    std::vector<QString> digests = LoadSent(profileID);
+    const QString digest = SaveDigest(sent);
+    std::erase(digests, digest);
+    digests.push_back(digest);
+    if (digests.size() > kMostRemembered)
+        digests.erase(digests.begin(), digests.end() - kMostRemembered);
     database_.Transaction([&] {
-        Write(sent, profileID, kLastSentLabel);
-        SaveUnanswered(unanswered, profileID);
-    });
-}
-
-void ExternalAppDataRepository::MarkAnsweredForProfile(qint64 profileID, const AppData& sent, const AppData& reply) {
-    std::vector<AppData> unanswered = LoadUnanswered(profileID);
-    std::erase_if(unanswered, [&sent](const AppData& copy) { return IsSameSave(copy, sent); });
-    database_.Transaction([&] {
-        MarkSynchronizedForProfile(profileID, reply);
-        SaveUnanswered(unanswered, profileID);
+        database_.SaveForProfile(ExternalAppDataSent{digests}, profileID);
+        database_.RemoveForProfile<ExternalAppDataRecord>(profileID, kLastSentLabel);
+        database_.RemoveForProfile<ExternalAppDataUnanswered>(profileID);
     });
 }
 
 bool ExternalAppDataRepository::WasSentForProfile(qint64 profileID, const AppData& copy) const {
-    const auto isCopy = [&copy](const AppData& sent) { return IsSameSave(sent, copy); };
-    return isCopy(Read(profileID, kLastSentLabel)) || std::ranges::any_of(LoadUnanswered(profileID), isCopy);
+    const std::vector<QString> digests = LoadSent(profileID);
+    return std::ranges::find(digests, SaveDigest(copy)) != digests.end();
 }
 
 void ExternalAppDataRepository::Forget(qint64 profileID) {
@@ -107,6 +107,7 @@ void ExternalAppDataRepository::Forget(qint64 profileID) {
         for (const char* label : {kCurrentLabel, kLastSynchronizedLabel, kLastSentLabel})
             database_.RemoveForProfile<ExternalAppDataRecord>(profileID, label);
         database_.RemoveForProfile<ExternalAppDataUnanswered>(profileID);
+        database_.RemoveForProfile<ExternalAppDataSent>(profileID);
     });
 }
 
@@ -127,18 +128,18 @@ void ExternalAppDataRepository::Write(const AppData& copy, qint64 profileID, con
     database_.SaveForProfile(AsRecord(copy), profileID, label);
 }
 
-std::vector<AppData> ExternalAppDataRepository::LoadUnanswered(qint64 profileID) const {
+std::vector<QString> ExternalAppDataRepository::LoadSent(qint64 profileID) const {
     // They only ever spare an upload: without them, the child's progress is merged as another device's.
-    std::vector<AppData> unanswered;
-    if (const auto record = database_.GetForProfile<ExternalAppDataUnanswered>(profileID))
-        std::ranges::transform(record->sent, std::back_inserter(unanswered), &AsAppData);
-    return unanswered;
-}
-
-void ExternalAppDataRepository::SaveUnanswered(const std::vector<AppData>& sent, qint64 profileID) {
-    ExternalAppDataUnanswered record;
-    std::ranges::transform(sent, std::back_inserter(record.sent), &AsRecord);
-    database_.SaveForProfile(record, profileID);
+    if (const auto record = database_.GetForProfile<ExternalAppDataSent>(profileID))
+        return record->digests;
+    std::vector<QString> digests;
+    if (const auto record = database_.GetForProfile<ExternalAppDataUnanswered>(profileID)) {
+        for (const ExternalAppDataRecord& sent : record->sent)
+            digests.push_back(SaveDigest(AsAppData(sent)));
+    }
+    if (const AppData last = Read(profileID, kLastSentLabel); !last.IsEmpty())
+        digests.push_back(SaveDigest(last));
+    return digests;
 }
 
 } // namespace Vantrel

@@ -8,9 +8,9 @@ namespace Vantrel {
 
 class IBackendDB;
 
-/// Keeps copies of each profile's document on this device: the current one, the last one known to be the backend's,
-/// the last one sent, and those sent that the backend has not answered. A copy that is missing reads as empty, as does
-/// one whose record the database cannot read, and sets aside.
+/// Keeps copies of each profile's document on this device: the current one and the last one known to be the backend's;
+/// and tells the copies that this device has uploaded. A copy that is missing reads as empty, as does one whose record
+/// the database cannot read, and sets aside.
 class ExternalAppDataRepository {
 public:
     explicit ExternalAppDataRepository(IBackendDB& database) : database_(database) {}
@@ -26,11 +26,10 @@ public:
     void SaveMerge(const AppData& merged, const AppData& server, qint64 profileID);
 
     void MarkSentForProfile(qint64 profileID, const AppData& sent);
-    /// Records the reply as the backend's copy. `sent` is no longer in doubt.
-    void MarkAnsweredForProfile(qint64 profileID, const AppData& sent, const AppData& reply);
-    /// Whether `copy` is the last one sent, or one sent that the backend has not answered: such an upload may have
-    /// been stored although its reply was lost, or even after the uploads that followed it.
+    /// Whether this device uploaded `copy`, among its last `kMostRemembered` uploads. An answer proves nothing: the
+    /// same copy may have gone up before and still be on its way, to be stored after the uploads that followed it.
     bool WasSentForProfile(qint64 profileID, const AppData& copy) const;
+    static constexpr std::size_t kMostRemembered = 64;
 
     /// Deletes every copy of the profile, for this device to begin it anew.
     void Forget(qint64 profileID);
@@ -42,8 +41,8 @@ public:
 private:
     AppData Read(qint64 profileID, const QString& label) const;
     void Write(const AppData& copy, qint64 profileID, const QString& label);
-    std::vector<AppData> LoadUnanswered(qint64 profileID) const;
-    void SaveUnanswered(const std::vector<AppData>& sent, qint64 profileID);
+    /// Oldest first.
+    std::vector<QString> LoadSent(qint64 profileID) const;
 
     IBackendDB& database_;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace Zorbel::Service {
 namespace {
@@ -48,13 +49,26 @@ void Interceptor::DoLate(const HttpRequest& successor) {
         due.assign(std::make_move_iterator(first), std::make_move_iterator(last));
         late_.erase(first, last);
     }
-    for (const HttpRequest& held : due) {
+    DoNow(due);
+}
+
+void Interceptor::DoNow(const std::vector<HttpRequest>& requests) {
+    for (const HttpRequest& held : requests) {
         const int status = handler_(held).status;
         if (record_) {
             const std::scoped_lock lock(mutex_);
             requests_.emplace_back(held).status = status;
         }
     }
+}
+
+void Interceptor::ReleaseHeld() {
+    std::vector<HttpRequest> due;
+    {
+        const std::scoped_lock lock(mutex_);
+        due = std::exchange(held_, {});
+    }
+    DoNow(due);
 }
 
 std::optional<Fault> Interceptor::TakeFault(const HttpRequest& request) {
@@ -76,6 +90,11 @@ HttpReply Interceptor::Spoil(const HttpRequest& request, const Fault& fault) {
     case Fault::Kind::StoreLate: {
         const std::scoped_lock lock(mutex_);
         late_.push_back(request);
+        return {.delivery = HttpReply::Delivery::Never};
+    }
+    case Fault::Kind::Hold: {
+        const std::scoped_lock lock(mutex_);
+        held_.push_back(request);
         return {.delivery = HttpReply::Delivery::Never};
     }
     case Fault::Kind::CutBeforeStoring: return {.body = "{}", .delivery = HttpReply::Delivery::Cut};
@@ -114,6 +133,7 @@ void Interceptor::ClearFaults() {
     const std::scoped_lock lock(mutex_);
     faults_.clear();
     late_.clear();
+    held_.clear();
     failsRandomly_ = std::bernoulli_distribution(0);
 }
 

@@ -21,12 +21,15 @@ public:
     void FailNext(Fault fault);
     void FailRandomly(double probability, std::uint32_t seed);
     void ClearFaults();
+    void ReleaseHeld();
 
 private:
     std::optional<Fault> TakeFault(const HttpRequest& request);
     HttpReply Spoil(const HttpRequest& request, const Fault& fault);
     /// Does the work of the requests held back for `successor`, which has just been done.
     void DoLate(const HttpRequest& successor);
+    /// Does the work of requests that never got their answer, and records them.
+    void DoNow(const std::vector<HttpRequest>& requests);
 
     HttpServer::Handler handler_;
     bool record_;
@@ -34,6 +37,7 @@ private:
     std::vector<ReceivedRequest> requests_;
     std::vector<Fault> faults_;
     std::vector<HttpRequest> late_;
+    std::vector<HttpRequest> held_;
     std::bernoulli_distribution failsRandomly_{0};
     std::mt19937 random_;
 };

@@ -32,6 +32,23 @@ TEST(ExternalAppDataMerger, LeavesOnlyRealConflictsToTheSolver) {
     EXPECT_TRUE(IsSameSave(at(1, R"({"a":1,"b":2})"), at(1, R"({"b":2,"a":1})")));
 }
 
+TEST(ExternalAppDataMerger, ACopyHasTheDigestOfEverySameSave) {
+    const auto at = [](int second, const QString& content, qint64 version = 0) {
+        return AppData{content, version, QDateTime::fromSecsSinceEpoch(second, Qt::UTC)};
+    };
+    const AppData sent = at(1, R"({"a":1,"b":[2,{"c":3}]})");
+    // As a backend may send it back: another version, members in another order, other spaces.
+    for (const AppData& same : {at(1, "{ \"b\": [2, {\"c\": 3}],\n \"a\": 1 }", 7),
+                                AppData{sent.content, 0, sent.timestamp.toOffsetFromUtc(3600)}}) {
+        EXPECT_TRUE(IsSameSave(same, sent));
+        EXPECT_EQ(SaveDigest(same), SaveDigest(sent));
+    }
+    for (const AppData& other : {at(2, sent.content), at(1, R"({"a":1,"b":[{"c":3},2]})"), at(1, R"({"a":1})")}) {
+        EXPECT_FALSE(IsSameSave(other, sent));
+        EXPECT_NE(SaveDigest(other), SaveDigest(sent));
+    }
+}
+
 struct Wallet {
     int diamonds = 0;
     DATA_FIELDS(diamonds)
@@ -135,6 +152,44 @@ TEST_F(Progress, AMergeWhoseUploadOrReplyIsLostCountsOnce) {
         Earn(device, 1);
         ExpectBothToReach(expected += 36);
     }
+}
+
+/// How an earlier version kept a copy, and the uploads that had no reply.
+struct StoredCopy {
+    static constexpr char kCollection[] = "ExternalAppDataRecord";
+    QString Content;
+    qint64 Version = 0;
+    QDateTime LastModified;
+    DATA_FIELDS(Content, Version, LastModified)
+};
+struct StoredUnanswered {
+    static constexpr char kCollection[] = "ExternalAppDataUnanswered";
+    std::vector<StoredCopy> sent;
+    DATA_FIELDS(sent)
+};
+struct StoredSent {
+    static constexpr char kCollection[] = "ExternalAppDataSent";
+    std::vector<QString> digests;
+    DATA_FIELDS(digests)
+};
+
+TEST_F(Progress, AnUploadThatAnEarlierVersionLeftUnansweredIsStillKnownAsOurs) {
+    const qint64 mia = ProfilesOn(device).Profiles()[0]->ID();
+    service.FailNext({.method = "POST", .target = "client_game_progress", .kind = Fault::Kind::Hold});
+    Earn(device, 5);
+    frames.Step(6s);
+    frames.Step(11s);
+    {
+        const auto database = device.Database();
+        const StoredCopy held = database->GetForProfile<StoredCopy>(mia).value();
+        database->RemoveForProfile<StoredSent>(mia);
+        database->SaveForProfile(StoredUnanswered{{held}}, mia);
+    }
+    device.Restart();
+    Earn(device, 20);
+    Sync(device);
+    service.ReleaseHeld();
+    ExpectBothToReach(125);
 }
 
 TEST_F(Progress, ASaveMadeDuringADownloadIsKeptAndOverlappingSyncsTakeTurns) {
