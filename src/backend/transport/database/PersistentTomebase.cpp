@@ -190,11 +190,7 @@ void PersistentTomebase::WriteCopy(const QString& path) {
 void PersistentTomebase::TakeIn(const PersistentTomebase& other) {
     Transaction([&] {
         Check(*other.connection_, ReadDocumentsAfter(*other.connection_, 0, [&](const StoredDocument& document) {
-            Query(*connection_, "INSERT OR IGNORE INTO collections VALUES (?)", document.collection.toUtf8());
-            Query(*connection_, "DELETE FROM documents WHERE collection = ? AND id = ?", document.collection.toUtf8(),
-                  document.id);
-            Query(*connection_, "INSERT INTO documents (collection, id, body) VALUES (?, ?, ?)",
-                  document.collection.toUtf8(), document.id, document.body);
+            PutBody(document.collection, document.id, document.body);
         }));
     });
 }
@@ -219,9 +215,7 @@ void PersistentTomebase::Rescue(const QString& damaged) {
             qint64 after = 0;
             for (qint64 skip = 1; skip > 0 && skip < (qint64(1) << 40);) {
                 const auto take = [&](const StoredDocument& document) {
-                    Query(*connection_, "INSERT OR IGNORE INTO collections VALUES (?)", document.collection.toUtf8());
-                    Query(*connection_, "INSERT OR REPLACE INTO documents (collection, id, body) VALUES (?, ?, ?)",
-                          document.collection.toUtf8(), document.id, document.body);
+                    PutBody(document.collection, document.id, document.body);
                     after = document.position;
                     skip = 1;
                     ++rescued;
@@ -300,11 +294,13 @@ void PersistentTomebase::Transaction(const std::function<void()>& work) {
 }
 
 void PersistentTomebase::Put(const QString& collection, qint64 id, const data::Json& document) {
-    Transaction([&] {
-        Query(*connection_, "INSERT OR IGNORE INTO collections VALUES (?)", collection.toUtf8());
-        Query(*connection_, "INSERT OR REPLACE INTO documents (collection, id, body) VALUES (?, ?, ?)",
-              collection.toUtf8(), id, data::Dump(document));
-    });
+    Transaction([&] { PutBody(collection, id, data::Dump(document)); });
+}
+
+void PersistentTomebase::PutBody(const QString& collection, qint64 id, const QByteArray& body) {
+    Query(*connection_, "INSERT OR IGNORE INTO collections VALUES (?)", collection.toUtf8());
+    Query(*connection_, "INSERT OR REPLACE INTO documents (collection, id, body) VALUES (?, ?, ?)", collection.toUtf8(),
+          id, body);
 }
 
 std::optional<data::Json> PersistentTomebase::Find(const QString& collection, qint64 id) const {

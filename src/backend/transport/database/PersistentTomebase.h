@@ -47,6 +47,8 @@ private:
     void Open();
     void OpenWithoutRoom();
     QString FreeCopyName() const;
+    /// Within a transaction: stores a document's body as it stands, over any of the same collection and id.
+    void PutBody(const QString& collection, qint64 id, const QByteArray& body);
     /// Copies the documents that can still be read out of a damaged file.
     void Rescue(const QString& damaged);
     /// The documents that are JSON; the others are kept aside.
