@@ -50,7 +50,7 @@ Json Tokens::Refresh(const std::string& accessToken, const std::string& refreshT
         const bool unused =
             context_.database.First("SELECT access FROM tokens WHERE access = ?", {spent->at("access")}).has_value();
         const bool repeated = spent->at("access") == Digest(accessToken);
-        if (unused && repeated) {
+        if (unused && repeated && spent->at("issued") >= now - kRefreshSeconds) {
             context_.database.Run("DELETE FROM tokens WHERE replaces = ?", {spent->at("access")});
             return Issue(spent->at("account"), spent->at("access"), spent->at("family"), false);
         }
@@ -66,8 +66,8 @@ Json Tokens::Refresh(const std::string& accessToken, const std::string& refreshT
     // Kept while it could still be presented.
     context_.database.Run("DELETE FROM spent_tokens WHERE issued < ?", {now - kRefreshSeconds});
     context_.database.Run(
-        "INSERT INTO spent_tokens (refresh, access, family, account, issued, spent) VALUES (?, ?, ?, ?, ?, ?)",
-        {pair->at("refresh"), pair->at("access"), pair->at("family"), pair->at("account"), pair->at("issued"), now});
+        "INSERT INTO spent_tokens (refresh, access, family, account, issued) VALUES (?, ?, ?, ?, ?)",
+        {pair->at("refresh"), pair->at("access"), pair->at("family"), pair->at("account"), pair->at("issued")});
     EndReplacedBy(*pair);
     return Issue(pair->at("account"), pair->at("access"), pair->at("family"), false);
 }
