@@ -59,6 +59,11 @@ rx::Observable<> DownloadAccount(const AccountPtr& account, SignOutNotice& notic
         });
 }
 
+/// Whether `account` is still the one logged in, when it is called.
+auto StillCurrent(const AccountPtr& account, const auto& current) {
+    return [account, &current] { return current.Value() == account; };
+}
+
 } // namespace
 
 QDate DateUtils::LastWeek(const engine::Clock& clock) {
@@ -82,9 +87,7 @@ rx::Observable<> SyncService::SyncAll() {
             .Then(rx::WhenAll(unlessDone(transfers.progress, &LoginSync::progress), transfers.upload.CatchIgnore(),
                               unlessDone(transfers.download, &LoginSync::download)));
     });
-    const auto isLoggedIn = [account, &current = connectionService_.CurrentAccount()] {
-        return current.Value() == account;
-    };
+    const auto isLoggedIn = StillCurrent(account, connectionService_.CurrentAccount());
     return DownloadAccount(account, notice_, logger_).Concat(rx::Defer([all, isLoggedIn] {
         return isLoggedIn() ? all.Where(isLoggedIn) : rx::Empty();
     }));
@@ -99,9 +102,7 @@ rx::Observable<> SyncService::SyncProgressAndBrushings() {
     const auto recorded = [done](const rx::Observable<>& transfer, bool LoginSync::*mark) {
         return transfer.DoOnCompleted([done, mark] { (*done).*mark = true; }).CatchIgnore();
     };
-    const auto isLoggedIn = [account, &current = connectionService_.CurrentAccount()] {
-        return current.Value() == account;
-    };
+    const auto isLoggedIn = StillCurrent(account, connectionService_.CurrentAccount());
     return rx::WhenAll(recorded(transfers.progress, &LoginSync::progress),
                        recorded(transfers.download, &LoginSync::download),
                        recorded(transfers.profiles, &LoginSync::profiles))

@@ -14,6 +14,15 @@ namespace host {
 
 namespace {
 
+/// Tells `storage`, if there is one, how a write went, and warns when it failed.
+bool Report(engine::Storage* storage, const QString& path, bool kept, bool outOfRoom, const QString& error) {
+    if (!kept)
+        qWarning().noquote() << "Cannot write" << path << "-" << error;
+    if (storage)
+        kept ? storage->Kept() : outOfRoom ? storage->Refused() : storage->Failed();
+    return kept;
+}
+
 /// A file of its own beside `path`, renamed over it: what a kill leaves is the old file or the new one.
 bool WriteWithoutWaiting(const QString& path, const QByteArray& bytes, engine::Storage* storage) {
     QTemporaryFile file(path + ".XXXXXX");
@@ -22,16 +31,11 @@ bool WriteWithoutWaiting(const QString& path, const QByteArray& bytes, engine::S
     const bool outOfRoom = !written && engine::Storage::RanOutOfRoom(file);
     const QString error = file.errorString();
     file.close();
-    if (written && std::rename(QFile::encodeName(file.fileName()), QFile::encodeName(path)) == 0) {
-        file.setAutoRemove(false);
-        if (storage)
-            storage->Kept();
-        return true;
-    }
-    qWarning().noquote() << "Cannot write" << path << "-" << (written ? qt_error_string(errno) : error);
-    if (storage)
-        outOfRoom ? storage->Refused() : storage->Failed();
-    return false;
+    if (!written)
+        return Report(storage, path, false, outOfRoom, error);
+    const bool renamed = std::rename(QFile::encodeName(file.fileName()), QFile::encodeName(path)) == 0;
+    file.setAutoRemove(!renamed);
+    return Report(storage, path, renamed, false, renamed ? QString() : qt_error_string(errno));
 }
 
 void Sync(const QString& path) {
@@ -49,17 +53,10 @@ bool WritePrivateFile(const QString& path, const QByteArray& bytes, engine::Stor
         return WriteWithoutWaiting(path, bytes, storage);
     QSaveFile file(path);
     // Unbuffered: on a full disk a buffered one is committed empty, in place of what was kept before.
-    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
-        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) && engine::Storage::WriteAll(file, bytes) &&
-        file.commit()) {
-        if (storage)
-            storage->Kept();
-        return true;
-    }
-    qWarning().noquote() << "Cannot write" << path << "-" << file.errorString();
-    if (storage)
-        engine::Storage::RanOutOfRoom(file) ? storage->Refused() : storage->Failed();
-    return false;
+    const bool kept = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
+                      file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) &&
+                      engine::Storage::WriteAll(file, bytes) && file.commit();
+    return Report(storage, path, kept, !kept && engine::Storage::RanOutOfRoom(file), file.errorString());
 }
 
 void SyncToDisk(const QString& path) {

@@ -81,8 +81,8 @@ public:
     }
 
     /// Writes the pair in use again, so that a disk with no room for the next one fails here, before the backend is
-    /// asked: the backend forgives the stored pair's refresh token for a few seconds only once it has given a new
-    /// pair, so the device spends it only when it can keep what it gets for it.
+    /// asked: once the backend has given a new pair, the stored refresh token is forgiven only as a repeat, so the
+    /// device spends it only when it can keep what it gets for it.
     void MakeRoomForTheNext() { database_.Save(tokens_); }
 
 private:
