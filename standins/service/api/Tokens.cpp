@@ -10,6 +10,8 @@ constexpr std::int64_t kAccessSeconds = 60 * 60;
 constexpr std::int64_t kRefreshSeconds = 365 * 24 * 60 * 60;
 // The game uses a token up to its last second and logs out when it is refused, so allow for the journey here.
 constexpr std::int64_t kGraceSeconds = 30;
+// Long enough for the game's time-out of 10 s and its repeat; a copy of the token is rarely used that fast.
+constexpr std::int64_t kRepeatSeconds = 15;
 
 } // namespace
 
@@ -43,15 +45,17 @@ Json Tokens::Refresh(const std::string& accessToken, const std::string& refreshT
     const auto now = context_.Now();
     if (const auto spent =
             context_.database.First("SELECT * FROM spent_tokens WHERE refresh = ?", {Digest(refreshToken)})) {
-        // The network stack sends a refresh again by itself when the connection closes before the reply, and a device
-        // whose reply was lost, or that could not keep the pair, sends it again later. Such a repeat comes with the
-        // access token of the same pair, before the pair that it gave is used; it gets a pair in place of that one.
-        // Anything else is a copy of the token in the wrong hands.
+        // The network stack sends a refresh again by itself when the connection closes before the reply, and the game
+        // sends one whose reply it could not read again at once. Such a repeat comes with the access token of the same
+        // pair, within seconds of the last time the token was answered, and before the pair that it gave is used; it
+        // gets a pair in place of that one. Anything else is a copy of the token in the wrong hands.
         const bool unused =
             context_.database.First("SELECT access FROM tokens WHERE access = ?", {spent->at("access")}).has_value();
-        const bool repeated = spent->at("access") == Digest(accessToken);
-        if (unused && repeated && spent->at("issued") >= now - kRefreshSeconds) {
+        const bool repeated = spent->at("access") == Digest(accessToken) && !spent->at("spent").is_null() &&
+                              spent->at("spent").get<std::int64_t>() + kRepeatSeconds >= now;
+        if (unused && repeated) {
             context_.database.Run("DELETE FROM tokens WHERE replaces = ?", {spent->at("access")});
+            context_.database.Run("UPDATE spent_tokens SET spent = ? WHERE refresh = ?", {now, spent->at("refresh")});
             return Issue(spent->at("account"), spent->at("access"), spent->at("family"), false);
         }
         context_.database.RunLasting("DELETE FROM tokens WHERE ifnull(family, access) = ?", {spent->at("family")});
@@ -66,8 +70,8 @@ Json Tokens::Refresh(const std::string& accessToken, const std::string& refreshT
     // Kept while it could still be presented.
     context_.database.Run("DELETE FROM spent_tokens WHERE issued < ?", {now - kRefreshSeconds});
     context_.database.Run(
-        "INSERT INTO spent_tokens (refresh, access, family, account, issued) VALUES (?, ?, ?, ?, ?)",
-        {pair->at("refresh"), pair->at("access"), pair->at("family"), pair->at("account"), pair->at("issued")});
+        "INSERT INTO spent_tokens (refresh, access, family, account, issued, spent) VALUES (?, ?, ?, ?, ?, ?)",
+        {pair->at("refresh"), pair->at("access"), pair->at("family"), pair->at("account"), pair->at("issued"), now});
     EndReplacedBy(*pair);
     return Issue(pair->at("account"), pair->at("access"), pair->at("family"), false);
 }

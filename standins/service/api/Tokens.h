@@ -14,7 +14,8 @@ public:
     /// Like `Issue`. The old access token lasts until the new one is first used, so that requests under way go
     /// through; the old refresh token is spent at once. Presenting a spent one ends its whole family, as a copy of it
     /// is in the wrong hands: the thief's or the device's. Only a repeat of the same refresh, with the same access
-    /// token, before the new pair is used, gets a pair in place of that one, as its reply may have been lost.
+    /// token, within seconds of the last answer to it and before the new pair is used, gets a pair in place of that
+    /// one, as its reply may have been lost.
     Json Refresh(const std::string& accessToken, const std::string& refreshToken);
 
     /// A further access token of the login that `accessToken` belongs to, for a link to open elsewhere. It lasts as

@@ -23,7 +23,7 @@ CREATE TABLE IF NOT EXISTS tokens (
     minted INTEGER NOT NULL DEFAULT 0);
 CREATE TABLE IF NOT EXISTS spent_tokens (
     refresh TEXT PRIMARY KEY, access TEXT NOT NULL, family TEXT NOT NULL,
-    account INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE, issued INTEGER NOT NULL);
+    account INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE, issued INTEGER NOT NULL, spent INTEGER);
 CREATE TABLE IF NOT EXISTS codes (
     token TEXT PRIMARY KEY, purpose INTEGER NOT NULL, subject NOT NULL, digits TEXT NOT NULL, expires INTEGER NOT NULL);
 CREATE TABLE IF NOT EXISTS guesses (
@@ -90,6 +90,9 @@ Database::Database(const std::filesystem::path& file, bool durable) : connection
             RunScript("ALTER TABLE accounts ADD COLUMN country TEXT");
         if (Run("SELECT name FROM pragma_table_info('tokens') WHERE name = 'minted'").empty())
             RunScript("ALTER TABLE tokens ADD COLUMN minted INTEGER NOT NULL DEFAULT 0");
+        // A refresh token spent before its time was kept is past being sent again.
+        if (Run("SELECT name FROM pragma_table_info('spent_tokens') WHERE name = 'spent'").empty())
+            RunScript("ALTER TABLE spent_tokens ADD COLUMN spent INTEGER");
     });
 }
 

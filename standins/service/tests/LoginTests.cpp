@@ -211,7 +211,7 @@ TEST_F(LoginTest, ARefreshTokenServesOnceAndAReplayEndsAllThatCameFromIt) {
     EXPECT_EQ(Refresh(fifth).Error(), 24);
 }
 
-TEST_F(LoginTest, OnlyARepeatOfARefreshWithItsOwnPairGetsAPairInstead) {
+TEST_F(LoginTest, OnlyAQuickRepeatOfARefreshWithItsOwnPairGetsAPairInstead) {
     const Json device = Json::parse(account.loginReply);
     const Json unused = Refresh(device).Parsed();
     Wait(5s);
@@ -222,16 +222,30 @@ TEST_F(LoginTest, OnlyARepeatOfARefreshWithItsOwnPairGetsAPairInstead) {
     token = unused["access_token"];
     EXPECT_EQ(Get(AccountPath("v3")).Error(), 5);
 
-    // As a device whose reply was lost, or that could not keep the new pair, sends the old one again later.
+    // As a device whose reply was lost sends the old one again at once, and again while the replies go astray.
     const Json later = Type(AskForMail().code).Parsed();
     const Json lost = Refresh(later).Parsed();
-    Wait(10min);
+    Wait(12s);
+    const Json lostToo = Refresh(later).Parsed();
+    Wait(12s);
     const Json instead = Refresh(later).Parsed();
-    token = lost["access_token"];
-    EXPECT_EQ(Get(AccountPath("v3")).Error(), 5) << "the pair that it replaces";
+    for (const Json& pair : {lost, lostToo}) {
+        token = pair["access_token"];
+        EXPECT_EQ(Get(AccountPath("v3")).Error(), 5) << "a pair that the repeat replaces";
+    }
     token = instead["access_token"];
     EXPECT_EQ(Get(AccountPath("v3")).status, 200);
     EXPECT_EQ(Refresh(later).Error(), 24) << "once the new pair is used";
+
+    // A repeat that comes long after is a copy, though the new pair was never used.
+    const Json kept = Type(AskForMail().code).Parsed();
+    const Json unusedToo = Refresh(kept).Parsed();
+    Wait(16s);
+    EXPECT_EQ(Refresh(kept).Error(), 24) << "too late for a repeat";
+    for (const Json& pair : {kept, unusedToo}) {
+        token = pair["access_token"];
+        EXPECT_EQ(Get(AccountPath("v3")).Error(), 5);
+    }
 }
 
 TEST_F(LoginTest, AMintedTokenEndsWithItsLoginLastsAnHourAndMintsNothing) {

@@ -40,10 +40,13 @@ TEST_F(ExpiredTokenTest, OneRefreshServesEveryRequestAndSurvivesARestart) {
 }
 
 TEST_F(ExpiredTokenTest, AnOutageReachesEveryWaiterAndTheExpiredTokenIsNeverSent) {
-    service.FailNext({.kind = Fault::Kind::CutBeforeStoring});
+    // A refresh that may have been answered is sent again at once, five times in all.
+    service.FailNext({.kind = Fault::Kind::CutBeforeStoring, .times = 5});
     EXPECT_THAT(TwoRequests(), ElementsAre("RemoteHostClosedError", "RemoteHostClosedError"));
-    service.FailNext({.status = 503, .body = Zorbel::Service::ErrorBody(503, 0)});
+    EXPECT_EQ(Refreshes(), 5u);
+    service.FailNext({.status = 503, .body = Zorbel::Service::ErrorBody(503, 0), .times = 5});
     EXPECT_THAT(TwoRequests(), ElementsAre("HTTP status 503", "HTTP status 503"));
+    EXPECT_EQ(Refreshes(), 10u);
     device.SetOnline(false);
     EXPECT_THAT(TwoRequests(), ElementsAre("Network unreachable", "Network unreachable"));
     EXPECT_EQ(service.Requests().size(), Refreshes());
@@ -63,10 +66,18 @@ TEST_F(ExpiredTokenTest, ARefreshWhoseReplyIsLostIsSentAgainWithoutEndingTheLogi
     EXPECT_THAT(TwoRequests(), ElementsAre("ok", "ok")) << "the network stack sends it again by itself";
     EXPECT_EQ(Refreshes(), 2u);
 
-    clock.Advance(2h);
-    service.FailNext({.target = "refresh_token/", .kind = Fault::Kind::CutAfterStoring});
-    EXPECT_THAT(TwoRequests(), ElementsAre("RemoteHostClosedError", "RemoteHostClosedError"));
-    EXPECT_THAT(TwoRequests(), ElementsAre("ok", "ok"));
+    // The backend forgives the repeat only within seconds: the device sends it again at once, not at its next need.
+    for (const auto& fault :
+         {Fault{.status = 502, .body = "<html>Bad Gateway</html>"}, Fault{.kind = Fault::Kind::CutAfterStoring}}) {
+        clock.Advance(2h);
+        const auto before = Refreshes();
+        service.FailNext({.target = "refresh_token/", .kind = fault.kind, .status = fault.status, .body = fault.body});
+        service.FailNext({.target = "refresh_token/", .kind = Fault::Kind::CutAfterStoring});
+        EXPECT_THAT(TwoRequests(), ElementsAre("ok", "ok"));
+        EXPECT_EQ(Refreshes(), before + 3);
+        clock.Advance(1min);
+        EXPECT_THAT(TwoRequests(), ElementsAre("ok", "ok"));
+    }
     EXPECT_THAT(AwaitAll(device.Restart()->DownloadAccount().Select([] { return 1; })), ElementsAre(1));
 }
 

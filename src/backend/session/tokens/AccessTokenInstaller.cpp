@@ -5,12 +5,17 @@
 #include "backend/transport/account/InjectionID.h"
 #include "backend/transport/database/IBackendDB.h"
 #include "backend/transport/dates/BackendDateParser.h"
+#include "backend/transport/http/BackendExceptions.h"
 #include "backend/transport/requests/RequestSenders.h"
+#include "platform/data/Json.h"
 #include "platform/di/Container.h"
 #include "platform/engine/time/Clock.h"
 
 namespace Vantrel {
 namespace {
+
+/// Each one at once after the last: a reply that breaks off or reads wrong comes quickly, and a time-out takes 10 s.
+constexpr int kRefreshAttempts = 5;
 
 /// The account's secret. It is kept in memory and in the local database, and nowhere else.
 struct Tokens {
@@ -93,6 +98,10 @@ private:
 /// Runs one refresh at a time. A refresh belongs to the account, not to the request that needed it: the backend
 /// retires the old pair as it answers, so the new one must be stored even if nobody waits for it any more.
 ///
+/// The backend forgives a refresh token presented again only within seconds of its last answer, as the repeat of a
+/// reply that went astray. So a refresh that the backend may have answered without the device reading the answer is
+/// sent again at once, not at the next need of a token, which may come long after and would end the login.
+///
 /// The device's clock may be wrong either way. Behind, it holds a pair for good that the backend has expired: the
 /// backend's refusal asks for the refresh. Ahead, it holds every new pair for expired already: such a pair is used
 /// until the backend refuses it, or each request would refresh.
@@ -128,13 +137,27 @@ private:
         return rx::Defer([this] { return rx::Return(repository_.AccessToken().accessToken); });
     }
 
+    /// Whether the backend may have given a new pair for the stored one without the device reading it. Not when it
+    /// refused with a reason, nor when nothing left the device.
+    static bool MayHaveBeenAnswered(const rx::Error& error) {
+        if (const auto* refusal = rx::ErrorAs<ConnectionErrorException>(error))
+            return refusal->HttpErrorCode() >= 500;
+        return WentUnanswered(error) || rx::ErrorAs<HttpException>(error) || rx::ErrorAs<data::JsonError>(error);
+    }
+
+    rx::Observable<Tokens> Refresh(int attempts) {
+        return rx::Defer([this] {
+                   repository_.MakeRoomForTheNext();
+                   return api_.RefreshTokens(repository_.AccessToken());
+               })
+            .Catch<rx::Error>([this, attempts](const rx::Error& error) {
+                return attempts > 1 && MayHaveBeenAnswered(error) ? Refresh(attempts - 1) : rx::Throw<Tokens>(error);
+            });
+    }
+
     rx::Observable<QString> StartRefresh() {
         const auto outcome = refresh_ = std::make_shared<rx::Subject<>>();
-        const auto refresh = rx::Defer([this] {
-            repository_.MakeRoomForTheNext();
-            return api_.RefreshTokens(repository_.AccessToken());
-        });
-        account_.Add(refresh
+        account_.Add(Refresh(kRefreshAttempts)
                          .Do([this](const Tokens& tokens) {
                              repository_.UpdateToken(tokens);
                              if (repository_.IsTokenExpired(clock_.UtcNow()))
