@@ -117,6 +117,33 @@ TEST(Login, FiveWrongCodesLockTheNumberOutForAWhileThatTheGameTells) {
     EXPECT_FALSE(IsLoggedIn(player));
 }
 
+TEST(Login, FiveWrongPasswordsLockTheAddressOutAndNoMailIsSentWhileItLasts) {
+    TestPlayer player({.preferences = {kGlobalFlavour}});
+    player.Backend().Seed();
+    const QString password = QString::fromStdString(ReachInbox(player).code);
+    QString wrong = password;
+    wrong[0] = password[0] == '0' ? '1' : '0';
+    for (int guess = 0; guess < 5; ++guess) {
+        player.Type("Code", wrong);
+        player.Tap("Login");
+        if (guess < 4)
+            Dismiss(player, "WrongCodePopup");
+    }
+    player.WaitToSee("LockedOutPopup");
+    EXPECT_TRUE(player.Reads("Try again in 60 min."));
+    player.Tap("PopupOk");
+
+    player.Type("Code", password);
+    player.Tap("Login");
+    Dismiss(player, "LockedOutPopup");
+    const auto sent = player.Backend().Outbox().size();
+    player.Wait(60);
+    player.Tap("SendAgain");
+    Dismiss(player, "LockedOutPopup");
+    EXPECT_EQ(player.Backend().Outbox().size(), sent) << "no password while locked out";
+    EXPECT_FALSE(IsLoggedIn(player));
+}
+
 TEST(Login, AnAddressIsTakenWithoutTheBlanksThatAKeyboardLeaves) {
     TestPlayer player({.preferences = {kGlobalFlavour}});
     player.Backend().Seed();
