@@ -86,62 +86,49 @@ TEST(Login, ANumberReachesItsAccountInTheFormsOfEarlierVersionsAndWithItsCalling
     }
 }
 
+/// On a form whose code is `right`: five wrong guesses lock the account out, which the game says with how long it
+/// lasts and without inviting a new code; then the right code and a request for another get the same, and nothing
+/// is sent.
+void ExpectFiveWrongGuessesToLockOut(Player& player, const QString& right, const QString& sendAgain) {
+    const auto guess = [&](const QString& typed) {
+        player.Type("Code", typed);
+        player.Tap("Login");
+    };
+    QString wrong = right;
+    wrong[0] = right[0] == '0' ? '1' : '0';
+    for (int guesses = 0; guesses < 4; ++guesses) {
+        guess(wrong);
+        Dismiss(player, "WrongCodePopup");
+    }
+    guess(wrong);
+    player.WaitToSee("LockedOutPopup");
+    EXPECT_TRUE(player.Reads("Try again in 60 min.")) << player.Look().Texts().join('|').toStdString();
+    EXPECT_FALSE(player.Reads("ask for a new one"));
+    player.Tap("PopupOk");
+
+    guess(right);
+    Dismiss(player, "LockedOutPopup");
+    const auto sent = player.Backend().Outbox().size();
+    player.Wait(60);
+    player.Tap(sendAgain);
+    Dismiss(player, "LockedOutPopup");
+    EXPECT_EQ(player.Backend().Outbox().size(), sent) << "nothing is sent while locked out";
+    EXPECT_FALSE(IsLoggedIn(player));
+}
+
 TEST(Login, FiveWrongCodesLockTheNumberOutForAWhileThatTheGameTells) {
     TestPlayer player;
     player.Backend().Seed({.email = "", .phoneNumber = "555 0100"});
     ReachWelcome(player);
     player.Tap("GoToLogin");
     EnterSmsCode(player, "555 0100");
-    const QString code = QString::fromStdString(player.Backend().Outbox().back().code);
-    const auto guess = [&](const QString& typed) {
-        player.Type("Code", typed);
-        player.Tap("Login");
-    };
-    for (int wrong = 0; wrong < 4; ++wrong) {
-        guess(code == "000000" ? "111111" : "000000");
-        Dismiss(player, "WrongCodePopup");
-    }
-    guess(code == "000000" ? "111111" : "000000");
-    player.WaitToSee("LockedOutPopup");
-    EXPECT_TRUE(player.Reads("Try again in 60 min.")) << player.Look().Texts().join('|').toStdString();
-    EXPECT_FALSE(player.Reads("ask for a new one"));
-    player.Tap("PopupOk");
-
-    guess(code);
-    Dismiss(player, "LockedOutPopup");
-    const auto sent = player.Backend().Outbox().size();
-    player.Wait(60);
-    player.Tap("SendCode");
-    Dismiss(player, "LockedOutPopup");
-    EXPECT_EQ(player.Backend().Outbox().size(), sent) << "no code while locked out";
-    EXPECT_FALSE(IsLoggedIn(player));
+    ExpectFiveWrongGuessesToLockOut(player, QString::fromStdString(player.Backend().Outbox().back().code), "SendCode");
 }
 
 TEST(Login, FiveWrongPasswordsLockTheAddressOutAndNoMailIsSentWhileItLasts) {
     TestPlayer player({.preferences = {kGlobalFlavour}});
     player.Backend().Seed();
-    const QString password = QString::fromStdString(ReachInbox(player).code);
-    QString wrong = password;
-    wrong[0] = password[0] == '0' ? '1' : '0';
-    for (int guess = 0; guess < 5; ++guess) {
-        player.Type("Code", wrong);
-        player.Tap("Login");
-        if (guess < 4)
-            Dismiss(player, "WrongCodePopup");
-    }
-    player.WaitToSee("LockedOutPopup");
-    EXPECT_TRUE(player.Reads("Try again in 60 min."));
-    player.Tap("PopupOk");
-
-    player.Type("Code", password);
-    player.Tap("Login");
-    Dismiss(player, "LockedOutPopup");
-    const auto sent = player.Backend().Outbox().size();
-    player.Wait(60);
-    player.Tap("SendAgain");
-    Dismiss(player, "LockedOutPopup");
-    EXPECT_EQ(player.Backend().Outbox().size(), sent) << "no password while locked out";
-    EXPECT_FALSE(IsLoggedIn(player));
+    ExpectFiveWrongGuessesToLockOut(player, QString::fromStdString(ReachInbox(player).code), "SendAgain");
 }
 
 TEST(Login, AnAddressIsTakenWithoutTheBlanksThatAKeyboardLeaves) {
