@@ -34,8 +34,18 @@ inline QString TypedPhoneNumber(const QString& fieldText) {
     number.removeIf([](QChar c) { return c.isSpace() || QStringView(u"-.()").contains(c); });
     return number;
 }
+/// Whatever else it holds, which the backend judges, a number has a digit: a "+" alone is none.
 inline bool IsValidPhoneNumber(const QString& phoneNumber) {
-    return !phoneNumber.isEmpty();
+    return std::ranges::any_of(phoneNumber, [](QChar c) { return c.isDigit(); });
+}
+/// Whether two numbers are written alike once grouped the same, "00" counting as "+": the backend gives back the
+/// number of a sign-up in that form.
+inline bool SamePhoneNumber(const QString& one, const QString& other) {
+    const auto plain = [](const QString& number) {
+        const QString typed = TypedPhoneNumber(number);
+        return typed.startsWith("00") ? '+' + typed.mid(2) : typed;
+    };
+    return plain(one) == plain(other);
 }
 inline bool IsValidCode(const QString& code) {
     return code.size() == kCodeLength;

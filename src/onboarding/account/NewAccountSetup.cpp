@@ -9,6 +9,7 @@
 #include "core/progress/ReactiveGameProgressRepository.h"
 #include "foundation/notifications/NotificationScheduler.h"
 #include "foundation/preferences/KeyValueStorage.h"
+#include "onboarding/account/Checkers.h"
 #include "onboarding/flow/OnboardingControllerState.h"
 #include "platform/di/Container.h"
 #include "platform/engine/storage/Storage.h"
@@ -51,8 +52,9 @@ bool NewAccountSetup::MadeByUnansweredSignUp() const {
     const auto account = connection_.CurrentAccount().Value();
     if (!request || !account)
         return false;
-    const bool sameIdentifier = account->Email().compare(request->identifier, Qt::CaseInsensitive) == 0 ||
-                                account->PhoneNumber() == request->identifier;
+    const bool sameIdentifier =
+        account->Email().compare(request->identifier, Qt::CaseInsensitive) == 0 ||
+        PhoneAndValidationCodeChecker::SamePhoneNumber(account->PhoneNumber(), request->identifier);
     // Only as the sign-up would have made it: an account of one child, of the name entered here. A family that had an
     // account before keeps it as it was.
     const auto& children = connection_.Profiles().Value()->Profiles();

@@ -90,12 +90,15 @@ std::optional<Id> Accounts::WithPhoneNumber(const std::string& phoneNumber) {
         const std::string stored = NormalPhoneNumber(asStored);
         if (!SameNumber(stored, phoneNumber, row["country"]))
             continue;
-        if (stored != asStored || phoneNumber.starts_with('+'))
-            database_.Run("UPDATE accounts SET phone_number = ? WHERE id = ?",
-                          {stored.starts_with('+') ? stored : phoneNumber, row["id"]});
+        if (stored != asStored)
+            database_.Run("UPDATE accounts SET phone_number = ? WHERE id = ?", {stored, row["id"]});
         return row["id"].get<Id>();
     }
     return std::nullopt;
+}
+
+std::string Accounts::PhoneNumber(Id account) {
+    return NormalPhoneNumber(Row(account)["phone_number"].get<std::string>());
 }
 
 std::string NormalPhoneNumber(std::string_view typed) {

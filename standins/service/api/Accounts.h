@@ -31,8 +31,11 @@ public:
     std::optional<Id> WithEmail(const std::string& email);
     /// The account of a number in its normal form. It finds one stored as earlier versions stored numbers, as typed
     /// and without a calling code, and stores that one in the normal form; it finds a number typed with or without
-    /// the calling code of the account's country.
+    /// the calling code of the account's country, or of any country for an account that has none. The number stays
+    /// as it was typed at sign-up: the game compares it with its own.
     std::optional<Id> WithPhoneNumber(const std::string& phoneNumber);
+    /// The number that the account was made with, in its normal form: where its SMS codes go.
+    std::string PhoneNumber(Id account);
 
     /// The wire form, without tokens. Refuses an account that was deleted.
     Json Describe(Id account);

@@ -73,9 +73,28 @@ bool Fields::Flag(const std::string& name) const {
     return Has(name) && Member(name) == true;
 }
 
+namespace {
+
+/// Whether every key and text in `value`, however deep, is printable.
+bool HoldsOnlyPrintableTexts(const Json& value) {
+    if (value.is_string())
+        return IsPrintable(value.get_ref<const std::string&>());
+    if (value.is_object()) {
+        for (const auto& [key, member] : value.items())
+            if (!IsPrintable(key) || !HoldsOnlyPrintableTexts(member))
+                return false;
+        return true;
+    }
+    return !value.is_array() || std::ranges::all_of(value, HoldsOnlyPrintableTexts);
+}
+
+} // namespace
+
 const Json& Fields::Object(const std::string& name) const {
     if (!Member(name).is_object())
         throw Refusal::Malformed(name);
+    if (!HoldsOnlyPrintableTexts(Member(name)))
+        throw Refusal(400, ErrorId::Malformed, name + " holds a control character");
     return Member(name);
 }
 

@@ -8,7 +8,8 @@ namespace Zorbel::Service {
 /// has one code at a time that logs in.
 class Codes {
 public:
-    /// The subject of an `Sms` code is a phone number, that of the others an account id.
+    /// The subject of an `Sms` code is the account that its number reaches, or else the number; that of the others
+    /// an account id.
     enum class Purpose { Login, Sms, Consent, Data };
 
     struct Code {

@@ -28,6 +28,12 @@ Id Registered(std::optional<Id> account) {
     return *account;
 }
 
+/// What an SMS code and the wrong guesses at it belong to: the account that the number reaches, in whichever form it
+/// is typed, or else the number.
+Json SmsSubject(const std::string& phoneNumber, std::optional<Id> account) {
+    return account ? "account " + std::to_string(*account) : phoneNumber;
+}
+
 /// A secret that is missing is a wrong one, not a malformed request.
 std::string Secret(const Fields& fields, const std::string& name) {
     return fields.Has(name) ? fields.Text(name) : "";
@@ -104,15 +110,18 @@ HttpReply Logins::LogInByEmail(const Call& call) {
 
 HttpReply Logins::SendSmsCode(const Call& call) {
     const std::string phoneNumber = NormalPhoneNumber(call.query.Text("phone_number", IsPhoneNumber));
-    const auto code = codes_.Issue(Purpose::Sms, phoneNumber);
-    outbox_.Send({"sms", phoneNumber, code.digits, ""});
+    const auto account = accounts_.WithPhoneNumber(phoneNumber);
+    const auto code = codes_.Issue(Purpose::Sms, SmsSubject(phoneNumber, account));
+    // To the phone that the account was made with, whichever calling code was typed: a number of another country
+    // that only looks the same gets nothing.
+    outbox_.Send({"sms", account ? accounts_.PhoneNumber(*account) : phoneNumber, code.digits, ""});
     return Ok({{"verification_token", code.token}});
 }
 
 HttpReply Logins::SignUpByPhone(const Call& call) {
     const Json country = call.body.OptionalText("country");
-    const std::string phoneNumber = VerifiedPhoneNumber(call.body);
-    if (accounts_.WithPhoneNumber(phoneNumber))
+    const auto [phoneNumber, existing] = VerifiedPhoneNumber(call.body);
+    if (existing)
         throw Refusal(400, ErrorId::SMSAccountAlreadyExists, "This number has an account already");
     const Id account = accounts_.Create(
         {.phoneNumber = phoneNumber, .parentalConsent = call.body.Flag("parental_consent"), .country = country});
@@ -121,16 +130,17 @@ HttpReply Logins::SignUpByPhone(const Call& call) {
 }
 
 HttpReply Logins::LogInByPhone(const Call& call) {
-    return Ok(LogIn(Registered(accounts_.WithPhoneNumber(VerifiedPhoneNumber(call.query)))));
+    return Ok(LogIn(Registered(VerifiedPhoneNumber(call.query).second)));
 }
 
-std::string Logins::VerifiedPhoneNumber(const Fields& fields) {
+std::pair<std::string, std::optional<Id>> Logins::VerifiedPhoneNumber(const Fields& fields) {
     std::string phoneNumber = NormalPhoneNumber(fields.Text("phone_number", IsPhoneNumber));
+    const auto account = accounts_.WithPhoneNumber(phoneNumber);
     // The game shows a 400 without an error id as a wrong code.
-    if (!codes_.RedeemDigits(Purpose::Sms, phoneNumber, Secret(fields, "verification_code"),
+    if (!codes_.RedeemDigits(Purpose::Sms, SmsSubject(phoneNumber, account), Secret(fields, "verification_code"),
                              Secret(fields, "verification_token")))
         throw Refusal(400, ErrorId::Unspecified, "Wrong or expired code");
-    return phoneNumber;
+    return {std::move(phoneNumber), account};
 }
 
 } // namespace Zorbel::Service

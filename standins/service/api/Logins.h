@@ -29,8 +29,8 @@ private:
     HttpReply SendSmsCode(const Call& call);
     HttpReply SignUpByPhone(const Call& call);
     HttpReply LogInByPhone(const Call& call);
-    /// The normal form of the number whose SMS code came with the fields.
-    std::string VerifiedPhoneNumber(const Fields& fields);
+    /// The normal form of the number whose SMS code came with the fields, and its account if it has one.
+    std::pair<std::string, std::optional<Id>> VerifiedPhoneNumber(const Fields& fields);
 
     Accounts& accounts_;
     Profiles& profiles_;

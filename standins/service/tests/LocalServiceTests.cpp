@@ -57,6 +57,10 @@ TEST_F(ServiceTest, HostileRequestsGetABackendErrorAndChangeNothing) {
     escapedVersion["app_version"] = "1.0\r\nX-Admin: 1";
     Json secondSetControl = Brushing("2021-03-04T10:05:00+0100");
     secondSetControl["game"] = "zbt\u009b2J";
+    Json deepControl = Brushing("2021-03-04T10:05:00+0100");
+    deepControl["processed_data"] = Json::object({{"passes", Json::array({Json::object({{"note", "x\x07"}})})}});
+    Json controlKey = Brushing("2021-03-04T10:05:00+0100");
+    controlKey["processed_data"] = Json::object({{"k\xC2\x85", 1}});
     const auto born = [&](const char* birthday) {
         return Post(AccountPath("v4") + "profiles/", {{"first_name", "Ada"}, {"birthday", birthday}});
     };
@@ -76,6 +80,9 @@ TEST_F(ServiceTest, HostileRequestsGetABackendErrorAndChangeNothing) {
         {"long text", 400, Post(ProfilePath("v1") + "brushings/", longText)},
         {"control character in a text", 400, Post(ProfilePath("v1") + "brushings/", escapedVersion)},
         {"control character of the second set", 400, Post(ProfilePath("v1") + "brushings/", secondSetControl)},
+        {"control character deep in a brushing", 400, Post(ProfilePath("v1") + "brushings/", deepControl)},
+        {"control character in a key", 400, Post(ProfilePath("v1") + "brushings/", controlKey)},
+        {"control character in progress", 400, Send("POST", progress, document("[\"\\u001b[2J\"]"))},
         {"control character in a toothbrush", 400,
          Send("PUT", ProfilePath("v2/toothbrushes"),
               Json{{"name", "Zorbel_MTB_Yellow\x07"}, {"sync", "2021-03-04T10:05:00"}}.dump())},

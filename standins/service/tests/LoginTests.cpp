@@ -151,15 +151,38 @@ TEST_F(LoginTest, ANumberIsOneInEveryFormAndWithItsCountrysCallingCode) {
         return Post(path, form);
     };
 
+    // An earlier version's account has no country: any calling code finds it, but its code goes to its own phone.
     const auto old = service->Seed({.email = "", .phoneNumber = "138 0000 0999"});
-    for (const char* typed : {"138 0000 0999", "+86 138 0000 0999", "0086 13800000999"})
+    for (const char* typed : {"138 0000 0999", "+86 138 0000 0999", "0086 13800000999", "+7 138 0000 0999"}) {
         EXPECT_EQ(logIn(typed).Parsed()["id"], old.id) << "stored as typed, " << typed;
+        EXPECT_EQ(service->Outbox().back().to, "13800000999") << typed;
+    }
+    token = logIn("+7 138 0000 0999").Parsed()["access_token"];
+    EXPECT_EQ(Get("/v3/accounts/" + std::to_string(old.id) + "/").Parsed()["phone_number"], "13800000999")
+        << "in the one form, and not another country's";
 
     const Json created = signUp("138 0000 0312", "CN").Parsed();
     EXPECT_EQ(created["phone_number"], "13800000312") << "as typed, which the game compares";
     for (const char* typed : {"13800000312", "+86 138-0000-0312"})
         EXPECT_EQ(logIn(typed).Parsed()["id"], created["id"]) << typed;
+    EXPECT_EQ(logIn("13800000312").Parsed()["phone_number"], "13800000312") << "still as typed at sign-up";
     EXPECT_EQ(signUp("+8613800000312", "CN").Error(), 425);
+
+    // The wrong guesses of every form of the number count against its account.
+    const auto guess = [&](const std::string& number) {
+        Json form = sms(number);
+        form["verification_code"] = form["verification_code"] == "000000" ? "111111" : "000000";
+        return Get(path + "?phone_number=" + escaped(number) +
+                   "&verification_code=" + form["verification_code"].get<std::string>() +
+                   "&verification_token=" + form["verification_token"].get<std::string>());
+    };
+    for (const char* typed : {"13800000312", "+86 138 0000 0312", "0086 138 0000 0312", "+86 13800000312"})
+        EXPECT_EQ(guess(typed).Error(), 0) << typed;
+    EXPECT_EQ(guess("138 0000 0312").Error(), 429);
+    const auto sent = service->Outbox().size();
+    for (const char* typed : {"13800000312", "+86 13800000312"})
+        EXPECT_EQ(Get("/v3/accounts/smscode/?phone_number=" + escaped(typed)).Error(), 429) << typed;
+    EXPECT_EQ(service->Outbox().size(), sent);
 
     const Json french = signUp("06 12 34 56 78", "FR").Parsed();
     EXPECT_EQ(logIn("+33 6 12 34 56 78").Parsed()["id"], french["id"]);

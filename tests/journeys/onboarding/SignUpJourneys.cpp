@@ -193,8 +193,12 @@ TEST(SignUp, InChinaAChildNeedsConsentUntilItsFifteenthBirthday) {
 TEST(SignUp, APhoneNumberThatCannotBeOneIsSaidToBeWrong) {
     TestPlayer player;
     ReachSignUp(player);
-    player.Tap("SendCode");
-    EXPECT_TRUE(player.Reads("Type the phone number that will get the code."));
+    for (const char* typed : {"", "- -", " ( ) ", "+", "+ - . ( )"}) {
+        player.Type("PhoneNumber", typed);
+        player.Tap("SendCode");
+        EXPECT_TRUE(player.Reads("Type the phone number that will get the code.")) << typed;
+    }
+    EXPECT_THAT(player.Backend().Requests("GET", "smscode"), IsEmpty()) << "nothing is sent";
     for (const QString& number : {QString("138 abcd 0000"), QString(40, '1')}) {
         player.Type("PhoneNumber", number);
         player.Tap("SendCode");
@@ -279,20 +283,41 @@ TEST(SignUp, WhenTheAccountIsMadeButTheAnswerLostALoginFinishesTheSignUp) {
         std::function<void(Player&)> logIn;
         const char* target;
         bool fullDisk = false; ///< The answer comes, but the device cannot keep it.
+        QString phoneNumber = Family().phoneNumber;
     };
-    const auto logInBySms = [](Player& player) {
-        player.WaitToSee("GoToSignUp");
-        player.Wait(61);
-        EnterSmsCode(player, Family().phoneNumber);
-        player.Tap("Login");
+    /// The backend gives the number back in its own form, "+" for "00".
+    const QString withCallingCode = "0086 138 0013 8000";
+    const auto logInBySms = [](const QString& phoneNumber) {
+        return [phoneNumber](Player& player) {
+            player.WaitToSee("GoToSignUp");
+            player.Wait(61);
+            EnterSmsCode(player, phoneNumber);
+            player.Tap("Login");
+        };
     };
     const auto sameCode = [](Player& player) {
         player.Tap("CreateAccount");
         player.WaitToSee("AccountMayExistPopup");
     };
     const Road roads[] = {
-        {"the same code, which the account has spent", {}, sameCode, logInBySms, "account_with_phone_number"},
-        {"the same code, after a full disk", {}, sameCode, logInBySms, "account_with_phone_number", true},
+        {"the same code, which the account has spent",
+         {},
+         sameCode,
+         logInBySms(Family().phoneNumber),
+         "account_with_phone_number"},
+        {"the same code, after a full disk",
+         {},
+         sameCode,
+         logInBySms(Family().phoneNumber),
+         "account_with_phone_number",
+         true},
+        {"a number with its calling code",
+         {},
+         sameCode,
+         logInBySms(withCallingCode),
+         "account_with_phone_number",
+         false,
+         withCallingCode},
         {"a new code",
          {},
          [](Player& player) {
@@ -301,7 +326,7 @@ TEST(SignUp, WhenTheAccountIsMadeButTheAnswerLostALoginFinishesTheSignUp) {
              player.Tap("CreateAccount");
              player.WaitToSee("AccountExistsPopup");
          },
-         logInBySms,
+         logInBySms(Family().phoneNumber),
          "account_with_phone_number"},
         {"by e-mail",
          {kGlobalFlavour},
@@ -325,7 +350,7 @@ TEST(SignUp, WhenTheAccountIsMadeButTheAnswerLostALoginFinishesTheSignUp) {
             {.dataFolder = road.fullDisk ? disk.DataFolder() : QString(), .preferences = road.preferences});
         ReachSignUp(player, family);
         if (road.preferences.isEmpty()) {
-            EnterSmsCode(player, family.phoneNumber);
+            EnterSmsCode(player, road.phoneNumber);
         } else {
             player.Type("Email", family.email);
             player.Type("EmailConfirmation", family.email);
