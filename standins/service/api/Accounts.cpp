@@ -43,6 +43,8 @@ bool WithCallingCode(std::string_view international, std::string_view national, 
 bool SameNumber(const std::string& stored, const std::string& typed, const Json& country) {
     if (stored == typed)
         return true;
+    if (!stored.starts_with('+') && !typed.starts_with('+'))
+        return WithoutTrunkPrefix(stored) == WithoutTrunkPrefix(typed);
     if (stored.starts_with('+') == typed.starts_with('+'))
         return false;
     return stored.starts_with('+') ? WithCallingCode(stored, typed, country) : WithCallingCode(typed, stored, country);

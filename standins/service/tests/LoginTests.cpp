@@ -163,7 +163,7 @@ TEST_F(LoginTest, ANumberIsOneInEveryFormAndWithItsCountrysCallingCode) {
 
     const Json created = signUp("138 0000 0312", "CN").Parsed();
     EXPECT_EQ(created["phone_number"], "13800000312") << "as typed, which the game compares";
-    for (const char* typed : {"13800000312", "+86 138-0000-0312"})
+    for (const char* typed : {"13800000312", "+86 138-0000-0312", "013800000312"})
         EXPECT_EQ(logIn(typed).Parsed()["id"], created["id"]) << typed;
     EXPECT_EQ(logIn("13800000312").Parsed()["phone_number"], "13800000312") << "still as typed at sign-up";
     EXPECT_EQ(signUp("+8613800000312", "CN").Error(), 425);
@@ -180,12 +180,13 @@ TEST_F(LoginTest, ANumberIsOneInEveryFormAndWithItsCountrysCallingCode) {
         EXPECT_EQ(guess(typed).Error(), 0) << typed;
     EXPECT_EQ(guess("138 0000 0312").Error(), 429);
     const auto sent = service->Outbox().size();
-    for (const char* typed : {"13800000312", "+86 13800000312"})
+    for (const char* typed : {"13800000312", "+86 13800000312", "013800000312"})
         EXPECT_EQ(Get("/v3/accounts/smscode/?phone_number=" + escaped(typed)).Error(), 429) << typed;
     EXPECT_EQ(service->Outbox().size(), sent);
 
     const Json french = signUp("06 12 34 56 78", "FR").Parsed();
-    EXPECT_EQ(logIn("+33 6 12 34 56 78").Parsed()["id"], french["id"]);
+    for (const char* typed : {"+33 6 12 34 56 78", "6 12 34 56 78"})
+        EXPECT_EQ(logIn(typed).Parsed()["id"], french["id"]) << typed;
     EXPECT_EQ(logIn("+86 612345678").Error(), 153) << "another country's code";
 }
 
