@@ -3,7 +3,7 @@ import Zorbel.Core
 
 // The ways of drawing that scenes show in their first frames, drawn once unseen while a notice is up, so that a first
 // start compiles them before a scene change rather than in one: the still backdrop of the brushing, pictures opaque and
-// faded, rounded frames, a rotated clip, and text. Put it first in the scene, beneath everything else.
+// faded, rounded frames and a rotated clip. Put it first in the scene, beneath everything else.
 WarmUp {
     width: 400
     height: 400
@@ -31,5 +31,4 @@ WarmUp {
         Rectangle { width: 120; height: 120; color: Theme.sun }
         Art { width: 70; source: "art/cloud.svg"; opacity: 0.5 }
     }
-    Text { y: 300; text: "Zorbel"; font.pixelSize: 40 }
 }

@@ -7,7 +7,6 @@ WorldMapPresenter {
     anchors.fill: parent
     scrollView: column
 
-    DrawingRehearsal {}
     SoundLoopPlayer { sound: "voyage" }
     SeasonalElementsPresenter { id: season }
     Sea { anchors.fill: parent; night: season.isHalloween; scrolled: column.scrolled.y * 0.8 }
