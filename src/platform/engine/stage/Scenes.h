@@ -22,7 +22,8 @@ public:
     ~Scenes();
 
     /// Loads a scene in the next frame, with `bindings` ahead of its own; a single load first ends all others and drops
-    /// their loads. `done` is told whether the scene came up; if not, the error has been reported.
+    /// their loads, and lets the renderer go of what it keeps if one of them `growsRenderer`. `done` is told whether
+    /// the scene came up; if not, the error has been reported.
     void Load(const Blueprint& scene, Mode mode, di::Installer bindings = {}, std::function<void(bool)> done = {});
     /// Drops the loads that have not begun.
     void CancelLoads();
