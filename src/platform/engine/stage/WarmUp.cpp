@@ -4,7 +4,10 @@
 #include "platform/engine/stage/Scenes.h"
 #include "platform/engine/stage/Stage.h"
 
+#include "platform/engine/art/LivePicture.h"
+
 #include <QQuickWindow>
+#include <QSGOpacityNode>
 #include <QSGRectangleNode>
 
 namespace engine {
@@ -33,7 +36,38 @@ protected:
 ZORBEL_QML_TYPE(WarmUp);
 
 WarmUp::WarmUp(QQuickItem* parent) : Node(parent) {
+    setFlag(ItemHasContents);
     setVisible(false);
+}
+
+QSGNode* WarmUp::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+    if (old)
+        return old;
+    // What QML cannot choose: the driver makes its code afresh for a picture whose sides are, or are not, powers of
+    // two, and for a live picture, such as the camera's, whose format is its own. Each comes whole and faded.
+    auto* node = new QSGNode;
+    auto* faded = new QSGOpacityNode;
+    faded->setOpacity(0.5);
+    node->appendChildNode(faded);
+    for (QSGNode* parent : {node, static_cast<QSGNode*>(faded)}) {
+        for (const QSize size : {QSize(18, 10), QSize(16, 10), QSize(18, 8), QSize(16, 8)}) {
+            QImage paint(size, QImage::Format_ARGB32_Premultiplied);
+            paint.fill(Qt::transparent);
+            auto* picture = new QSGSimpleTextureNode;
+            picture->setTexture(window()->createTextureFromImage(paint));
+            picture->setOwnsTexture(true);
+            picture->setFiltering(QSGTexture::Linear);
+            picture->setRect(QRectF({}, size));
+            parent->appendChildNode(picture);
+        }
+        auto* live = new LivePicture({18, 10}, *window());
+        QImage black(18, 10, QImage::Format_RGB888);
+        black.fill(Qt::black);
+        live->setRect(0, 0, 18, 10);
+        live->Show(black);
+        parent->appendChildNode(live);
+    }
+    return node;
 }
 
 void WarmUp::Start() {

@@ -29,6 +29,7 @@ public:
 
 protected:
     void Start() override;
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
 
 private:
     bool IsStill() const;
