@@ -8,7 +8,9 @@ class Scenes;
 
 /// Draws what it holds once, unseen, while its scene is still, so that the renderer has compiled those ways of drawing
 /// before a scene change needs them: a driver that makes its code for each way of drawing the first time it meets it
-/// would otherwise do so while the child waits. Put it first in a scene that stays up a while, such as a notice.
+/// would otherwise do so while the child waits. Put it first in a scene that stays up a while, such as a notice. Beside
+/// its content it draws pictures that QML cannot choose: sides that are and are not powers of two, which the driver
+/// compiles apart, and a live picture such as the camera's.
 ///
 /// Its content shows only once the scene has been alone on the stage, taking input, for `stillFor` seconds, and then
 /// for `showFor` seconds and at least two drawn frames, under a cover of the window's own colour; it is hidden again at
