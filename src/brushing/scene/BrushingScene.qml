@@ -2,6 +2,7 @@ import QtQuick
 import Zorbel.Brushing
 
 BrushingSceneInstaller {
+    growsRenderer: true
     anchors.fill: parent
     feedbackOutputImage: camera
 

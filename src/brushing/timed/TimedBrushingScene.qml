@@ -2,6 +2,7 @@ import QtQuick
 import Zorbel.Brushing
 
 TimedBrushingSceneInstaller {
+    growsRenderer: true
     anchors.fill: parent
 
     BrushingSceneBinder { id: scenery }

@@ -28,6 +28,10 @@ class FrameLoop;
 /// Nodes that QML makes later, in a Repeater or Loader, go the same way.
 class Node : public QQuickItem {
     Q_OBJECT
+    /// For a scene's root: the scene draws the largest batches of the game, to which the renderer grows its buffers,
+    /// so a single load that replaces it lets the renderer go of them. Any other scene change keeps what the renderer
+    /// holds, above all the shader programs that it compiled, which cost a first start dearly.
+    ZORBEL_PROPERTY(bool, growsRenderer, false)
 
 public:
     explicit Node(QQuickItem* parent = nullptr);

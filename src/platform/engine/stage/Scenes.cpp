@@ -15,17 +15,28 @@ Scenes::~Scenes() {
 
 void Scenes::Load(const Blueprint& scene, Mode mode, di::Installer bindings, std::function<void(bool)> done) {
     if (mode == Mode::Single)
-        loads_.Clear();
+        CancelLoads();
+    ++pending_;
     loads_.Add(blueprints_.Loop().After({}, [=, this] {
+        --pending_;
         if (mode == Mode::Single) {
-            for (const Scene& old : std::exchange(scenes_, {}))
+            bool grown = false;
+            for (const Scene& old : std::exchange(scenes_, {})) {
+                grown = grown || (old.root && old.root->growsRenderer());
                 Blueprints::DestroyNow(old.root);
-            stage_.ReleaseResources();
+            }
+            if (grown)
+                stage_.ReleaseResources();
         }
         const bool made = Make(scene, bindings);
         if (done)
             done(made);
     }));
+}
+
+void Scenes::CancelLoads() {
+    loads_.Clear();
+    pending_ = 0;
 }
 
 void Scenes::Prepare(const Blueprint& scene) {
@@ -38,7 +49,7 @@ void Scenes::Unload(const Blueprint& scene) {
 }
 
 void Scenes::Clear() {
-    loads_.Clear();
+    CancelLoads();
     for (const Scene& scene : std::exchange(scenes_, {}))
         Blueprints::DestroyNow(scene.root);
 }

@@ -22,10 +22,13 @@ public:
     ~Scenes();
 
     /// Loads a scene in the next frame, with `bindings` ahead of its own; a single load first ends all others and drops
-    /// their loads. `done` is told whether the scene came up; if not, the error has been reported.
+    /// their loads, and lets the renderer go of what it keeps if one of them `growsRenderer`. `done` is told whether
+    /// the scene came up; if not, the error has been reported.
     void Load(const Blueprint& scene, Mode mode, di::Installer bindings = {}, std::function<void(bool)> done = {});
     /// Drops the loads that have not begun.
-    void CancelLoads() { loads_.Clear(); }
+    void CancelLoads();
+    /// Whether a load has been asked for and not yet made.
+    bool IsLoading() const { return pending_ > 0; }
     /// Gets a scene ready, so that loading it later holds up its frame less.
     void Prepare(const Blueprint& scene);
     /// The scene takes no more input and goes at the end of the frame.
@@ -52,6 +55,7 @@ private:
     di::Container& container_;
     std::vector<Scene> scenes_;
     rx::Lifetime loads_;
+    int pending_ = 0;
 };
 
 } // namespace engine

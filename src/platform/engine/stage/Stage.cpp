@@ -100,6 +100,7 @@ QImage Stage::Capture(const QQuickItem* item, qreal scale) {
 
 void Stage::ReleaseResources() {
     surface_->ReleaseResources();
+    warmedUp_.clear();
 }
 
 QPointF Stage::ToFraction(const QQuickItem& item, QPointF pixels) {

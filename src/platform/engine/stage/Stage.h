@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QQuickItem>
+#include <QSet>
 
 class QQmlEngine;
 
@@ -41,8 +42,11 @@ public:
 
     /// The whole window, or the part of it that `item` covers; drawn `scale` times as finely where the surface can.
     QImage Capture(const QQuickItem* item = nullptr, qreal scale = 1);
-    /// Frees what drawing keeps for reuse; for a moment when a scene has just gone.
+    /// Frees what drawing keeps for reuse, the compiled ways of drawing among it; for a moment when a scene has gone.
     void ReleaseResources();
+    /// Whether the renderer has drawn, since it last let go of what it keeps, what a `WarmUp` named `name` holds.
+    bool HasWarmedUp(const QString& name) const { return warmedUp_.contains(name); }
+    void WarmedUp(const QString& name) { warmedUp_.insert(name); }
 
     /// The game counts in fractions of an item's size, upwards from its lower left corner; Qt in pixels, downwards.
     static QPointF ToFraction(const QQuickItem& item, QPointF pixels);
@@ -59,6 +63,7 @@ private:
     QQuickItem* root_;
     QQuickItem* sceneLayer_;
     QQuickItem* overlay_;
+    QSet<QString> warmedUp_;
     rx::Subscription presenting_;
     rx::Lifetime life_;
 };
