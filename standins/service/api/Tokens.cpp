@@ -47,14 +47,14 @@ Json Tokens::Refresh(const std::string& accessToken, const std::string& refreshT
             context_.database.First("SELECT * FROM spent_tokens WHERE refresh = ?", {Digest(refreshToken)})) {
         // The network stack sends a refresh again by itself when the connection closes before the reply, and the game
         // sends one whose reply it could not read again at once. Such a repeat comes with the access token of the same
-        // pair, within seconds of the last time the token was answered, and before the pair that it gave is used; it
-        // gets a pair in place of that one. Anything else is a copy of the token in the wrong hands.
+        // pair, within seconds of the last time the token was answered, and before any pair that it gave is used; it
+        // gets one more such pair. Which of them reached the device is known only when one is used, which ends the
+        // others: the first may arrive after its repeat. Anything else is a copy of the token in the wrong hands.
         const bool unused =
             context_.database.First("SELECT access FROM tokens WHERE access = ?", {spent->at("access")}).has_value();
         const bool repeated = spent->at("access") == Digest(accessToken) && !spent->at("spent").is_null() &&
                               spent->at("spent").get<std::int64_t>() + kRepeatSeconds >= now;
         if (unused && repeated) {
-            context_.database.Run("DELETE FROM tokens WHERE replaces = ?", {spent->at("access")});
             context_.database.Run("UPDATE spent_tokens SET spent = ? WHERE refresh = ?", {now, spent->at("refresh")});
             return Issue(spent->at("account"), spent->at("access"), spent->at("family"), false);
         }
@@ -86,7 +86,10 @@ Id Tokens::Authenticate(const std::string& accessToken) {
 }
 
 void Tokens::EndReplacedBy(const Json& pair) {
-    context_.database.Run("DELETE FROM tokens WHERE access = ?", {pair.at("replaces")});
+    if (pair.at("replaces").is_null())
+        return;
+    context_.database.Run("DELETE FROM tokens WHERE access = ? OR (replaces = ? AND access != ?)",
+                          {pair.at("replaces"), pair.at("replaces"), pair.at("access")});
 }
 
 } // namespace Zorbel::Service

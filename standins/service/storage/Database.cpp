@@ -21,6 +21,7 @@ CREATE TABLE IF NOT EXISTS tokens (
     access TEXT PRIMARY KEY, refresh TEXT NOT NULL, replaces TEXT,
     account INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE, issued INTEGER NOT NULL, family TEXT,
     minted INTEGER NOT NULL DEFAULT 0);
+CREATE INDEX IF NOT EXISTS tokens_by_predecessor ON tokens (replaces);
 CREATE TABLE IF NOT EXISTS spent_tokens (
     refresh TEXT PRIMARY KEY, access TEXT NOT NULL, family TEXT NOT NULL,
     account INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE, issued INTEGER NOT NULL, spent INTEGER);

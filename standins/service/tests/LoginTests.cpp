@@ -200,11 +200,11 @@ TEST_F(LoginTest, ARefreshTokenServesOnceAndAReplayEndsAllThatCameFromIt) {
     const Json lost = Refresh(first).Parsed();
     Wait(5s);
     const Json second = Refresh(first).Parsed();
+    const Json third = Refresh(second).Parsed();
     token = lost["access_token"];
-    EXPECT_EQ(Get(AccountPath("v3")).Error(), 5) << "replaced by the retry";
+    EXPECT_EQ(Get(AccountPath("v3")).Error(), 5) << "ended once the retry's pair was used";
     EXPECT_EQ(Refresh(lost).Error(), 24);
 
-    const Json third = Refresh(second).Parsed();
     token = second["access_token"];
     EXPECT_EQ(Get(AccountPath("v3")).status, 200) << "until its successor is used, for requests under way";
     token = third["access_token"];
@@ -253,13 +253,22 @@ TEST_F(LoginTest, OnlyAQuickRepeatOfARefreshWithItsOwnPairGetsAPairInstead) {
     const Json lostToo = Refresh(later).Parsed();
     Wait(12s);
     const Json instead = Refresh(later).Parsed();
-    for (const Json& pair : {lost, lostToo}) {
-        token = pair["access_token"];
-        EXPECT_EQ(Get(AccountPath("v3")).Error(), 5) << "a pair that the repeat replaces";
-    }
     token = instead["access_token"];
     EXPECT_EQ(Get(AccountPath("v3")).status, 200);
+    for (const Json& pair : {lost, lostToo}) {
+        token = pair["access_token"];
+        EXPECT_EQ(Get(AccountPath("v3")).Error(), 5) << "ended when the pair of the last repeat was used";
+    }
     EXPECT_EQ(Refresh(later).Error(), 24) << "once the new pair is used";
+
+    // The first answer may be the one that reaches the device, though its repeat was answered before it was read.
+    const Json twice = Type(AskForMail().code).Parsed();
+    const Json first = Refresh(twice).Parsed();
+    const Json repeat = Refresh(twice).Parsed();
+    token = first["access_token"];
+    EXPECT_EQ(Get(AccountPath("v3")).status, 200);
+    token = repeat["access_token"];
+    EXPECT_EQ(Get(AccountPath("v3")).Error(), 5) << "once another pair of the same refresh is used";
 
     // A repeat that comes long after is a copy, though the new pair was never used.
     const Json kept = Type(AskForMail().code).Parsed();
