@@ -139,12 +139,12 @@ TEST_F(LoginTest, ANumberIsOneInEveryFormAndWithItsCountrysCallingCode) {
         form.update({{"phone_number", number}, {"verification_code", service->Outbox().back().code}});
         return form;
     };
-    const auto logIn = [&](const std::string& number) {
-        const Json form = sms(number);
-        return Get(path + "?phone_number=" + escaped(number) +
+    const auto send = [&](const Json& form) {
+        return Get(path + "?phone_number=" + escaped(form["phone_number"].get<std::string>()) +
                    "&verification_code=" + form["verification_code"].get<std::string>() +
                    "&verification_token=" + form["verification_token"].get<std::string>());
     };
+    const auto logIn = [&](const std::string& number) { return send(sms(number)); };
     const auto signUp = [&](const std::string& number, const std::string& country) {
         Json form = sms(number);
         form.update({{"first_name", "Li"}, {"country", country}});
@@ -172,9 +172,7 @@ TEST_F(LoginTest, ANumberIsOneInEveryFormAndWithItsCountrysCallingCode) {
     const auto guess = [&](const std::string& number) {
         Json form = sms(number);
         form["verification_code"] = form["verification_code"] == "000000" ? "111111" : "000000";
-        return Get(path + "?phone_number=" + escaped(number) +
-                   "&verification_code=" + form["verification_code"].get<std::string>() +
-                   "&verification_token=" + form["verification_token"].get<std::string>());
+        return send(form);
     };
     for (const char* typed : {"13800000312", "+86 138 0000 0312", "0086 138 0000 0312", "+86 13800000312"})
         EXPECT_EQ(guess(typed).Error(), 0) << typed;

@@ -115,7 +115,7 @@ QStringList CurrentModules::TakeInWorkKeptFor(const BackendAccount& login) {
     QStringList taken;
     const QFileInfo file(database_.Path());
     for (const QFileInfo& kept : file.dir().entryInfoList({file.fileName() + kKeptSuffix + "*"}, QDir::Files)) {
-        if (kept.fileName().endsWith("-wal") || kept.fileName().endsWith("-shm"))
+        if (PersistentTomebase::IsSideFile(kept.fileName()))
             continue;
         const PersistentTomebase copy(kept.filePath(), &logger_);
         if (!copy.IsEmpty() && BelongsTo(copy, login)) {
@@ -167,6 +167,7 @@ void CurrentModules::ForgetFamily() {
     preferences_.DeleteKey(SyncConfig::LocalBirthdateKey);
     database_.Clear();
 }
+
 /// A child's birthday stays on the device until a parent has consented to its being sent.
 void CurrentModules::UpdateMainProfileAge(ConnectedAccountModules& modules) {
     const QString stored = preferences_.GetString(SyncConfig::LocalBirthdateKey, {});

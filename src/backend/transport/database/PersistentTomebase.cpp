@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QUrl>
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <sqlite3.h>
 
@@ -16,6 +18,8 @@ namespace {
 
 constexpr int kBusyTimeoutMs = 2000;
 constexpr char kLogTag[] = "Database";
+/// Beside the main file while it is open.
+constexpr std::array kSideFiles{"-wal", "-shm"};
 
 // Checking a whole file takes time in proportion to its size. So that a long history does not slow every start, a
 // large file is checked only after a read or write has met damage, which leaves a mark beside it.
@@ -196,9 +200,13 @@ void PersistentTomebase::TakeIn(const PersistentTomebase& other) {
 }
 
 bool PersistentTomebase::RemoveFile(const QString& path) {
-    for (const char* sideFile : {"-wal", "-shm"})
+    for (const char* sideFile : kSideFiles)
         QFile::remove(path + sideFile);
     return QFile::remove(path) || !QFile::exists(path);
+}
+
+bool PersistentTomebase::IsSideFile(const QString& path) {
+    return std::ranges::any_of(kSideFiles, [&](const char* sideFile) { return path.endsWith(sideFile); });
 }
 
 // Damage is mostly one page or a few. A scan stops at the first, so it starts again behind it, at a growing distance
@@ -229,7 +237,6 @@ void PersistentTomebase::Rescue(const QString& damaged) {
             }
         });
     } catch (const DatabaseException& error) {
-        rescued = 0;
         if (logger_)
             logger_->LogWarning(kLogTag,
                                 "What still reads of the damaged file cannot be kept: " + QString(error.what()));

@@ -31,6 +31,8 @@ public:
     void TakeIn(const PersistentTomebase& other);
     /// Removes the file at `path` with its side files.
     static bool RemoveFile(const QString& path);
+    /// Whether `path` names one of the files that SQLite keeps beside a database.
+    static bool IsSideFile(const QString& path);
 
     bool IsEmpty() const override;
     void Clear() override;
