@@ -69,6 +69,12 @@ struct ReceivedRequest {
     int status = 0; ///< 0 when the request was stalled or cut.
 };
 
+/// What a request may be sent to. A `{name}` in the pattern stands for one segment of the path.
+struct Endpoint {
+    std::string method;
+    std::string pattern;
+};
+
 /// A way for the next matching requests to go wrong.
 struct Fault {
     enum class Kind {
@@ -121,6 +127,9 @@ public:
     void GiveConsent(std::int64_t accountId);
     /// Everything stored about an account as JSON text: its "profiles" each carry "brushings" and "progress".
     std::string AccountData(std::int64_t accountId) const;
+
+    /// Every endpoint, the bundles' among them.
+    std::vector<Endpoint> Endpoints() const;
 
     /// The requests received, oldest first; with arguments, only those that a `Fault` would match.
     std::vector<ReceivedRequest> Requests(const std::string& method = {}, const std::string& target = {}) const;

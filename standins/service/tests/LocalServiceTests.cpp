@@ -7,6 +7,7 @@
 #include <sys/socket.h>
 
 #include <future>
+#include <regex>
 
 namespace Zorbel::Service {
 namespace {
@@ -219,6 +220,109 @@ TEST_F(ServiceTest, ClientsThatTrickleTheirRequestsInAreHungUpOnAndOthersServed)
     EXPECT_LT(std::chrono::steady_clock::now() - asked, 9s);
     for (auto& client : trickling)
         EXPECT_TRUE(client.get()) << "hung up on";
+}
+
+/// Clients that hold a connection open and send nothing, that send a request a byte at a time, or that send more
+/// than a request may hold, each opening a connection again whenever the service hangs up. `refusals` counts the
+/// replies that refused an oversized request as such.
+class Flood {
+public:
+    explicit Flood(int port) {
+        for (int client = 0; client < 40; ++client)
+            clients_.emplace_back([this, port](const std::stop_token& stop) { Idle(stop, port); });
+        for (int client = 0; client < 16; ++client)
+            clients_.emplace_back([this, port](const std::stop_token& stop) { Slow(stop, port); });
+        for (const char* request : {"GET /v3/accounts/smscode/ HTTP/1.1\r\n", "POST /bundles/x HTTP/1.1\r\n"}) {
+            for (int client = 0; client < 4; ++client)
+                clients_.emplace_back(
+                    [this, port, request](const std::stop_token& stop) { Oversized(stop, port, request); });
+        }
+        std::this_thread::sleep_for(500ms);
+    }
+
+    std::atomic<int> refusals = 0;
+    std::atomic<int> otherReplies = 0;
+
+private:
+    static int Connect(int port) {
+        const int connection = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port)), .sin_addr = {}};
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+        return connection;
+    }
+
+    /// Whether the service answered or hung up within `time`.
+    static bool Answered(int connection, std::chrono::milliseconds time) {
+        pollfd polled{connection, POLLIN | POLLRDHUP, 0};
+        return ::poll(&polled, 1, static_cast<int>(time.count())) > 0;
+    }
+
+    void Idle(const std::stop_token& stop, int port) {
+        while (!stop.stop_requested()) {
+            const int connection = Connect(port);
+            while (!stop.stop_requested() && !Answered(connection, 50ms)) {
+            }
+            ::close(connection);
+        }
+    }
+
+    void Slow(const std::stop_token& stop, int port) {
+        const std::string request = "GET /v3/accounts/smscode/?phone_number=1 HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+        while (!stop.stop_requested()) {
+            const int connection = Connect(port);
+            for (std::size_t sent = 0;
+                 !stop.stop_requested() && sent + 1 < request.size() && !Answered(connection, 200ms);)
+                sent += std::max<ssize_t>(::send(connection, &request[sent], 1, MSG_NOSIGNAL), 0);
+            ::close(connection);
+        }
+    }
+
+    /// Endless header lines, or an endless body.
+    void Oversized(const std::stop_token& stop, int port, const std::string& start) {
+        const bool body = start.starts_with("POST");
+        const std::string head = start + "Host: 127.0.0.1\r\n" + (body ? "Content-Length: 100000000\r\n\r\n" : "");
+        const std::string more = body ? std::string(8192, '{') : "X-More: " + std::string(8000, 'x') + "\r\n";
+        while (!stop.stop_requested()) {
+            const int connection = Connect(port);
+            bool open = ::send(connection, head.data(), head.size(), MSG_NOSIGNAL) > 0;
+            while (open && !stop.stop_requested() && !Answered(connection, 0ms))
+                open = ::send(connection, more.data(), more.size(), MSG_NOSIGNAL) > 0;
+            std::string reply(64, '\0');
+            reply.resize(
+                static_cast<std::size_t>(std::max<ssize_t>(::recv(connection, reply.data(), reply.size(), 0), 0)));
+            if (reply.starts_with(body ? "HTTP/1.1 413" : "HTTP/1.1 431"))
+                ++refusals;
+            else if (!stop.stop_requested())
+                ++otherReplies;
+            ::close(connection);
+        }
+    }
+
+    std::vector<std::jthread> clients_;
+};
+
+TEST_F(ServiceTest, EveryEndpointIsServedBesideIdleSlowAndOversizedClients) {
+    const Flood flood(service->Port());
+    const std::regex placeholder(R"(\{(\w+)\})");
+    const std::map<std::string, std::string> values{{"account", std::to_string(account.id)},
+                                                    {"profile", std::to_string(account.profileIds[0])}};
+    const auto endpoints = service->Endpoints();
+    EXPECT_GE(endpoints.size(), 25U);
+    for (const auto& [method, pattern] : endpoints) {
+        std::string target;
+        auto last = pattern.cbegin();
+        for (std::sregex_iterator match(pattern.begin(), pattern.end(), placeholder), end; match != end; ++match) {
+            target.append(last, (*match)[0].first);
+            target += values.contains((*match)[1]) ? values.at((*match)[1]) : "x";
+            last = (*match)[0].second;
+        }
+        target.append(last, pattern.cend());
+        // Within the client's time-out of 5 s, which is as long as an idle client may keep its connection.
+        EXPECT_NE(Send(method, target).status, 0) << method << ' ' << target;
+    }
+    EXPECT_GT(flood.refusals, 0);
+    EXPECT_EQ(flood.otherReplies, 0);
 }
 
 TEST_F(ServiceTest, RandomFaultsRepeatWithTheirSeed) {
