@@ -73,6 +73,11 @@ bool Codes::RedeemDigits(Purpose purpose, const Json& subject, const std::string
     return false;
 }
 
+void Codes::Withdraw(Id account) {
+    context_.database.Run("DELETE FROM codes WHERE purpose IN (?, ?) AND subject = ?",
+                          {Purpose::Consent, Purpose::Data, account});
+}
+
 void Codes::RefuseWhileLockedOut(Purpose purpose, const Json& subject) const {
     if (!LogsIn(purpose))
         return;

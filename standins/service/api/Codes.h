@@ -30,6 +30,9 @@ public:
     bool RedeemDigits(Purpose purpose, const Json& subject, const std::string& digits,
                       const std::optional<std::string>& token = {});
 
+    /// Makes the account's links for consent and for its data, wherever they were sent, lead nowhere.
+    void Withdraw(Id account);
+
 private:
     void RefuseWhileLockedOut(Purpose purpose, const Json& subject) const;
 

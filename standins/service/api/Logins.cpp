@@ -80,7 +80,8 @@ HttpReply Logins::SignUpByEmail(const Call& call) {
     // Whatever the form says, nothing shows that a parent filled it in until the consent link is opened.
     const Id account = accounts_.Create({.email = email,
                                          .parentalEmail = call.body.OptionalText("parental_email", IsEmail),
-                                         .commercialOptIn = call.body.Flag("commercial_opt_in")});
+                                         .commercialOptIn = call.body.Flag("commercial_opt_in"),
+                                         .proven = false});
     profiles_.Create(account, call.body);
     accounts_.AskForConsent(account);
     return Ok(LogIn(account));
@@ -100,11 +101,15 @@ HttpReply Logins::ValidateCode(const Call& call) {
 }
 
 HttpReply Logins::LogInByEmail(const Call& call) {
-    if (!call.body.Has("email"))
-        return Ok(LogIn(codes_.RedeemToken(Purpose::Login, Secret(call.body, "code"))));
-    const Id account = Registered(accounts_.WithEmail(call.body.Text("email")));
-    if (!codes_.RedeemDigits(Purpose::Login, account, Secret(call.body, "password")))
-        throw Refusal(400, ErrorId::WrongOrMissingPassword, "Wrong or expired password");
+    Id account = 0;
+    if (call.body.Has("email")) {
+        account = Registered(accounts_.WithEmail(call.body.Text("email")));
+        if (!codes_.RedeemDigits(Purpose::Login, account, Secret(call.body, "password")))
+            throw Refusal(400, ErrorId::WrongOrMissingPassword, "Wrong or expired password");
+    } else {
+        account = codes_.RedeemToken(Purpose::Login, Secret(call.body, "code"));
+    }
+    accounts_.Prove(account);
     return Ok(LogIn(account));
 }
 

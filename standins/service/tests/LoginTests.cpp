@@ -43,6 +43,45 @@ TEST_F(LoginTest, AnEmailAccountHasAProfileAndGetsConsentFromItsLink) {
     EXPECT_EQ(Send("POST", AccountPath("v4") + "coppa_email/").Error(), 510);
 }
 
+TEST_F(LoginTest, TheFirstLoginByTheAddressEndsTheLoginsBeforeItAndTheConsentGivenElsewhere) {
+    const auto signUp = [&](const char* email, const Json& parentalEmail) {
+        const Json created = Post("/v3/accounts/account_no_password/",
+                                  {{"email", email}, {"first_name", "Zoë"}, {"parental_email", parentalEmail}})
+                                 .Parsed();
+        EXPECT_EQ(Open(service->Outbox().back().link).status, 200) << "consent";
+        return created;
+    };
+    const auto logInByMail = [&](const char* email) {
+        EXPECT_EQ(Post("/v1/accounts/authorization_code/", {{"email", email}}).status, 200);
+        return Post(kRequestToken, CodeOf(service->Outbox().back())).Parsed();
+    };
+    // A stranger signs a parent's address up with their own parental address, consents, and asks for the data link.
+    const Json stranger = signUp("victim@example.org", "stranger@example.org");
+    account.id = stranger["id"];
+    token = stranger["access_token"];
+    EXPECT_EQ(Get(AccountPath("v3")).Parsed()["parental_consent"], true);
+    EXPECT_EQ(Get("/v2/accounts/get_my_data/").status, 200);
+    const std::string dataLink = service->Outbox().back().link;
+
+    const Json parent = logInByMail("victim@example.org");
+    EXPECT_EQ(parent["parental_email"], nullptr);
+    EXPECT_EQ(parent["parental_consent"], false);
+    EXPECT_EQ(Get(AccountPath("v3")).Error(), 5) << "the stranger's access token";
+    EXPECT_EQ(Refresh(stranger).Error(), 24);
+    EXPECT_EQ(Open(dataLink).Error(), 255);
+    token = parent["access_token"];
+    EXPECT_EQ(Send("POST", AccountPath("v4") + "coppa_email/").status, 200);
+    EXPECT_EQ(service->Outbox().back().to, "victim@example.org");
+    // Only the first proof ends logins; consent asked of the address itself stands.
+    EXPECT_EQ(Refresh(logInByMail("VICTIM@example.org")).status, 200);
+    EXPECT_EQ(Get(AccountPath("v3")).status, 200);
+
+    const Json own = signUp("own@example.org", nullptr);
+    const Json proven = logInByMail("own@example.org");
+    EXPECT_EQ(proven["parental_consent"], true);
+    EXPECT_EQ(Refresh(own).Error(), 24);
+}
+
 TEST_F(LoginTest, AMailLogsInOnceAndOnlyForAWhile) {
     EXPECT_EQ(Post("/v1/accounts/authorization_code/", {{"email", "who@example.org"}}).Error(), 153);
 
