@@ -28,7 +28,7 @@ std::string Fingerprint(const Json& record) {
 } // namespace
 
 Brushings::Brushings(const Context& context, Router& router, ChangeLists& changes)
-    : database_(context.database), changes_(changes) {
+    : context_(context), database_(context.database), changes_(changes) {
     router.Add(Access::Account, "POST", "/v1/accounts/{account}/profiles/{profile}/brushings/",
                std::bind_front(&Brushings::Upload, this));
     router.Add(Access::Account, "GET", "/v2/accounts/{account}/profiles/{profile}/brushings/",
@@ -51,6 +51,10 @@ Json Brushings::OfProfile(Id profile, Id afterId, const std::string& firstDay) {
 HttpReply Brushings::Upload(const Call& call) {
     const Fields& body = call.body;
     const std::string timestamp = body.Text("datetime", IsTimestamp);
+    // Brushings began with the game; a day that has begun somewhere on Earth may hold one.
+    constexpr std::int64_t kAheadOfUtc = 24 * 60 * 60;
+    if (timestamp < "2000-01-01" || timestamp.substr(0, 10) > Timestamp(context_.Now() + kAheadOfUtc).substr(0, 10))
+        throw Refusal(400, ErrorId::Malformed, "datetime is not a day that has been");
     const Json record{
         {"idempotency_key", RandomGuid()},
         {"datetime", timestamp},

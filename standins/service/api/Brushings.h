@@ -19,6 +19,7 @@ private:
     HttpReply StreakDays(const Call& call);
     HttpReply LongestStreak(const Call& call);
 
+    const Context& context_;
     Database& database_;
     ChangeLists& changes_;
 };

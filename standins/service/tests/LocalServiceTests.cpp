@@ -62,6 +62,14 @@ TEST_F(ServiceTest, HostileRequestsGetABackendErrorAndChangeNothing) {
     deepControl["processed_data"] = Json::object({{"passes", Json::array({Json::object({{"note", "x\x07"}})})}});
     Json controlKey = Brushing("2021-03-04T10:05:00+0100");
     controlKey["processed_data"] = Json::object({{"k\xC2\x85", 1}});
+    const auto signUp = [&](const char* email, const char* parentalEmail = "mum@example.org") {
+        return Post("/v3/accounts/account_no_password/",
+                    {{"email", email}, {"parental_email", parentalEmail}, {"first_name", "Ada"}});
+    };
+    const auto progressOf = [&](const char* version, const char* modified) {
+        return Send("POST", progress,
+                    std::string(R"({"data":{},"data_version":)") + version + R"(,"last_modified":)" + modified + '}');
+    };
     const auto born = [&](const char* birthday) {
         return Post(AccountPath("v4") + "profiles/", {{"first_name", "Ada"}, {"birthday", birthday}});
     };
@@ -89,6 +97,18 @@ TEST_F(ServiceTest, HostileRequestsGetABackendErrorAndChangeNothing) {
               Json{{"name", "Zorbel_MTB_Yellow\x07"}, {"sync", "2021-03-04T10:05:00"}}.dump())},
         {"born in the year 0", 400, born("0000-01-01")},
         {"born at the end of time", 400, born("9999-12-31")},
+        {"version beyond 64 bits", 400, progressOf("18446744073709551615", "1")},
+        {"time beyond 64 bits with a sign", 400, progressOf("1", "9223372036854775808")},
+        {"brushed in the year 0", 400, Post(ProfilePath("v1") + "brushings/", Brushing("0000-01-01T10:05:00+0100"))},
+        {"brushed at the end of time", 400,
+         Post(ProfilePath("v1") + "brushings/", Brushing("9999-12-31T10:05:00+0100"))},
+        {"an address of nothing", 400, signUp("@")},
+        {"an address with a blank", 400, signUp("a b@example.org")},
+        {"an address with markup", 400, signUp("<script>@x")},
+        {"a domain of one part", 400, signUp("ada@localhost")},
+        {"a parent's address of nothing", 400, signUp("ada@example.org", "mum@")},
+        {"the seeded address after a blank", 400, signUp(" parent@example.org")},
+        {"the seeded address with a closing dot", 400, signUp("parent@example.org.")},
         {"no such day", 400, Post(ProfilePath("v1") + "brushings/", Brushing("2021-02-30T10:05:00+0100"))},
         {"half a sign-up", 400, Post("/v3/accounts/account_no_password/", {{"email", "half@example.org"}})},
         {"nothing left of it", 404, Post("/v1/accounts/authorization_code/", {{"email", "half@example.org"}})},
@@ -115,6 +135,8 @@ TEST_F(ServiceTest, HostileRequestsGetABackendErrorAndChangeNothing) {
     EXPECT_EQ(service->AccountData(account.id) + service->AccountData(other.id), before);
     EXPECT_TRUE(service->Outbox().empty());
 
+    EXPECT_EQ(signUp(" parent@example.org").Error(), 316) << "the seeded account, not one beside it";
+    EXPECT_EQ(signUp("parent@example.org.").Error(), 316);
     EXPECT_EQ(renaming(std::string(61, 'a')).Parsed()["message"], "first_name is longer than 60 characters");
     EXPECT_EQ(renaming("一二三四五六七八九十一二三四五六七八九十").status, 200) << "characters, not bytes";
 }
