@@ -146,7 +146,7 @@ void Accounts::AskForConsent(Id account) {
     if (Row(account)["parental_consent"] == 1)
         throw Refusal(400, ErrorId::AccountAlreadyHasParentalConsent, "Consent was given already");
     const auto code = codes_.Issue(Codes::Purpose::Consent, account);
-    outbox_.Send({"consent", Address(account), "", context_.url() + "/consent/" + code.token});
+    codes_.Send(outbox_, {"consent", Address(account), "", context_.url() + "/consent/" + code.token});
 }
 
 void Accounts::GiveConsent(Id account) {

@@ -19,7 +19,7 @@ Backend::Backend(Context context, const Credentials& credentials, MessageOutbox&
       logins_(router_, accounts_, profiles_, tokens_, codes_, outbox) {
     router_.Add(Access::Account, "GET", "/v2/accounts/get_my_data/", [this, &outbox](const Call& call) {
         const auto code = codes_.Issue(Codes::Purpose::Data, call.account);
-        outbox.Send({"data", accounts_.Address(call.account), "", context_.url() + "/data/" + code.token});
+        codes_.Send(outbox, {"data", accounts_.Address(call.account), "", context_.url() + "/data/" + code.token});
         return Ok();
     });
     router_.Add(Access::Anyone, "GET", "/data/{token}", [this](const Call& call) {

@@ -127,7 +127,7 @@ HttpReply Logins::SendMagicLink(const Call& call) {
     const std::string email = Email(call.body, "email");
     Message message = LoginMessage(Registered(accounts_.WithEmail(email)));
     message.to = email;
-    outbox_.Send(message);
+    codes_.Send(outbox_, message);
     return Ok();
 }
 
@@ -155,7 +155,7 @@ HttpReply Logins::SendSmsCode(const Call& call) {
     const auto code = codes_.Issue(Purpose::Sms, SmsSubject(phoneNumber, account));
     // To the phone that the account was made with, whichever calling code was typed: a number of another country
     // that only looks the same gets nothing.
-    outbox_.Send({"sms", account ? accounts_.PhoneNumber(*account) : phoneNumber, code.digits, ""});
+    codes_.Send(outbox_, {"sms", account ? accounts_.PhoneNumber(*account) : phoneNumber, code.digits, ""});
     return Ok({{"verification_token", code.token}});
 }
 

@@ -139,6 +139,34 @@ TEST_F(LoginTest, FiveWrongGuessesAtSentCodesLockOutWithAReplyOfTheirOwnAndNoCod
     EXPECT_EQ(service->Outbox().back().code, code) << "no SMS while locked out";
 }
 
+TEST_F(LoginTest, TenMessagesAnHourGoToOneNumberOrAddressWhateverSetsThemOff) {
+    const auto sms = [&] { return Get("/v3/accounts/smscode/?phone_number=%2B33600000001"); };
+    int child = 0;
+    const std::function<Answer()> senders[] = {
+        sms,
+        [&] {
+            return Post("/v1/accounts/authorization_code/", {{"email", kEmail}});
+        },
+        [&] {
+            return Post("/v3/accounts/account_no_password/", {{"email", "child" + std::to_string(++child) + "@x.org"},
+                                                              {"parental_email", "mum@example.org"},
+                                                              {"first_name", "Al"}});
+        },
+    };
+    for (const auto& send : senders) {
+        for (int time = 0; time < 11; ++time) {
+            const std::size_t before = service->Outbox().size();
+            EXPECT_EQ(send().status, time < 10 ? 200 : 429) << time;
+            EXPECT_EQ(service->Outbox().size(), before + (time < 10 ? 1U : 0U)) << time;
+            Wait(1min);
+        }
+    }
+    EXPECT_EQ(Get("/v2/accounts/get_my_data/").Error(), 429) << "the seeded address had its ten";
+    EXPECT_EQ(sms().Parsed()["retry_after"], 27 * 60);
+    Wait(27min);
+    EXPECT_EQ(sms().status, 200);
+}
+
 TEST_F(LoginTest, APhoneNeedsTheCodeAndTheTokenOfOneSms) {
     const std::string path = "/v3/accounts/account_with_phone_number/";
     const auto askForSms = [&] {
@@ -207,7 +235,8 @@ TEST_F(LoginTest, ANumberIsOneInEveryFormAndWithItsCountrysCallingCode) {
     EXPECT_EQ(logIn("13800000312").Parsed()["phone_number"], "13800000312") << "still as typed at sign-up";
     EXPECT_EQ(signUp("+8613800000312", "CN").Error(), 425);
 
-    // The wrong guesses of every form of the number count against its account.
+    // The wrong guesses of every form of the number count against its account, which gets ten SMS an hour.
+    Wait(1h);
     const auto guess = [&](const std::string& number) {
         Json form = sms(number);
         form["verification_code"] = form["verification_code"] == "000000" ? "111111" : "000000";
