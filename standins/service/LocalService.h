@@ -40,6 +40,7 @@ struct ProfileSeed {
     int goalSeconds = 120;
     std::string picture{};  ///< The bytes of a JPEG or PNG, or empty.
     std::string progress{}; ///< The game-progress document as JSON text, or empty.
+    int brushings = 0;      ///< That many brushings, a minute apart, the last a minute before the service's present.
 };
 
 /// An account to put into the service without going through sign-up. The first profile is the owner's.

@@ -1,5 +1,6 @@
 #include "service/api/Backend.h"
 
+#include "service/api/Calendar.h"
 #include "service/storage/MessageOutbox.h"
 
 namespace Zorbel::Service {
@@ -60,6 +61,13 @@ Id Backend::SeedProfile(Id account, const ProfileSeed& seed) {
         Fields({{"first_name", seed.name}, {"birthday", seed.birthday}, {"brushing_goal_time", seed.goalSeconds}}));
     if (!seed.picture.empty())
         profiles_.SetPicture(profile, seed.picture);
+    for (int brushing = seed.brushings; brushing > 0; --brushing)
+        brushings_.Store(account, profile,
+                         Fields({{"datetime", Timestamp(context_.Now() - 60 * brushing)},
+                                 {"duration", 120},
+                                 {"goal_duration", 120},
+                                 {"game", "zb"},
+                                 {"coverage", 100}}));
     if (!seed.progress.empty())
         progress_.Store(
             account, profile,
