@@ -240,9 +240,9 @@ private:
         };
         std::vector<pollfd> polled;
         while (!stop.stop_requested()) {
-            const std::size_t open = waiting.size() + Queued();
-            polled.assign(
-                {{wake_, POLLIN, 0}, {svr_sock_, static_cast<short>(open < kMaxConnections ? POLLIN : 0), 0}});
+            // When every connection has come whole, newcomers wait until a worker is done with one.
+            const bool room = !waiting.empty() || Queued() < kMaxConnections;
+            polled.assign({{wake_, POLLIN, 0}, {svr_sock_, static_cast<short>(room ? POLLIN : 0), 0}});
             auto soonest = Clock::now() + 1s;
             for (const Waiting& connection : waiting) {
                 polled.push_back({connection.socket, POLLIN, 0});

@@ -246,12 +246,12 @@ TEST_F(ServiceTest, ClientsThatTrickleTheirRequestsInAreHungUpOnAndOthersServed)
 
 /// Clients that hold a connection open and send nothing, that send a request a byte at a time, or that send more
 /// than a request may hold, each opening a connection again whenever the service hangs up. `refusals` counts the
-/// replies that refused an oversized request as such.
+/// replies that refused an oversized request as such, `otherReplies` any other reply to one.
 class Flood {
 public:
     explicit Flood(int port) {
-        for (int client = 0; client < 40; ++client)
-            clients_.emplace_back([this, port](const std::stop_token& stop) { Idle(stop, port); });
+        // More than the service keeps waiting at once, so that it has to hang up on some.
+        clients_.emplace_back([port](const std::stop_token& stop) { Idle(stop, port, 600); });
         for (int client = 0; client < 16; ++client)
             clients_.emplace_back([this, port](const std::stop_token& stop) { Slow(stop, port); });
         for (const char* request : {"GET /v3/accounts/smscode/ HTTP/1.1\r\n", "POST /bundles/x HTTP/1.1\r\n"}) {
@@ -280,13 +280,22 @@ private:
         return ::poll(&polled, 1, static_cast<int>(time.count())) > 0;
     }
 
-    void Idle(const std::stop_token& stop, int port) {
+    /// Keeps `count` connections open, opening another for each that the service hangs up.
+    static void Idle(const std::stop_token& stop, int port, std::size_t count) {
+        std::vector<pollfd> connections;
+        while (connections.size() < count)
+            connections.push_back({Connect(port), POLLIN | POLLRDHUP, 0});
         while (!stop.stop_requested()) {
-            const int connection = Connect(port);
-            while (!stop.stop_requested() && !Answered(connection, 50ms)) {
+            ::poll(connections.data(), connections.size(), 50);
+            for (pollfd& connection : connections) {
+                if (connection.revents != 0) {
+                    ::close(connection.fd);
+                    connection.fd = Connect(port);
+                }
             }
-            ::close(connection);
         }
+        for (const pollfd& connection : connections)
+            ::close(connection.fd);
     }
 
     void Slow(const std::stop_token& stop, int port) {
@@ -310,12 +319,17 @@ private:
             bool open = ::send(connection, head.data(), head.size(), MSG_NOSIGNAL) > 0;
             while (open && !stop.stop_requested() && !Answered(connection, 0ms))
                 open = ::send(connection, more.data(), more.size(), MSG_NOSIGNAL) > 0;
+            if (stop.stop_requested()) {
+                ::close(connection);
+                break;
+            }
             std::string reply(64, '\0');
             reply.resize(
                 static_cast<std::size_t>(std::max<ssize_t>(::recv(connection, reply.data(), reply.size(), 0), 0)));
+            // Or hung up on, as the longest waiting of too many.
             if (reply.starts_with(body ? "HTTP/1.1 413" : "HTTP/1.1 431"))
                 ++refusals;
-            else if (!stop.stop_requested())
+            else if (!reply.empty())
                 ++otherReplies;
             ::close(connection);
         }
