@@ -104,6 +104,13 @@ std::string LocalService::AccountData(std::int64_t accountId) const {
     return state_->backend.AccountData(accountId);
 }
 
+std::vector<Endpoint> LocalService::Endpoints() const {
+    auto endpoints = state_->backend.Endpoints();
+    for (const char* method : {"GET", "HEAD"})
+        endpoints.push_back({method, std::string(kBundlePrefix) + "{name}"});
+    return endpoints;
+}
+
 std::vector<ReceivedRequest> LocalService::Requests(const std::string& method, const std::string& target) const {
     return state_->interceptor.Requests(method, target);
 }

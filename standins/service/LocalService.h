@@ -40,6 +40,7 @@ struct ProfileSeed {
     int goalSeconds = 120;
     std::string picture{};  ///< The bytes of a JPEG or PNG, or empty.
     std::string progress{}; ///< The game-progress document as JSON text, or empty.
+    int brushings = 0;      ///< That many brushings, a minute apart, the last a minute before the service's present.
 };
 
 /// An account to put into the service without going through sign-up. The first profile is the owner's.
@@ -67,6 +68,12 @@ struct ReceivedRequest {
     std::map<std::string, std::string> headers; ///< Names in lower case.
     std::string body;
     int status = 0; ///< 0 when the request was stalled or cut.
+};
+
+/// What a request may be sent to. A `{name}` in the pattern stands for one segment of the path.
+struct Endpoint {
+    std::string method;
+    std::string pattern;
 };
 
 /// A way for the next matching requests to go wrong.
@@ -121,6 +128,9 @@ public:
     void GiveConsent(std::int64_t accountId);
     /// Everything stored about an account as JSON text: its "profiles" each carry "brushings" and "progress".
     std::string AccountData(std::int64_t accountId) const;
+
+    /// Every endpoint, the bundles' among them.
+    std::vector<Endpoint> Endpoints() const;
 
     /// The requests received, oldest first; with arguments, only those that a `Fault` would match.
     std::vector<ReceivedRequest> Requests(const std::string& method = {}, const std::string& target = {}) const;

@@ -33,7 +33,7 @@ void Print(const Message& message) {
     if (message.kind == "sms")
         std::cout << "Your Zorbel code is " << message.code;
     else if (message.kind == "login")
-        std::cout << "Your temporary password is " << message.code << "\nOr log in with: ./play --open "
+        std::cout << "Your temporary password is " << message.code << "\nOr log in with ./play --open, pasting "
                   << message.link;
     else if (message.kind == "consent")
         std::cout << "To give your consent as a parent, open " << message.link;

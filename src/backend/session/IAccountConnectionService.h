@@ -34,8 +34,9 @@ public:
     virtual rx::Observable<> RequestMagicLink(const QString& email) = 0;
     /// Emits whenever a magic-link login starts.
     virtual rx::Observable<> WaitForMagicLinkLoggedIn() const = 0;
-    /// Waits, however long, for the app to be opened with a link, and logs in with that.
-    virtual rx::Observable<AccountPtr> LoginWithMagicLink() = 0;
+    /// Waits, however long, for the app to be opened with a link, and logs in with that. A link of an account other
+    /// than that of `email`, which the parent asked for, is refused as an invalid one and logs nothing in.
+    virtual rx::Observable<AccountPtr> LoginWithMagicLink(const QString& email) = 0;
     virtual rx::Observable<AccountPtr> LoginWithTemporaryPassword(const QString& email, const QString& password) = 0;
 
     /// With parental consent, and neither gender nor handedness.

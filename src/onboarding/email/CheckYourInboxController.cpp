@@ -67,7 +67,7 @@ private:
             errors_.ShowFailure(
                 error, [this] { WaitForMagicLink(); }, PopupError_Ok_InvalidMagicLink);
         };
-        login_ = gate_.Guard(connection_.LoginWithMagicLink().AsUnit(), onFailure).Subscribe([this] {
+        login_ = gate_.Guard(connection_.LoginWithMagicLink(state_.email).AsUnit(), onFailure).Subscribe([this] {
             SynchroniseAfterLogin();
         });
     }

@@ -1,13 +1,9 @@
 #include "onboarding/flow/OnboardingControllerState.h"
 
+#include "backend/transport/account/SyncConfig.h"
 #include "foundation/preferences/KeyValueStorage.h"
 
 namespace Zorbel::Onboarding {
-namespace {
-
-constexpr char kLastAccountIdentifier[] = "LastAccountIdentifier";
-
-} // namespace
 
 void OnboardingControllerState::RecordProfile(const QString& name, const QString& color,
                                               std::optional<QDate> dateOfBirth) {
@@ -18,12 +14,12 @@ void OnboardingControllerState::RecordProfile(const QString& name, const QString
 
 void OnboardingControllerState::RecordEmail(const QString& address) {
     email = address;
-    prefs_.SetString(kLastAccountIdentifier, address);
+    prefs_.SetString(Vantrel::SyncConfig::LastAccountIdentifierKey, address);
 }
 
 void OnboardingControllerState::RecordPhoneNumber(const QString& number) {
     phoneNumber = number;
-    prefs_.SetString(kLastAccountIdentifier, number);
+    prefs_.SetString(Vantrel::SyncConfig::LastAccountIdentifierKey, number);
 }
 
 } // namespace Zorbel::Onboarding

@@ -11,6 +11,8 @@ using enum HttpMethod;
 constexpr char kUploadPath[] = "/v1/accounts/@accountID/profiles/@profileID/brushings/";
 constexpr char kDownloadPath[] = "/v2/accounts/@accountID/profiles/@profileID/brushings/?pd=true";
 constexpr char kStreaksPath[] = "/v1/rewards/streaks/profile/list/@profileID/?start=@start&end=@end";
+// The backend gives at most this many brushings a reply, the oldest first; a full one may have more after it.
+constexpr std::size_t kBrushingsAPage = 500;
 constexpr char kLongestStreakPath[] = "/v1/stats/accounts/@accountID/profiles/@profileID/stats/streaks/longest/";
 
 struct BrushingCreationData {
@@ -134,7 +136,16 @@ rx::Observable<BrushingAPI::Brushings> BrushingAPI::DownloadBrushings(qint64 pro
 
 rx::Observable<BrushingAPI::Brushings> BrushingAPI::DownloadBrushings(qint64 profileID, qint64 afterBrushingID,
                                                                       std::optional<QDate> beginDate) const {
-    return Download(profileID, "&after_id=" + QString::number(afterBrushingID), beginDate);
+    return Download(profileID, "&after_id=" + QString::number(afterBrushingID), beginDate)
+        .SelectMany([this, profileID, beginDate](Brushings page) -> rx::Observable<Brushings> {
+            if (page.size() < kBrushingsAPage)
+                return rx::Return(std::move(page));
+            const qint64 last = page.back().remoteID;
+            return DownloadBrushings(profileID, last, beginDate).Select([page](Brushings rest) {
+                rest.insert(rest.begin(), page.begin(), page.end());
+                return rest;
+            });
+        });
 }
 
 rx::Observable<BrushingAPI::Brushings> BrushingAPI::Download(qint64 profileID, QString selection,

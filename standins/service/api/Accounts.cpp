@@ -3,6 +3,7 @@
 #include "service/api/Calendar.h"
 #include "service/api/Codes.h"
 #include "service/api/Profiles.h"
+#include "service/api/Tokens.h"
 #include "service/storage/MessageOutbox.h"
 
 namespace Zorbel::Service {
@@ -52,8 +53,10 @@ bool SameNumber(const std::string& stored, const std::string& typed, const Json&
 
 } // namespace
 
-Accounts::Accounts(const Context& context, Router& router, Profiles& profiles, Codes& codes, MessageOutbox& outbox)
-    : context_(context), database_(context.database), profiles_(profiles), codes_(codes), outbox_(outbox) {
+Accounts::Accounts(const Context& context, Router& router, Profiles& profiles, Codes& codes, Tokens& tokens,
+                   MessageOutbox& outbox)
+    : context_(context), database_(context.database), profiles_(profiles), codes_(codes), tokens_(tokens),
+      outbox_(outbox) {
     constexpr auto kAccount = "/v3/accounts/{account}/";
     router.Add(Access::Account, "GET", kAccount, [this](const Call& call) { return Ok(Describe(call.account)); });
     router.Add(Access::Account, "DELETE", kAccount, [this](const Call& call) {
@@ -73,10 +76,10 @@ Accounts::Accounts(const Context& context, Router& router, Profiles& profiles, C
 
 Id Accounts::Create(const Parent& parent) {
     return database_.Insert(
-        "INSERT INTO accounts (email, phone_number, parental_email, parental_consent, commercial_opt_in, country) "
-        "VALUES (?, ?, ?, ?, ?, ?)",
+        "INSERT INTO accounts (email, phone_number, parental_email, parental_consent, commercial_opt_in, country, "
+        "proven) VALUES (?, ?, ?, ?, ?, ?, ?)",
         {parent.email, parent.phoneNumber, parent.parentalEmail, parent.parentalConsent, parent.commercialOptIn,
-         parent.country});
+         parent.country, parent.proven});
 }
 
 std::optional<Id> Accounts::WithEmail(const std::string& email) {
@@ -143,12 +146,26 @@ void Accounts::AskForConsent(Id account) {
     if (Row(account)["parental_consent"] == 1)
         throw Refusal(400, ErrorId::AccountAlreadyHasParentalConsent, "Consent was given already");
     const auto code = codes_.Issue(Codes::Purpose::Consent, account);
-    outbox_.Send({"consent", Address(account), "", context_.url() + "/consent/" + code.token});
+    codes_.Send(outbox_, {"consent", Address(account), "", context_.url() + "/consent/" + code.token});
 }
 
 void Accounts::GiveConsent(Id account) {
     if (!database_.First("UPDATE accounts SET parental_consent = 1 WHERE id = ? RETURNING id", {account}))
         throw Refusal::NotFound("account");
+}
+
+void Accounts::Prove(Id account) {
+    // Values before the update: a consent asked of the account's own address stands, as whoever gave it reads its mail.
+    const auto proven = database_.First(
+        "UPDATE accounts SET proven = 1, "
+        "parental_email = iif(parental_email = email COLLATE NOCASE, parental_email, NULL), "
+        "parental_consent = iif(ifnull(parental_email, email) = email COLLATE NOCASE, parental_consent, 0) "
+        "WHERE id = ? AND proven = 0 RETURNING id",
+        {account});
+    if (!proven)
+        return;
+    tokens_.EndLogins(account);
+    codes_.Withdraw(account);
 }
 
 HttpReply Accounts::OpenConsentLink(const Call& call) {

@@ -7,6 +7,7 @@ namespace Zorbel::Service {
 class Codes;
 class MessageOutbox;
 class Profiles;
+class Tokens;
 
 /// Who an account belongs to. Absent texts are null.
 struct Parent {
@@ -16,6 +17,7 @@ struct Parent {
     bool parentalConsent = false;
     bool commercialOptIn = false;
     Json country{}; ///< Two letters, as the device names its region: its calling code may go with a national number.
+    bool proven = true; ///< Whether whoever made the account has shown that the address is theirs.
 };
 
 /// A phone number as it is compared and stored: its digits, after a "+" when they begin with a calling code.
@@ -24,7 +26,8 @@ std::string NormalPhoneNumber(std::string_view typed);
 /// The parents' accounts and their consent.
 class Accounts {
 public:
-    Accounts(const Context& context, Router& router, Profiles& profiles, Codes& codes, MessageOutbox& outbox);
+    Accounts(const Context& context, Router& router, Profiles& profiles, Codes& codes, Tokens& tokens,
+             MessageOutbox& outbox);
 
     /// The caller gives the new account its first profile.
     Id Create(const Parent& parent);
@@ -44,6 +47,10 @@ public:
 
     void AskForConsent(Id account);
     void GiveConsent(Id account);
+    /// A login by a code sent to the account's address shows that the address is the caller's. The first such proof
+    /// ends every login before it, and a parent's address and consent given before it elsewhere than at the account's
+    /// address, with the links sent there: the account is the address's owner's from then on.
+    void Prove(Id account);
 
 private:
     Json Row(Id account);
@@ -53,6 +60,7 @@ private:
     Database& database_;
     Profiles& profiles_;
     Codes& codes_;
+    Tokens& tokens_;
     MessageOutbox& outbox_;
 };
 

@@ -1,5 +1,6 @@
 #include "service/api/Backend.h"
 
+#include "service/api/Calendar.h"
 #include "service/storage/MessageOutbox.h"
 
 namespace Zorbel::Service {
@@ -15,11 +16,11 @@ Backend::Backend(Context context, const Credentials& credentials, MessageOutbox&
     : context_(std::move(context)), tokens_(context_), codes_(context_),
       router_(context_.database, credentials, tokens_), changes_(context_, router_),
       profiles_(context_, router_, changes_), toothbrushes_(context_, router_), brushings_(context_, router_, changes_),
-      progress_(context_, router_, changes_), accounts_(context_, router_, profiles_, codes_, outbox),
+      progress_(context_, router_, changes_), accounts_(context_, router_, profiles_, codes_, tokens_, outbox),
       logins_(router_, accounts_, profiles_, tokens_, codes_, outbox) {
     router_.Add(Access::Account, "GET", "/v2/accounts/get_my_data/", [this, &outbox](const Call& call) {
         const auto code = codes_.Issue(Codes::Purpose::Data, call.account);
-        outbox.Send({"data", accounts_.Address(call.account), "", context_.url() + "/data/" + code.token});
+        codes_.Send(outbox, {"data", accounts_.Address(call.account), "", context_.url() + "/data/" + code.token});
         return Ok();
     });
     router_.Add(Access::Anyone, "GET", "/data/{token}", [this](const Call& call) {
@@ -60,6 +61,13 @@ Id Backend::SeedProfile(Id account, const ProfileSeed& seed) {
         Fields({{"first_name", seed.name}, {"birthday", seed.birthday}, {"brushing_goal_time", seed.goalSeconds}}));
     if (!seed.picture.empty())
         profiles_.SetPicture(profile, seed.picture);
+    for (int brushing = seed.brushings; brushing > 0; --brushing)
+        brushings_.Store(account, profile,
+                         Fields({{"datetime", Timestamp(context_.Now() - 60 * brushing)},
+                                 {"duration", 120},
+                                 {"goal_duration", 120},
+                                 {"game", "zb"},
+                                 {"coverage", 100}}));
     if (!seed.progress.empty())
         progress_.Store(
             account, profile,

@@ -18,6 +18,7 @@ public:
     Backend(const Backend&) = delete;
 
     HttpReply Handle(const HttpRequest& request) { return router_.Handle(request); }
+    std::vector<Endpoint> Endpoints() const { return router_.Endpoints(); }
 
     SeededAccount Seed(const AccountSeed& seed);
     std::string MagicLink(Id account);

@@ -25,10 +25,19 @@ std::string Fingerprint(const Json& record) {
             .dump());
 }
 
+/// A brushing's record of its zones and passes: a few kilobytes, and bounded so that a page of brushings stays small.
+Json ProcessedData(const Fields& body) {
+    constexpr std::size_t kLongest = 32 * 1024;
+    Json data = body.Has("processed_data") ? body.Object("processed_data") : Json::object();
+    if (data.dump().size() > kLongest)
+        throw Refusal(413, ErrorId::Malformed, "processed_data is longer than " + std::to_string(kLongest) + " bytes");
+    return data;
+}
+
 } // namespace
 
 Brushings::Brushings(const Context& context, Router& router, ChangeLists& changes)
-    : database_(context.database), changes_(changes) {
+    : context_(context), database_(context.database), changes_(changes) {
     router.Add(Access::Account, "POST", "/v1/accounts/{account}/profiles/{profile}/brushings/",
                std::bind_front(&Brushings::Upload, this));
     router.Add(Access::Account, "GET", "/v2/accounts/{account}/profiles/{profile}/brushings/",
@@ -39,18 +48,25 @@ Brushings::Brushings(const Context& context, Router& router, ChangeLists& change
                std::bind_front(&Brushings::LongestStreak, this));
 }
 
-Json Brushings::OfProfile(Id profile, Id afterId, const std::string& firstDay) {
+Json Brushings::OfProfile(Id profile, Id afterId, const std::string& firstDay, std::int64_t limit) {
     Json brushings = Json::array();
     for (const Json& row :
-         database_.Run("SELECT id, record FROM brushings WHERE profile = ? AND id > ? AND day >= ? ORDER BY id",
-                       {profile, afterId, firstDay}))
+         database_.Run("SELECT id, record FROM brushings WHERE profile = ? AND id > ? AND day >= ? ORDER BY id LIMIT ?",
+                       {profile, afterId, firstDay, limit}))
         brushings.push_back(Describe(row));
     return brushings;
 }
 
 HttpReply Brushings::Upload(const Call& call) {
-    const Fields& body = call.body;
+    return Ok({{"brushings", Json::array({Store(call.account, call.profile, call.body)})}});
+}
+
+Json Brushings::Store(Id account, Id profile, const Fields& body) {
     const std::string timestamp = body.Text("datetime", IsTimestamp);
+    // Brushings began with the game; a day that has begun somewhere on Earth may hold one.
+    constexpr std::int64_t kAheadOfUtc = 24 * 60 * 60;
+    if (timestamp < "2000-01-01" || timestamp.substr(0, 10) > Timestamp(context_.Now() + kAheadOfUtc).substr(0, 10))
+        throw Refusal(400, ErrorId::Malformed, "datetime is not a day that has been");
     const Json record{
         {"idempotency_key", RandomGuid()},
         {"datetime", timestamp},
@@ -58,19 +74,19 @@ HttpReply Brushings::Upload(const Call& call) {
         {"duration", body.Count("duration")},
         {"goal_duration", body.Count("goal_duration")},
         {"app_version", body.OptionalText("app_version")},
-        {"processed_data", body.Has("processed_data") ? body.Object("processed_data") : Json::object()},
+        {"processed_data", ProcessedData(body)},
         {"coverage", body.Count("coverage")},
     };
     const std::string fingerprint = Fingerprint(record);
     auto row = database_.First("SELECT id, record FROM brushings WHERE profile = ? AND fingerprint = ?",
-                               {call.profile, fingerprint});
+                               {profile, fingerprint});
     if (!row) {
         row = database_.First(
             "INSERT INTO brushings (profile, fingerprint, day, record) VALUES (?, ?, ?, ?) RETURNING id, record",
-            {call.profile, fingerprint, timestamp.substr(0, timestamp.find('T')), record.dump()});
-        changes_.Updated(call.account, ChangeLists::kBrushings, row->at("id"));
+            {profile, fingerprint, timestamp.substr(0, timestamp.find('T')), record.dump()});
+        changes_.Updated(account, ChangeLists::kBrushings, row->at("id"));
     }
-    return Ok({{"brushings", Json::array({Describe(*row)})}});
+    return Describe(*row);
 }
 
 HttpReply Brushings::Download(const Call& call) {
@@ -81,10 +97,15 @@ HttpReply Brushings::Download(const Call& call) {
         if (name == "brushings")
             wanted.insert(ParseInteger(value));
     }
+    if (wanted.empty())
+        return Ok({{"brushings", OfProfile(call.profile, afterId, firstDay, kPage)}});
+    // As many as the target names, which its bounded length keeps few.
     Json brushings = Json::array();
-    for (Json& brushing : OfProfile(call.profile, afterId, firstDay)) {
-        if (wanted.empty() || wanted.contains(brushing["id"].get<Id>()))
-            brushings.push_back(std::move(brushing));
+    for (const Id id : wanted) {
+        if (const auto row =
+                database_.First("SELECT id, record FROM brushings WHERE profile = ? AND id = ? AND id > ? AND day >= ?",
+                                {call.profile, id, afterId, firstDay}))
+            brushings.push_back(Describe(*row));
     }
     return Ok({{"brushings", brushings}});
 }

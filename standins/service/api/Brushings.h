@@ -10,8 +10,15 @@ class Brushings {
 public:
     Brushings(const Context& context, Router& router, ChangeLists& changes);
 
-    /// The profile's brushings in their wire form, in the order of their ids.
-    Json OfProfile(Id profile, Id afterId = 0, const std::string& firstDay = {});
+    /// A reply gives at most this many brushings, the oldest first: the client asks again after the last one. Together
+    /// with the bound on a brushing, it keeps one reply from holding up everybody else's requests.
+    static constexpr std::int64_t kPage = 500;
+
+    /// The profile's brushings in their wire form, in the order of their ids; `limit` of them at most, or all.
+    Json OfProfile(Id profile, Id afterId = 0, const std::string& firstDay = {}, std::int64_t limit = -1);
+
+    /// Stores a brushing as an upload does, once however often it is sent, and gives its wire form.
+    Json Store(Id account, Id profile, const Fields& body);
 
 private:
     HttpReply Upload(const Call& call);
@@ -19,6 +26,7 @@ private:
     HttpReply StreakDays(const Call& call);
     HttpReply LongestStreak(const Call& call);
 
+    const Context& context_;
     Database& database_;
     ChangeLists& changes_;
 };

@@ -55,8 +55,10 @@ std::int64_t Fields::Integer(const std::string& name) const {
     const Json& member = Member(name);
     if (member.is_string())
         return ParseInteger(Text(name));
-    if (!member.is_number_integer())
-        throw Refusal::Malformed(name);
+    // A number beyond 64 bits with a sign would come back as another.
+    if (!member.is_number_integer() ||
+        (member.is_number_unsigned() && member.get<std::uint64_t>() > std::numeric_limits<std::int64_t>::max()))
+        throw Refusal(400, ErrorId::Malformed, name + " is not a whole number of 64 bits");
     return member;
 }
 

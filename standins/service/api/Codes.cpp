@@ -1,6 +1,7 @@
 #include "service/api/Codes.h"
 
 #include "service/security/Crypto.h"
+#include "service/storage/MessageOutbox.h"
 
 namespace Zorbel::Service {
 namespace {
@@ -10,6 +11,7 @@ using namespace std::chrono_literals;
 constexpr int kMaxWrongGuesses = 5;
 // Also how long the count of wrong guesses lasts after the last one.
 constexpr std::int64_t kLockOutSeconds = 60 * 60;
+constexpr int kMessagesAnHour = 10;
 
 bool LogsIn(Codes::Purpose purpose) {
     return purpose == Codes::Purpose::Login || purpose == Codes::Purpose::Sms;
@@ -71,6 +73,25 @@ bool Codes::RedeemDigits(Purpose purpose, const Json& subject, const std::string
         {purpose, subject, context_.Now(), kLockOutSeconds});
     RefuseWhileLockedOut(purpose, subject);
     return false;
+}
+
+void Codes::Send(MessageOutbox& outbox, const Message& message) {
+    const auto now = context_.Now();
+    const auto sent = context_.database.First(
+        "SELECT count(*) AS count, min(sent) AS oldest FROM messages WHERE address = ? AND sent > ?",
+        {message.to, now - kLockOutSeconds});
+    if (sent->at("count").get<int>() >= kMessagesAnHour)
+        throw Refusal::TooMany(sent->at("oldest").get<std::int64_t>() + kLockOutSeconds - now,
+                               "Too many messages to this address: try again later");
+    // It went out, whatever becomes of the request.
+    context_.database.RunLasting("DELETE FROM messages WHERE sent <= ?", {now - kLockOutSeconds});
+    context_.database.RunLasting("INSERT INTO messages (address, sent) VALUES (?, ?)", {message.to, now});
+    outbox.Send(message);
+}
+
+void Codes::Withdraw(Id account) {
+    context_.database.Run("DELETE FROM codes WHERE purpose IN (?, ?) AND subject = ?",
+                          {Purpose::Consent, Purpose::Data, account});
 }
 
 void Codes::RefuseWhileLockedOut(Purpose purpose, const Json& subject) const {

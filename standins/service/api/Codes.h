@@ -4,6 +4,8 @@
 
 namespace Zorbel::Service {
 
+class MessageOutbox;
+
 /// One-time codes. Each is a long token, for links, and six digits, for typing; using either spends both. A subject
 /// has one code at a time that logs in.
 class Codes {
@@ -29,6 +31,13 @@ public:
     /// after the last, during which no code of its is issued or taken and the refusal says how long is left.
     bool RedeemDigits(Purpose purpose, const Json& subject, const std::string& digits,
                       const std::optional<std::string>& token = {});
+
+    /// Sends a message, or refuses one to an address or number that had ten messages in the last hour (as a 429
+    /// whose "retry_after" says when the oldest of them is an hour old): nobody sets off an unbounded stream of them.
+    void Send(MessageOutbox& outbox, const Message& message);
+
+    /// Makes the account's links for consent and for its data, wherever they were sent, lead nowhere.
+    void Withdraw(Id account);
 
 private:
     void RefuseWhileLockedOut(Purpose purpose, const Json& subject) const;

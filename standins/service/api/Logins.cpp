@@ -7,14 +7,50 @@
 #include "service/storage/MessageOutbox.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace Zorbel::Service {
 namespace {
 
 using Purpose = Codes::Purpose;
 
+/// Whether `text` is one or more parts of the letters in `allowed` (and of any beyond ASCII) joined by dots.
+bool AreDottedParts(std::string_view text, std::string_view allowed, std::size_t longestPart) {
+    for (const auto part : std::views::split(text, '.')) {
+        const std::string_view letters(part.begin(), part.end());
+        if (letters.empty() || letters.size() > longestPart || !std::ranges::all_of(letters, [&](unsigned char c) {
+                return std::isalnum(c) || c >= 0x80 || allowed.find(static_cast<char>(c)) != std::string_view::npos;
+            }))
+            return false;
+    }
+    return true;
+}
+
+/// A name before one "@" and a domain of two parts or more after it, with nothing around them.
 bool IsEmail(std::string_view text) {
-    return text.size() <= 254 && text.find('@') != std::string_view::npos;
+    const auto at = text.find('@');
+    if (text.size() > 254 || at == std::string_view::npos || at > 64)
+        return false;
+    const auto domain = text.substr(at + 1);
+    return AreDottedParts(text.substr(0, at), "!#$%&'*+-/=?^_`{|}~", 64) &&
+           domain.find('.') != std::string_view::npos && AreDottedParts(domain, "-", 63) && !domain.starts_with('-') &&
+           !domain.ends_with('-') && domain.find("-.") == std::string_view::npos &&
+           domain.find(".-") == std::string_view::npos;
+}
+
+/// The address as it is stored and compared: without the blanks around it or a dot at its end, which a form may add.
+std::string Email(const Fields& fields, const std::string& name) {
+    std::string email = fields.Text(name);
+    const auto first = email.find_first_not_of(" \t");
+    const auto last = email.find_last_not_of(" \t.");
+    email = first == std::string::npos || last < first ? "" : email.substr(first, last - first + 1);
+    if (!IsEmail(email))
+        throw Refusal(400, ErrorId::Malformed, name + " is not an e-mail address");
+    return email;
+}
+
+Json OptionalEmail(const Fields& fields, const std::string& name) {
+    return fields.Has(name) ? Json(Email(fields, name)) : Json();
 }
 
 bool IsPhoneNumber(std::string_view text) {
@@ -74,23 +110,24 @@ Message Logins::LoginMessage(Id account) {
 }
 
 HttpReply Logins::SignUpByEmail(const Call& call) {
-    const std::string email = call.body.Text("email", IsEmail);
+    const std::string email = Email(call.body, "email");
     if (accounts_.WithEmail(email))
         throw Refusal(400, ErrorId::EmailAlreadyExists, "This address has an account already");
     // Whatever the form says, nothing shows that a parent filled it in until the consent link is opened.
     const Id account = accounts_.Create({.email = email,
-                                         .parentalEmail = call.body.OptionalText("parental_email", IsEmail),
-                                         .commercialOptIn = call.body.Flag("commercial_opt_in")});
+                                         .parentalEmail = OptionalEmail(call.body, "parental_email"),
+                                         .commercialOptIn = call.body.Flag("commercial_opt_in"),
+                                         .proven = false});
     profiles_.Create(account, call.body);
     accounts_.AskForConsent(account);
     return Ok(LogIn(account));
 }
 
 HttpReply Logins::SendMagicLink(const Call& call) {
-    const std::string email = call.body.Text("email", IsEmail);
+    const std::string email = Email(call.body, "email");
     Message message = LoginMessage(Registered(accounts_.WithEmail(email)));
     message.to = email;
-    outbox_.Send(message);
+    codes_.Send(outbox_, message);
     return Ok();
 }
 
@@ -100,11 +137,15 @@ HttpReply Logins::ValidateCode(const Call& call) {
 }
 
 HttpReply Logins::LogInByEmail(const Call& call) {
-    if (!call.body.Has("email"))
-        return Ok(LogIn(codes_.RedeemToken(Purpose::Login, Secret(call.body, "code"))));
-    const Id account = Registered(accounts_.WithEmail(call.body.Text("email")));
-    if (!codes_.RedeemDigits(Purpose::Login, account, Secret(call.body, "password")))
-        throw Refusal(400, ErrorId::WrongOrMissingPassword, "Wrong or expired password");
+    Id account = 0;
+    if (call.body.Has("email")) {
+        account = Registered(accounts_.WithEmail(Email(call.body, "email")));
+        if (!codes_.RedeemDigits(Purpose::Login, account, Secret(call.body, "password")))
+            throw Refusal(400, ErrorId::WrongOrMissingPassword, "Wrong or expired password");
+    } else {
+        account = codes_.RedeemToken(Purpose::Login, Secret(call.body, "code"));
+    }
+    accounts_.Prove(account);
     return Ok(LogIn(account));
 }
 
@@ -114,7 +155,7 @@ HttpReply Logins::SendSmsCode(const Call& call) {
     const auto code = codes_.Issue(Purpose::Sms, SmsSubject(phoneNumber, account));
     // To the phone that the account was made with, whichever calling code was typed: a number of another country
     // that only looks the same gets nothing.
-    outbox_.Send({"sms", account ? accounts_.PhoneNumber(*account) : phoneNumber, code.digits, ""});
+    codes_.Send(outbox_, {"sms", account ? accounts_.PhoneNumber(*account) : phoneNumber, code.digits, ""});
     return Ok({{"verification_token", code.token}});
 }
 

@@ -33,8 +33,19 @@ std::optional<Fields> Match(const std::vector<std::string>& pattern, const std::
 Router::Router(Database& database, const Credentials& credentials, Tokens& tokens)
     : database_(database), credentials_(credentials), tokens_(tokens) {}
 
-void Router::Add(Access access, std::string method, std::string_view pattern, Endpoint endpoint) {
-    routes_.push_back({access, std::move(method), Segments(pattern), std::move(endpoint)});
+void Router::Add(Access access, std::string method, std::string_view pattern, Action action) {
+    routes_.push_back({access, std::move(method), Segments(pattern), std::move(action)});
+}
+
+std::vector<Endpoint> Router::Endpoints() const {
+    std::vector<Endpoint> endpoints;
+    for (const Route& route : routes_) {
+        std::string pattern;
+        for (std::size_t i = 0; i < route.pattern.size(); ++i)
+            pattern += (i == 0 ? "" : "/") + route.pattern[i];
+        endpoints.push_back({route.method, pattern});
+    }
+    return endpoints;
 }
 
 HttpReply Router::Handle(const HttpRequest& request) {
@@ -69,7 +80,7 @@ HttpReply Router::Run(const Route& route, Call call) {
             CheckOwnership(call);
         call.query = Fields::OfQuery(call.request.query);
         call.body = Fields::OfBody(call.request.body);
-        reply = route.endpoint(call);
+        reply = route.action(call);
     });
     return reply;
 }

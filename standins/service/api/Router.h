@@ -17,21 +17,24 @@ enum class Access {
 /// Finds a request's endpoint, makes every access check, and runs the endpoint in one transaction.
 class Router {
 public:
-    using Endpoint = std::function<HttpReply(const Call&)>;
+    using Action = std::function<HttpReply(const Call&)>;
 
     Router(Database& database, const Credentials& credentials, Tokens& tokens);
 
     /// A `{name}` in the pattern takes one segment of the path.
-    void Add(Access access, std::string method, std::string_view pattern, Endpoint endpoint);
+    void Add(Access access, std::string method, std::string_view pattern, Action action);
 
     HttpReply Handle(const HttpRequest& request);
+
+    /// The method and pattern of every endpoint, in the order they were added.
+    std::vector<Endpoint> Endpoints() const;
 
 private:
     struct Route {
         Access access;
         std::string method;
         std::vector<std::string> pattern;
-        Endpoint endpoint;
+        Action action;
     };
 
     HttpReply Run(const Route& route, Call call);

@@ -85,6 +85,11 @@ Id Tokens::Authenticate(const std::string& accessToken) {
     return pair->at("account");
 }
 
+void Tokens::EndLogins(Id account) {
+    context_.database.Run("DELETE FROM tokens WHERE account = ?", {account});
+    context_.database.Run("DELETE FROM spent_tokens WHERE account = ?", {account});
+}
+
 void Tokens::EndReplacedBy(const Json& pair) {
     if (pair.at("replaces").is_null())
         return;

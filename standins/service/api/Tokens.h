@@ -22,6 +22,9 @@ public:
     /// an access token does, ends with that login, cannot be refreshed and mints nothing.
     std::string Mint(const std::string& accessToken);
 
+    /// Ends every login of the account.
+    void EndLogins(Id account);
+
     /// The account of a valid access token; refuses any other.
     Id Authenticate(const std::string& accessToken);
 

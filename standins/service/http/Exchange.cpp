@@ -21,8 +21,12 @@ Refusal Refusal::NotFound(const std::string& what) {
 }
 
 Refusal Refusal::LockedOut(std::int64_t seconds) {
-    Refusal refusal(429, ErrorId::TooManyAttempts, "Too many wrong codes: try again later");
-    refusal.retryAfter_ = seconds;
+    return TooMany(seconds, "Too many wrong codes: try again later");
+}
+
+Refusal Refusal::TooMany(std::int64_t seconds, const std::string& message) {
+    Refusal refusal(429, ErrorId::TooManyAttempts, message);
+    refusal.retryAfter_ = std::max<std::int64_t>(seconds, 1);
     return refusal;
 }
 

@@ -53,6 +53,8 @@ public:
     static Refusal NotFound(const std::string& what);
     /// Too many wrong codes: none is taken or sent for `seconds` more, which the reply gives as "retry_after".
     static Refusal LockedOut(std::int64_t seconds);
+    /// Refuses for `seconds` more, which the reply gives as "retry_after".
+    static Refusal TooMany(std::int64_t seconds, const std::string& message);
 
     HttpReply Reply() const;
 

@@ -2,11 +2,12 @@
 
 #include "service/http/Exchange.h"
 
-#include <thread>
+#include <memory>
 
 namespace Zorbel::Service {
 
-/// Listens on 127.0.0.1 for as long as it lives and hands each request to one handler, on a thread of its own.
+/// Listens on 127.0.0.1 for as long as it lives and hands each request, once it has come whole, to one handler, on
+/// one of a few threads.
 class HttpServer {
 public:
     using Handler = std::function<HttpReply(const HttpRequest&)>;
@@ -24,7 +25,6 @@ private:
 
     std::unique_ptr<Listener> listener_;
     int port_;
-    std::jthread thread_;
 };
 
 } // namespace Zorbel::Service

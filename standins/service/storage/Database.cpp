@@ -16,7 +16,8 @@ constexpr auto kSchema = R"sql(
 CREATE TABLE IF NOT EXISTS accounts (
     id INTEGER PRIMARY KEY AUTOINCREMENT,
     email TEXT UNIQUE COLLATE NOCASE, phone_number TEXT UNIQUE, parental_email TEXT,
-    parental_consent INTEGER NOT NULL, commercial_opt_in INTEGER NOT NULL, country TEXT);
+    parental_consent INTEGER NOT NULL, commercial_opt_in INTEGER NOT NULL, country TEXT,
+    proven INTEGER NOT NULL DEFAULT 1);
 CREATE TABLE IF NOT EXISTS tokens (
     access TEXT PRIMARY KEY, refresh TEXT NOT NULL, replaces TEXT,
     account INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE, issued INTEGER NOT NULL, family TEXT,
@@ -30,6 +31,8 @@ CREATE TABLE IF NOT EXISTS codes (
 CREATE TABLE IF NOT EXISTS guesses (
     purpose INTEGER NOT NULL, subject NOT NULL, wrong INTEGER NOT NULL, last INTEGER NOT NULL,
     PRIMARY KEY (purpose, subject));
+CREATE TABLE IF NOT EXISTS messages (address TEXT NOT NULL COLLATE NOCASE, sent INTEGER NOT NULL);
+CREATE INDEX IF NOT EXISTS messages_by_address ON messages (address);
 CREATE TABLE IF NOT EXISTS changes (
     version INTEGER PRIMARY KEY AUTOINCREMENT, account INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE,
     list TEXT NOT NULL, item INTEGER NOT NULL, deleted INTEGER NOT NULL, UNIQUE (account, list, item));
@@ -89,6 +92,9 @@ Database::Database(const std::filesystem::path& file, bool durable) : connection
         // The country of an account made before it was kept is unknown.
         if (Run("SELECT name FROM pragma_table_info('accounts') WHERE name = 'country'").empty())
             RunScript("ALTER TABLE accounts ADD COLUMN country TEXT");
+        // Whether a login has shown that whoever signed up reads the account's mail; unknown before, so taken as shown.
+        if (Run("SELECT name FROM pragma_table_info('accounts') WHERE name = 'proven'").empty())
+            RunScript("ALTER TABLE accounts ADD COLUMN proven INTEGER NOT NULL DEFAULT 1");
         if (Run("SELECT name FROM pragma_table_info('tokens') WHERE name = 'minted'").empty())
             RunScript("ALTER TABLE tokens ADD COLUMN minted INTEGER NOT NULL DEFAULT 0");
         // A refresh token spent before its time was kept is past being sent again.

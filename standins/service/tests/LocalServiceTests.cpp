@@ -7,6 +7,7 @@
 #include <sys/socket.h>
 
 #include <future>
+#include <regex>
 
 namespace Zorbel::Service {
 namespace {
@@ -61,6 +62,14 @@ TEST_F(ServiceTest, HostileRequestsGetABackendErrorAndChangeNothing) {
     deepControl["processed_data"] = Json::object({{"passes", Json::array({Json::object({{"note", "x\x07"}})})}});
     Json controlKey = Brushing("2021-03-04T10:05:00+0100");
     controlKey["processed_data"] = Json::object({{"k\xC2\x85", 1}});
+    const auto signUp = [&](const char* email, const char* parentalEmail = "mum@example.org") {
+        return Post("/v3/accounts/account_no_password/",
+                    {{"email", email}, {"parental_email", parentalEmail}, {"first_name", "Ada"}});
+    };
+    const auto progressOf = [&](const char* version, const char* modified) {
+        return Send("POST", progress,
+                    std::string(R"({"data":{},"data_version":)") + version + R"(,"last_modified":)" + modified + '}');
+    };
     const auto born = [&](const char* birthday) {
         return Post(AccountPath("v4") + "profiles/", {{"first_name", "Ada"}, {"birthday", birthday}});
     };
@@ -88,6 +97,18 @@ TEST_F(ServiceTest, HostileRequestsGetABackendErrorAndChangeNothing) {
               Json{{"name", "Zorbel_MTB_Yellow\x07"}, {"sync", "2021-03-04T10:05:00"}}.dump())},
         {"born in the year 0", 400, born("0000-01-01")},
         {"born at the end of time", 400, born("9999-12-31")},
+        {"version beyond 64 bits", 400, progressOf("18446744073709551615", "1")},
+        {"time beyond 64 bits with a sign", 400, progressOf("1", "9223372036854775808")},
+        {"brushed in the year 0", 400, Post(ProfilePath("v1") + "brushings/", Brushing("0000-01-01T10:05:00+0100"))},
+        {"brushed at the end of time", 400,
+         Post(ProfilePath("v1") + "brushings/", Brushing("9999-12-31T10:05:00+0100"))},
+        {"an address of nothing", 400, signUp("@")},
+        {"an address with a blank", 400, signUp("a b@example.org")},
+        {"an address with markup", 400, signUp("<script>@x")},
+        {"a domain of one part", 400, signUp("ada@localhost")},
+        {"a parent's address of nothing", 400, signUp("ada@example.org", "mum@")},
+        {"the seeded address after a blank", 400, signUp(" parent@example.org")},
+        {"the seeded address with a closing dot", 400, signUp("parent@example.org.")},
         {"no such day", 400, Post(ProfilePath("v1") + "brushings/", Brushing("2021-02-30T10:05:00+0100"))},
         {"half a sign-up", 400, Post("/v3/accounts/account_no_password/", {{"email", "half@example.org"}})},
         {"nothing left of it", 404, Post("/v1/accounts/authorization_code/", {{"email", "half@example.org"}})},
@@ -114,6 +135,8 @@ TEST_F(ServiceTest, HostileRequestsGetABackendErrorAndChangeNothing) {
     EXPECT_EQ(service->AccountData(account.id) + service->AccountData(other.id), before);
     EXPECT_TRUE(service->Outbox().empty());
 
+    EXPECT_EQ(signUp(" parent@example.org").Error(), 316) << "the seeded account, not one beside it";
+    EXPECT_EQ(signUp("parent@example.org.").Error(), 316);
     EXPECT_EQ(renaming(std::string(61, 'a')).Parsed()["message"], "first_name is longer than 60 characters");
     EXPECT_EQ(renaming("一二三四五六七八九十一二三四五六七八九十").status, 200) << "characters, not bytes";
 }
@@ -219,6 +242,123 @@ TEST_F(ServiceTest, ClientsThatTrickleTheirRequestsInAreHungUpOnAndOthersServed)
     EXPECT_LT(std::chrono::steady_clock::now() - asked, 9s);
     for (auto& client : trickling)
         EXPECT_TRUE(client.get()) << "hung up on";
+}
+
+/// Clients that hold a connection open and send nothing, that send a request a byte at a time, or that send more
+/// than a request may hold, each opening a connection again whenever the service hangs up. `refusals` counts the
+/// replies that refused an oversized request as such, `otherReplies` any other reply to one.
+class Flood {
+public:
+    explicit Flood(int port) {
+        // More than the service keeps waiting at once, so that it has to hang up on some.
+        clients_.emplace_back([port](const std::stop_token& stop) { Idle(stop, port, 600); });
+        for (int client = 0; client < 16; ++client)
+            clients_.emplace_back([this, port](const std::stop_token& stop) { Slow(stop, port); });
+        for (const char* request : {"GET /v3/accounts/smscode/ HTTP/1.1\r\n", "POST /bundles/x HTTP/1.1\r\n"}) {
+            for (int client = 0; client < 4; ++client)
+                clients_.emplace_back(
+                    [this, port, request](const std::stop_token& stop) { Oversized(stop, port, request); });
+        }
+        std::this_thread::sleep_for(500ms);
+    }
+
+    std::atomic<int> refusals = 0;
+    std::atomic<int> otherReplies = 0;
+
+private:
+    static int Connect(int port) {
+        const int connection = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port)), .sin_addr = {}};
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+        return connection;
+    }
+
+    /// Whether the service answered or hung up within `time`.
+    static bool Answered(int connection, std::chrono::milliseconds time) {
+        pollfd polled{connection, POLLIN | POLLRDHUP, 0};
+        return ::poll(&polled, 1, static_cast<int>(time.count())) > 0;
+    }
+
+    /// Keeps `count` connections open, opening another for each that the service hangs up.
+    static void Idle(const std::stop_token& stop, int port, std::size_t count) {
+        std::vector<pollfd> connections;
+        while (connections.size() < count)
+            connections.push_back({Connect(port), POLLIN | POLLRDHUP, 0});
+        while (!stop.stop_requested()) {
+            ::poll(connections.data(), connections.size(), 50);
+            for (pollfd& connection : connections) {
+                if (connection.revents != 0) {
+                    ::close(connection.fd);
+                    connection.fd = Connect(port);
+                }
+            }
+        }
+        for (const pollfd& connection : connections)
+            ::close(connection.fd);
+    }
+
+    void Slow(const std::stop_token& stop, int port) {
+        const std::string request = "GET /v3/accounts/smscode/?phone_number=1 HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+        while (!stop.stop_requested()) {
+            const int connection = Connect(port);
+            for (std::size_t sent = 0;
+                 !stop.stop_requested() && sent + 1 < request.size() && !Answered(connection, 200ms);)
+                sent += std::max<ssize_t>(::send(connection, &request[sent], 1, MSG_NOSIGNAL), 0);
+            ::close(connection);
+        }
+    }
+
+    /// Endless header lines, or an endless body.
+    void Oversized(const std::stop_token& stop, int port, const std::string& start) {
+        const bool body = start.starts_with("POST");
+        const std::string head = start + "Host: 127.0.0.1\r\n" + (body ? "Content-Length: 100000000\r\n\r\n" : "");
+        const std::string more = body ? std::string(8192, '{') : "X-More: " + std::string(8000, 'x') + "\r\n";
+        while (!stop.stop_requested()) {
+            const int connection = Connect(port);
+            bool open = ::send(connection, head.data(), head.size(), MSG_NOSIGNAL) > 0;
+            while (open && !stop.stop_requested() && !Answered(connection, 0ms))
+                open = ::send(connection, more.data(), more.size(), MSG_NOSIGNAL) > 0;
+            if (stop.stop_requested()) {
+                ::close(connection);
+                break;
+            }
+            std::string reply(64, '\0');
+            reply.resize(
+                static_cast<std::size_t>(std::max<ssize_t>(::recv(connection, reply.data(), reply.size(), 0), 0)));
+            // Or hung up on, as the longest waiting of too many.
+            if (reply.starts_with(body ? "HTTP/1.1 413" : "HTTP/1.1 431"))
+                ++refusals;
+            else if (!reply.empty())
+                ++otherReplies;
+            ::close(connection);
+        }
+    }
+
+    std::vector<std::jthread> clients_;
+};
+
+TEST_F(ServiceTest, EveryEndpointIsServedBesideIdleSlowAndOversizedClients) {
+    const Flood flood(service->Port());
+    const std::regex placeholder(R"(\{(\w+)\})");
+    const std::map<std::string, std::string> values{{"account", std::to_string(account.id)},
+                                                    {"profile", std::to_string(account.profileIds[0])}};
+    const auto endpoints = service->Endpoints();
+    EXPECT_GE(endpoints.size(), 25U);
+    for (const auto& [method, pattern] : endpoints) {
+        std::string target;
+        auto last = pattern.cbegin();
+        for (std::sregex_iterator match(pattern.begin(), pattern.end(), placeholder), end; match != end; ++match) {
+            target.append(last, (*match)[0].first);
+            target += values.contains((*match)[1]) ? values.at((*match)[1]) : "x";
+            last = (*match)[0].second;
+        }
+        target.append(last, pattern.cend());
+        // Within the client's time-out of 5 s, which is as long as an idle client may keep its connection.
+        EXPECT_NE(Send(method, target).status, 0) << method << ' ' << target;
+    }
+    EXPECT_GT(flood.refusals, 0);
+    EXPECT_EQ(flood.otherReplies, 0);
 }
 
 TEST_F(ServiceTest, RandomFaultsRepeatWithTheirSeed) {

@@ -43,6 +43,45 @@ TEST_F(LoginTest, AnEmailAccountHasAProfileAndGetsConsentFromItsLink) {
     EXPECT_EQ(Send("POST", AccountPath("v4") + "coppa_email/").Error(), 510);
 }
 
+TEST_F(LoginTest, TheFirstLoginByTheAddressEndsTheLoginsBeforeItAndTheConsentGivenElsewhere) {
+    const auto signUp = [&](const char* email, const Json& parentalEmail) {
+        const Json created = Post("/v3/accounts/account_no_password/",
+                                  {{"email", email}, {"first_name", "Zoë"}, {"parental_email", parentalEmail}})
+                                 .Parsed();
+        EXPECT_EQ(Open(service->Outbox().back().link).status, 200) << "consent";
+        return created;
+    };
+    const auto logInByMail = [&](const char* email) {
+        EXPECT_EQ(Post("/v1/accounts/authorization_code/", {{"email", email}}).status, 200);
+        return Post(kRequestToken, CodeOf(service->Outbox().back())).Parsed();
+    };
+    // A stranger signs a parent's address up with their own parental address, consents, and asks for the data link.
+    const Json stranger = signUp("victim@example.org", "stranger@example.org");
+    account.id = stranger["id"];
+    token = stranger["access_token"];
+    EXPECT_EQ(Get(AccountPath("v3")).Parsed()["parental_consent"], true);
+    EXPECT_EQ(Get("/v2/accounts/get_my_data/").status, 200);
+    const std::string dataLink = service->Outbox().back().link;
+
+    const Json parent = logInByMail("victim@example.org");
+    EXPECT_EQ(parent["parental_email"], nullptr);
+    EXPECT_EQ(parent["parental_consent"], false);
+    EXPECT_EQ(Get(AccountPath("v3")).Error(), 5) << "the stranger's access token";
+    EXPECT_EQ(Refresh(stranger).Error(), 24);
+    EXPECT_EQ(Open(dataLink).Error(), 255);
+    token = parent["access_token"];
+    EXPECT_EQ(Send("POST", AccountPath("v4") + "coppa_email/").status, 200);
+    EXPECT_EQ(service->Outbox().back().to, "victim@example.org");
+    // Only the first proof ends logins; consent asked of the address itself stands.
+    EXPECT_EQ(Refresh(logInByMail("VICTIM@example.org")).status, 200);
+    EXPECT_EQ(Get(AccountPath("v3")).status, 200);
+
+    const Json own = signUp("own@example.org", nullptr);
+    const Json proven = logInByMail("own@example.org");
+    EXPECT_EQ(proven["parental_consent"], true);
+    EXPECT_EQ(Refresh(own).Error(), 24);
+}
+
 TEST_F(LoginTest, AMailLogsInOnceAndOnlyForAWhile) {
     EXPECT_EQ(Post("/v1/accounts/authorization_code/", {{"email", "who@example.org"}}).Error(), 153);
 
@@ -98,6 +137,34 @@ TEST_F(LoginTest, FiveWrongGuessesAtSentCodesLockOutWithAReplyOfTheirOwnAndNoCod
     EXPECT_EQ(signUp(code, smsToken).Error(), 429);
     EXPECT_EQ(Get("/v3/accounts/smscode/?phone_number=555").Error(), 429);
     EXPECT_EQ(service->Outbox().back().code, code) << "no SMS while locked out";
+}
+
+TEST_F(LoginTest, TenMessagesAnHourGoToOneNumberOrAddressWhateverSetsThemOff) {
+    const auto sms = [&] { return Get("/v3/accounts/smscode/?phone_number=%2B33600000001"); };
+    int child = 0;
+    const std::function<Answer()> senders[] = {
+        sms,
+        [&] {
+            return Post("/v1/accounts/authorization_code/", {{"email", kEmail}});
+        },
+        [&] {
+            return Post("/v3/accounts/account_no_password/", {{"email", "child" + std::to_string(++child) + "@x.org"},
+                                                              {"parental_email", "mum@example.org"},
+                                                              {"first_name", "Al"}});
+        },
+    };
+    for (const auto& send : senders) {
+        for (int time = 0; time < 11; ++time) {
+            const std::size_t before = service->Outbox().size();
+            EXPECT_EQ(send().status, time < 10 ? 200 : 429) << time;
+            EXPECT_EQ(service->Outbox().size(), before + (time < 10 ? 1U : 0U)) << time;
+            Wait(1min);
+        }
+    }
+    EXPECT_EQ(Get("/v2/accounts/get_my_data/").Error(), 429) << "the seeded address had its ten";
+    EXPECT_EQ(sms().Parsed()["retry_after"], 27 * 60);
+    Wait(27min);
+    EXPECT_EQ(sms().status, 200);
 }
 
 TEST_F(LoginTest, APhoneNeedsTheCodeAndTheTokenOfOneSms) {
@@ -168,7 +235,8 @@ TEST_F(LoginTest, ANumberIsOneInEveryFormAndWithItsCountrysCallingCode) {
     EXPECT_EQ(logIn("13800000312").Parsed()["phone_number"], "13800000312") << "still as typed at sign-up";
     EXPECT_EQ(signUp("+8613800000312", "CN").Error(), 425);
 
-    // The wrong guesses of every form of the number count against its account.
+    // The wrong guesses of every form of the number count against its account, which gets ten SMS an hour.
+    Wait(1h);
     const auto guess = [&](const std::string& number) {
         Json form = sms(number);
         form["verification_code"] = form["verification_code"] == "000000" ? "111111" : "000000";

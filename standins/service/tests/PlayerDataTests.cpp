@@ -70,6 +70,24 @@ TEST_F(PlayerDataTest, ABrushingSentAgainIsStoredOnce) {
     EXPECT_EQ(Changes("brushings", version)["updated_ids"], Json::array({siblings["id"], shorter["id"]}));
 }
 
+TEST_F(PlayerDataTest, AReplyHoldsAPageOfBrushingsEachOfABoundedSize) {
+    account = service->Seed({.email = "many@example.org", .profiles = {{.brushings = 501}}});
+    token = account.accessToken;
+    const auto after = [&](const Json& id) {
+        return Get(ProfilePath("v2") + "brushings/?pd=true&after_id=" + id.dump()).Parsed()["brushings"];
+    };
+    const Json first = after(0);
+    ASSERT_EQ(first.size(), 500U);
+    EXPECT_LT(first.front()["id"], first.back()["id"]);
+    const Json last = after(first.back()["id"]);
+    ASSERT_EQ(last.size(), 1U);
+
+    Json large = Brushing("2021-03-04T10:05:00+0100");
+    large["processed_data"] = {{"passes", std::string(40'000, 'p')}};
+    EXPECT_EQ(Post(ProfilePath("v1") + "brushings/", large).status, 413);
+    EXPECT_EQ(after(last[0]["id"]).size(), 0U);
+}
+
 TEST_F(PlayerDataTest, DownloadsAndStreaksGoByTheChildsOwnDay) {
     const std::string longest = ProfilePath("v1/stats") + "stats/streaks/longest/";
     EXPECT_EQ(Get(longest).Error(), 404);

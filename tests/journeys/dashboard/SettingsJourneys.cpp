@@ -1,6 +1,7 @@
 #include "backend/session/IAccountConnectionService.h"
 #include "dashboard/settings/countries/Countries.h"
 #include "foundation/localization/Language.h"
+#include "foundation/preferences/KeyValueStorage.h"
 #include "foundation/preferences/Toggles.h"
 #include "support/TestPlayer.h"
 #include "support/roads/Dashboard.h"
@@ -194,10 +195,13 @@ TEST_F(SettingsJourney, AnAccountIsDeletedOnlyWhenConfirmedAndTheServiceAgrees) 
         EXPECT_TRUE(player.Resolve<Vantrel::IAccountConnectionService>().CurrentAccount().Value()) << popup;
     }
 
+    auto& preferences = player.Resolve<Vantrel::IPersistentKeyValueStorage>();
+    preferences.SetString("LastAccountIdentifier", "parent@example.org");
     player.Tap("DeleteAccount");
     player.Tap("PopupPrimary");
     player.WaitFor("Onboarding");
     EXPECT_EQ(player.Backend().Requests("DELETE").size(), 4);
+    EXPECT_EQ(preferences.GetString("LastAccountIdentifier", "gone"), "gone");
 }
 
 TEST_F(SettingsJourney, ATipLeadsBackToItsOwnList) {

@@ -3,6 +3,7 @@
 #include "backend/session/connection/CurrentModules.h"
 #include "backend/session/login/MagicLinkLoginManager.h"
 #include "backend/session/login/SMSCodeLoginManager.h"
+#include "backend/transport/http/BackendExceptions.h"
 #include "platform/engine/time/Clock.h"
 #include "platform/host/Links.h"
 
@@ -48,11 +49,18 @@ rx::Observable<> AccountConnectionFacade::WaitForMagicLinkLoggedIn() const {
     return magicLink_.LoginInProgress();
 }
 
-rx::Observable<AccountPtr> AccountConnectionFacade::LoginWithMagicLink() {
+rx::Observable<AccountPtr> AccountConnectionFacade::LoginWithMagicLink(const QString& email) {
     return rx::Interval(scheduler_, kLinkPoll)
         .Select([this] { return links_.TakePendingLink(); })
         .First([](const QString& link) { return !link.isEmpty(); })
-        .SelectMany([this](const QString& link) { return LoginWithExplicitMagicLink(AsAbsoluteUrl(link)); });
+        .SelectMany([this, email](const QString& link) {
+            // Whoever sent a link of their own would otherwise have this family's brushings flow into their account.
+            return Connect(magicLink_.LoginWithMagicLink(AsAbsoluteUrl(link)).Select([email](BackendAccount reply) {
+                if (reply.email.compare(email.trimmed(), Qt::CaseInsensitive) != 0)
+                    throw ConnectionErrorException(400, ConnectionErrorID::InvalidMagicLink);
+                return reply;
+            }));
+        });
 }
 
 rx::Observable<AccountPtr> AccountConnectionFacade::LoginWithExplicitMagicLink(const QUrl& link) {

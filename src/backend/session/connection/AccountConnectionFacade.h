@@ -27,7 +27,7 @@ public:
                                                   const QString& parentalEmail, bool acceptCommercialNews) override;
     rx::Observable<> RequestMagicLink(const QString& email) override;
     rx::Observable<> WaitForMagicLinkLoggedIn() const override;
-    rx::Observable<AccountPtr> LoginWithMagicLink() override;
+    rx::Observable<AccountPtr> LoginWithMagicLink(const QString& email) override;
     rx::Observable<AccountPtr> LoginWithExplicitMagicLink(const QUrl& link) override;
     rx::Observable<AccountPtr> LoginWithTemporaryPassword(const QString& email, const QString& password) override;
 

@@ -154,7 +154,11 @@ void CurrentModules::MakeCurrent(Modules modules) {
     modules->Account().DisconnectionStream().Subscribe(watches_, [this, &lifetime = modules->Lifetime()] {
         // Nobody is logged in any more, even if the disk fails now.
         const rx::Subscription drop([this] { MakeCurrent(nullptr); });
-        lifetime.WasDeleted() ? ForgetFamily() : SignOut();
+        if (!lifetime.WasDeleted())
+            return SignOut();
+        // Nothing of a deleted family stays on the device, its address or number included.
+        preferences_.DeleteKey(SyncConfig::LastAccountIdentifierKey);
+        ForgetFamily();
     });
     modules->Account().ParentalConsentGiven().Subscribe(watches_, [this, &account = *modules](bool given) {
         if (given)

@@ -116,8 +116,9 @@ TEST_F(LoginTest, TheAppWaitsQuietlyUntilTheMailedLinkOpensIt) {
     std::string events;
     rx::Lifetime screen;
     connection.WaitForMagicLinkLoggedIn().Subscribe(screen, [&] { events += "started "; });
-    connection.LoginWithMagicLink().Subscribe(
-        screen, [&](const AccountPtr& account) { events += std::to_string(account->ID()); });
+    connection.LoginWithMagicLink("parent@example.org").Subscribe(screen, [&](const AccountPtr& account) {
+        events += std::to_string(account->ID());
+    });
     frames.Step(20s);
     EXPECT_EQ(events, "");
 
@@ -125,6 +126,18 @@ TEST_F(LoginTest, TheAppWaitsQuietlyUntilTheMailedLinkOpensIt) {
     frames.Step(600ms);
     EXPECT_EQ(events, "started " + std::to_string(seeded.id));
     EXPECT_EQ(service.Requests().size(), 1u);
+}
+
+TEST_F(LoginTest, ALinkOfAnotherAccountThanTheOneAskedForLogsNothingIn) {
+    const auto asked = service.Seed();
+    const auto other = service.Seed({.email = "bert@example.org"});
+    device.Host().Set("link", QString::fromStdString(other.magicLink));
+    EXPECT_EQ(Refusal(connection.LoginWithMagicLink("parent@example.org")), ConnectionErrorID::InvalidMagicLink);
+    EXPECT_TRUE(device.Database()->IsEmpty());
+    EXPECT_FALSE(connection.CurrentAccount().Value());
+
+    device.Host().Set("link", QString::fromStdString(asked.magicLink));
+    EXPECT_EQ(Await(connection.LoginWithMagicLink(" Parent@example.org"))->ID(), asked.id);
 }
 
 TEST_F(LoginTest, AWebLinksCodeIsValidatedFirst) {

@@ -121,6 +121,16 @@ TEST_F(Brushings, TwoDevicesEndWithTheSameRecentHistory) {
     EXPECT_EQ(On(tablet).BrushingsForProfile(*Children(tablet)[0]), recent);
 }
 
+TEST_F(Brushings, AHistoryLongerThanAReplyComesWholeInPages) {
+    const auto many = service.Seed({.email = "many@example.org", .profiles = {{.brushings = 501}}});
+    Device tablet(*this);
+    tablet.LogIn(many.id);
+    service.ClearRequests();
+    Download(tablet);
+    EXPECT_EQ(On(tablet).BrushingsForProfile(*Children(tablet)[0]).size(), 501u);
+    EXPECT_EQ(service.Requests("GET", "after_id").size(), 2u);
+}
+
 TEST_F(Brushings, AProfileThatJoinsAfterTheSyncCatchesUp) {
     Device tablet(*this);
     tablet.LogIn(account.id);
