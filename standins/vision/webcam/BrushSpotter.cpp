@@ -13,12 +13,6 @@ constexpr double kSlowest = 0.4;
 constexpr double kFastest = 5;
 constexpr double kTrailSeconds = 1;
 
-struct Head {
-    QPointF centre;
-    double width;
-    BrushColor color;
-};
-
 /// Hue runs to 180. Coral is told from skin and lips by being both stronger and brighter.
 cv::Mat MaskOf(const cv::Mat& hsv, BrushColor color) {
     cv::Mat mask;
@@ -34,11 +28,12 @@ cv::Mat MaskOf(const cv::Mat& hsv, BrushColor color) {
     return mask;
 }
 
-/// The patch of a brush head's colour and size that is nearest to `mouth`.
-std::optional<Head> FindHead(const cv::Mat& picture, QPointF mouth, double eyeDistance) {
+} // namespace
+
+std::optional<BrushHead> BrushSpotter::FindHead(const cv::Mat& picture, QPointF near, double eyeDistance) {
     cv::Mat hsv, labels, stats, centres;
     cv::cvtColor(picture, hsv, cv::COLOR_BGR2HSV);
-    std::vector<Head> heads;
+    std::vector<BrushHead> heads;
     for (const BrushColor color : {BrushColor::Yellow, BrushColor::Coral}) {
         const int patches = cv::connectedComponentsWithStats(MaskOf(hsv, color), labels, stats, centres);
         for (int patch = 1; patch < patches; ++patch) {
@@ -49,18 +44,22 @@ std::optional<Head> FindHead(const cv::Mat& picture, QPointF mouth, double eyeDi
     }
     if (heads.empty())
         return std::nullopt;
-    return std::ranges::min(heads, {}, [&](const Head& head) { return QLineF(head.centre, mouth).length(); });
+    return std::ranges::min(heads, {}, [&](const BrushHead& head) { return QLineF(head.centre, near).length(); });
 }
 
-} // namespace
-
 Sighting BrushSpotter::Find(const cv::Mat& picture, const std::optional<Eyes>& eyes, const Request& request) {
-    using enum BrushBorderState;
     const QSizeF view(picture.cols, picture.rows);
-    const double eyeDistance = eyes ? QLineF(eyes->left, eyes->right).length() : view.width() / 5;
     const QPointF mouth = eyes ? eyes->BesideMouth({}) : QPointF(view.width(), view.height()) / 2;
+    return Follow(FindHead(picture, mouth, EyeDistanceIn(view, eyes)), view, eyes, request);
+}
 
-    const auto head = FindHead(picture, mouth, eyeDistance);
+double BrushSpotter::EyeDistanceIn(QSizeF view, const std::optional<Eyes>& eyes) {
+    return eyes ? QLineF(eyes->left, eyes->right).length() : view.width() / 5;
+}
+
+Sighting BrushSpotter::Follow(const std::optional<BrushHead>& head, QSizeF view, const std::optional<Eyes>& eyes,
+                              const Request& request) {
+    using enum BrushBorderState;
     if (!head) {
         // A brush last seen at the border has left the picture; any other is hidden.
         lastBorderState_ =
@@ -71,7 +70,7 @@ Sighting BrushSpotter::Find(const cv::Mat& picture, const std::optional<Eyes>& e
     const ROI region = ToRegion(head->centre, head->width, view);
     lastBorderState_ = BorderStateOf(region);
     return {.brush = {.zone = eyes ? ZoneAt(eyes->FromMouth(head->centre), request.hint) : DetectionMouthZone16::None,
-                      .speed = MeasureSpeed({request.time, head->centre}, eyeDistance),
+                      .speed = MeasureSpeed({request.time, head->centre}, EyeDistanceIn(view, eyes)),
                       .borderState = lastBorderState_,
                       .brushheadROI = region},
             .brushColor = head->color};
