@@ -1,6 +1,8 @@
 #include "vision/tests/Placements.h"
 #include "vision/webcam/FrameSearch.h"
 
+#include <QCoreApplication>
+#include <QProcess>
 #include <benchmark/benchmark.h>
 #include <opencv2/core/utility.hpp>
 #include <opencv2/objdetect.hpp>
@@ -106,6 +108,22 @@ void Search(benchmark::State& state) {
     }
 }
 BENCHMARK(Search)->Name("webcam_search")->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+
+/// The game's longest frame while a webcam (here the portrait, as a file) starts for the first time in a run, as
+/// zorbel-camera-start measures it.
+void CameraStart(benchmark::State& state) {
+    for (auto _ : state) {
+        QProcess probe;
+        probe.start(QCoreApplication::applicationDirPath() + "/zorbel-camera-start", {Set::kPortrait});
+        probe.waitForFinished(30000);
+        const QStringList figures = QString(probe.readAllStandardOutput()).split(' ');
+        if (probe.exitCode() != 0 || figures.size() != 2 || figures[1].toInt() != 1)
+            return state.SkipWithError("zorbel-camera-start did not show the picture");
+        state.SetIterationTime(figures[0].toDouble() / 1000);
+        state.counters["camera_start_longest_frame_ms"] = figures[0].toDouble();
+    }
+}
+BENCHMARK(CameraStart)->Name("camera_start")->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 } // namespace
 } // namespace Vantrel::Vision
