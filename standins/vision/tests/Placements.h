@@ -19,8 +19,8 @@ inline constexpr QPointF kLeftEye(222, 191), kRightEye(305, 187), kMouth(265, 27
 
 /// The brushing view's shape, taller than wide.
 inline constexpr int kWidth = 360, kHeight = 780;
-/// Upright stretches of the face (its mouth then lies 0.9 to 1.4 eye distances below the eyes) and tilts in degrees.
-inline constexpr double kStretches[] = {0.85, 0.95, 1.05, 1.2, 1.3};
+/// Upright stretches of the face (its mouth then lies 0.85 to 1.5 eye distances below the eyes) and tilts in degrees.
+inline constexpr double kStretches[] = {0.8, 0.9, 1.05, 1.2, 1.4};
 inline constexpr double kTilts[] = {-15, 0, 15};
 /// A brush head on the upper or lower teeth lies this far above or below the mouth's middle, in eye distances.
 inline constexpr double kJawDepth = 0.15;

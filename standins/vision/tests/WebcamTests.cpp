@@ -61,6 +61,29 @@ TEST(FaceSpotter, FindsTheEyesOfAMovedScaledAndTiltedPortrait) {
     EXPECT_FALSE(FaceSpotter().Find(portrait(cv::Rect(0, 360, 512, 240))));
 }
 
+// Each frame is searched first where the face was in the one before, at its tilt and size.
+TEST(FaceSpotter, FollowsAFaceThatMovesAndFindsItAgainWhereItJumps) {
+    const cv::Mat portrait = cv::imread(kPortrait);
+    FaceSpotter spotter;
+    std::vector<int> lost;
+    for (int frame = 0; frame < 30; ++frame) {
+        // It drifts, turns and comes nearer for 20 frames, then is somewhere else, tilted the other way.
+        const double step = frame < 20 ? frame : -12;
+        QTransform move;
+        move.translate(200 + 5 * step, 300 + 4 * step).rotate(step).scale(0.8 + step / 100, 0.8 + step / 100);
+        move.translate(-264, -189);
+        cv::Mat picture;
+        cv::warpAffine(portrait, picture,
+                       cv::Matx23d(move.m11(), move.m21(), move.dx(), move.m12(), move.m22(), move.dy()), {480, 800});
+        const auto eyes = spotter.Find(picture);
+        const double tolerance = QLineF(move.map(kEyes.left), move.map(kEyes.right)).length() / 4;
+        if (!eyes || Distance(eyes->left, move.map(kEyes.left)) > tolerance ||
+            Distance(eyes->right, move.map(kEyes.right)) > tolerance)
+            lost.push_back(frame);
+    }
+    EXPECT_THAT(lost, testing::IsSubsetOf({20, 21}));
+}
+
 TEST(BrushSpotter, TakesTheZoneFromThePlaceAndTheToothFaceFromTheHint) {
     const std::tuple<QPointF, DetectionMouthZone16, DetectionMouthZone16> cases[] = {
         {{-30, -14}, None, UpMolLeExt},

@@ -130,16 +130,8 @@ std::optional<QPointF> FaceSpotter::ReadMouth() {
                                     QRectF(mouth.x, mouth.y, mouth.width, mouth.height).center());
 }
 
-Eyes FaceSpotter::Square() const {
-    return {FromSquare(kLeftEye), FromSquare(kRightEye), FromSquare(kMouth)};
-}
-
-QPointF FaceSpotter::FromSquare(QPointF fraction) const {
-    return last_ ? last_->faceToPicture.map(fraction * kFaceSize) : QPointF();
-}
-
-QPointF FaceSpotter::InSquare(QPointF place) const {
-    return last_ ? last_->faceToPicture.inverted().map(place) / kFaceSize : QPointF();
+QPointF FaceSpotter::SquareMouth() const {
+    return last_ ? last_->faceToPicture.map(kMouth * kFaceSize) : QPointF();
 }
 
 std::optional<QPointF> FaceSpotter::FindEye(const cv::Mat& face, QPointF expected) {

@@ -17,12 +17,8 @@ public:
     std::optional<Eyes> Find(const cv::Mat& picture);
     /// The middle of the mouth of the face found last, by the smile cascade, if it sees one.
     std::optional<QPointF> ReadMouth();
-    /// Where the face cascade's square of that face usually has the eyes and the mouth: steadier than the eyes found
-    /// in it, which move by a tenth of their distance from frame to frame.
-    Eyes Square() const;
-    /// Places in the picture and in fractions of the face's levelled square, for the face found last.
-    QPointF FromSquare(QPointF fraction) const;
-    QPointF InSquare(QPointF place) const;
+    /// Where the face cascade's square of that face usually has the mouth.
+    QPointF SquareMouth() const;
 
 private:
     struct Track {

@@ -7,15 +7,17 @@
 
 namespace Vantrel::Vision {
 
-/// The search of each frame of a run: the face, then the brush beside its mouth. The mouth is where the face showed it
-/// while no brush was near, so that a brush on the teeth, which draws the smile cascade up or down, does not move it.
+/// The search of each frame of a run: the face, then the brush beside its mouth. The mouth lies where the face showed
+/// it while no brush was near, below its steadied eyes, so that a brush on the teeth, which draws the smile cascade up
+/// or down, does not move it.
 class FrameSearch {
 public:
     Sighting Look(const cv::Mat& view, const Request& request);
-    /// The face that the last frame's brush was placed by, if any: the eyes where its square has them, and the mouth.
+    /// The face that the last frame's brush was placed by, if any: its steadied eyes and its mouth.
     const std::optional<Eyes>& LastFace() const { return lastFace_; }
 
 private:
+    void Steady(const Eyes& eyes);
     /// The mouth of the face found last, from its readings.
     std::optional<QPointF> Remembered() const;
 
@@ -23,7 +25,8 @@ private:
     BrushSpotter brushes_;
     std::optional<Eyes> lastFace_;
     double lastFaceTime_ = 0;
-    /// The smile cascade's recent readings while no brush was near: their heights in the face's square.
+    std::optional<Eyes> steadyEyes_;
+    /// The smile cascade's recent readings while no brush was near: how far below the eyes, in eye distances.
     std::deque<double> mouths_;
 };
 
