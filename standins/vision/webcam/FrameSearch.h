@@ -13,8 +13,6 @@ namespace Vantrel::Vision {
 class FrameSearch {
 public:
     Sighting Look(const cv::Mat& view, const Request& request);
-    /// The face that the last frame's brush was placed by, if any: its steadied eyes and its mouth.
-    const std::optional<Eyes>& LastFace() const { return lastFace_; }
 
 private:
     void Steady(const Eyes& eyes);
@@ -23,6 +21,7 @@ private:
 
     FaceSpotter faces_;
     BrushSpotter brushes_;
+    /// The steadied eyes and the mouth that the last brush was placed by.
     std::optional<Eyes> lastFace_;
     double lastFaceTime_ = 0;
     std::optional<Eyes> steadyEyes_;
