@@ -12,6 +12,7 @@ constexpr double kLargestHead = 1.0;
 constexpr double kSlowest = 0.4;
 constexpr double kFastest = 5;
 constexpr double kTrailSeconds = 1;
+constexpr double kWorkingWidth = 240;
 
 /// Hue runs to 180. Coral is told from skin and lips by being both stronger and brighter.
 cv::Mat MaskOf(const cv::Mat& hsv, BrushColor color) {
@@ -31,15 +32,21 @@ cv::Mat MaskOf(const cv::Mat& hsv, BrushColor color) {
 } // namespace
 
 std::optional<BrushHead> BrushSpotter::FindHead(const cv::Mat& picture, QPointF near, double eyeDistance) {
-    cv::Mat hsv, labels, stats, centres;
-    cv::cvtColor(picture, hsv, cv::COLOR_BGR2HSV);
+    // The smallest head is still a few pixels wide in a picture of the working size.
+    const double scale = std::min(1.0, kWorkingWidth / std::min(picture.cols, picture.rows));
+    cv::Mat small, hsv, labels, stats, centres;
+    cv::resize(picture, small, {}, scale, scale, cv::INTER_AREA);
+    cv::cvtColor(small, hsv, cv::COLOR_BGR2HSV);
     std::vector<BrushHead> heads;
     for (const BrushColor color : {BrushColor::Yellow, BrushColor::Coral}) {
         const int patches = cv::connectedComponentsWithStats(MaskOf(hsv, color), labels, stats, centres);
         for (int patch = 1; patch < patches; ++patch) {
-            const double width = std::sqrt(stats.at<int>(patch, cv::CC_STAT_AREA));
+            const double width = std::sqrt(stats.at<int>(patch, cv::CC_STAT_AREA)) / scale;
             if (width >= kSmallestHead * eyeDistance && width <= kLargestHead * eyeDistance)
-                heads.push_back({{centres.at<double>(patch, 0), centres.at<double>(patch, 1)}, width, color});
+                heads.push_back(
+                    {QPointF(centres.at<double>(patch, 0) + 0.5, centres.at<double>(patch, 1) + 0.5) / scale -
+                         QPointF(0.5, 0.5),
+                     width, color});
         }
     }
     if (heads.empty())
