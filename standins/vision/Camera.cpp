@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QSvgRenderer>
 #include <cmath>
+#include <future>
 
 namespace Vantrel::Vision {
 namespace {
@@ -19,6 +20,23 @@ QString Choose(const QString& camera) {
     if (!camera.isEmpty())
         return camera;
     return QFile::exists("/dev/video0") ? "0" : "simulated";
+}
+
+struct WebcamModule {
+    decltype(&Vantrel_OpenWebcam) open = nullptr;
+    QString problem;
+};
+
+/// The webcam module and OpenCV take a fifth of a second to load, so they are loaded once, on a thread of their own.
+std::shared_future<WebcamModule> LoadWebcamModule() {
+    static const std::shared_future<WebcamModule> loading =
+        std::async(std::launch::async, [path = QCoreApplication::applicationDirPath() + "/../lib/libzorbel-webcam.so"] {
+            QLibrary module(path);
+            if (const auto open = reinterpret_cast<decltype(&Vantrel_OpenWebcam)>(module.resolve("Vantrel_OpenWebcam")))
+                return WebcamModule{open, {}};
+            return WebcamModule{nullptr, module.errorString()};
+        }).share();
+    return loading;
 }
 
 /// `advice` is for the family, in their language; `problem`, in small print, for whoever helps them.
@@ -45,8 +63,14 @@ void DrawProblem(QImage& picture, const QString& advice, const QString& problem,
 
 } // namespace
 
+void PrepareCamera(const QString& camera) {
+    if (Choose(camera) != "simulated")
+        LoadWebcamModule();
+}
+
 void Camera::Start() {
     started_ = true;
+    PrepareCamera(provider_.environment.camera);
 }
 
 void Camera::Stop() {
@@ -68,11 +92,14 @@ void Camera::Open() {
     }
     if (!provider_.activity.isCameraPermitted(provider_.activity.context))
         return SetProblem("The game has no permission to use the camera.");
-    QLibrary module(QCoreApplication::applicationDirPath() + "/../lib/libzorbel-webcam.so");
-    if (const auto open = reinterpret_cast<decltype(&Vantrel_OpenWebcam)>(module.resolve("Vantrel_OpenWebcam")))
-        source_.reset(open(QFile::encodeName(camera).constData()));
+    // Until the module is there, the picture stays dark.
+    const std::shared_future<WebcamModule> loading = LoadWebcamModule();
+    if (loading.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        return;
+    if (const WebcamModule& module = loading.get(); module.open)
+        source_.reset(module.open(QFile::encodeName(camera).constData()));
     else
-        SetProblem(module.errorString());
+        SetProblem(module.problem);
 }
 
 void Camera::SetProblem(const QString& problem) {

@@ -28,6 +28,9 @@ struct Provider {
 
 class BrushDetector;
 
+/// Begins to load what a real camera needs, unless `camera` chooses the simulated child.
+void PrepareCamera(const QString& camera);
+
 /// A camera controller. It holds one frame, its latest, whose timestamp is the frame's number.
 class Camera {
 public:

@@ -119,8 +119,11 @@ using Vantrel::As;
 using Vantrel::Vision::Camera;
 using Vantrel::Vision::Environment;
 
+// The game makes its environment when it starts, long before a scene shows the camera.
 void* Vantrel_Desktop_CreateEnvironment(const char* camera) {
-    return new Environment{.camera = QFile::decodeName(camera)};
+    auto* environment = new Environment{.camera = QFile::decodeName(camera)};
+    Vantrel::Vision::PrepareCamera(environment->camera);
+    return environment;
 }
 
 void Vantrel_Desktop_DisposeEnvironment(void* environment) {

@@ -1,6 +1,6 @@
 #include "vision/tests/CameraScene.h"
-#include "vision/webcam/BrushSpotter.h"
-#include "vision/webcam/FaceSpotter.h"
+#include "vision/tests/Placements.h"
+#include "vision/webcam/FrameSearch.h"
 
 #include <QTemporaryDir>
 #include <QThread>
@@ -15,10 +15,9 @@ namespace {
 
 using enum DetectionMouthZone16;
 
-// From the package python-matplotlib-data; the places were read off by eye.
-constexpr char kPortrait[] = "/usr/share/matplotlib/mpl-data/sample_data/grace_hopper.jpg";
-constexpr Eyes kEyes{{222, 191}, {305, 187}};
-constexpr QPointF kMouth(265, 277);
+using Placements::kMouth;
+using Placements::kPortrait;
+constexpr Eyes kEyes{Placements::kLeftEye, Placements::kRightEye};
 const cv::Scalar kYellow(51, 201, 255), kCoral(94, 107, 255);
 
 cv::Mat WithBrush(cv::Mat picture, QPointF head, const cv::Scalar& colour = kYellow) {
@@ -45,7 +44,12 @@ TEST(FaceSpotter, FindsTheEyesOfAMovedScaledAndTiltedPortrait) {
                                cv::Matx23d(move.m11(), move.m21(), move.dx(), move.m12(), move.m22(), move.dy()),
                                {480, 800});
 
-                const auto eyes = FaceSpotter().Find(picture);
+                // A still picture is a webcam's frame over and over, in which a lost face is looked for at one more
+                // tilt each time.
+                FaceSpotter spotter;
+                std::optional<Eyes> eyes;
+                for (int frame = 0; frame < 4 && !eyes; ++frame)
+                    eyes = spotter.Find(picture);
                 const double tolerance = Distance(kEyes.left, kEyes.right) * scale / 4;
                 ++tried;
                 found += eyes && Distance(eyes->left, move.map(kEyes.left)) < tolerance &&
@@ -55,6 +59,29 @@ TEST(FaceSpotter, FindsTheEyesOfAMovedScaledAndTiltedPortrait) {
     }
     EXPECT_GE(found, tried * 0.9);
     EXPECT_FALSE(FaceSpotter().Find(portrait(cv::Rect(0, 360, 512, 240))));
+}
+
+// Each frame is searched first where the face was in the one before, at its tilt and size.
+TEST(FaceSpotter, FollowsAFaceThatMovesAndFindsItAgainWhereItJumps) {
+    const cv::Mat portrait = cv::imread(kPortrait);
+    FaceSpotter spotter;
+    std::vector<int> lost;
+    for (int frame = 0; frame < 30; ++frame) {
+        // It drifts, turns and comes nearer for 20 frames, then is somewhere else, tilted the other way.
+        const double step = frame < 20 ? frame : -12;
+        QTransform move;
+        move.translate(200 + 5 * step, 300 + 4 * step).rotate(step).scale(0.8 + step / 100, 0.8 + step / 100);
+        move.translate(-264, -189);
+        cv::Mat picture;
+        cv::warpAffine(portrait, picture,
+                       cv::Matx23d(move.m11(), move.m21(), move.dx(), move.m12(), move.m22(), move.dy()), {480, 800});
+        const auto eyes = spotter.Find(picture);
+        const double tolerance = QLineF(move.map(kEyes.left), move.map(kEyes.right)).length() / 4;
+        if (!eyes || Distance(eyes->left, move.map(kEyes.left)) > tolerance ||
+            Distance(eyes->right, move.map(kEyes.right)) > tolerance)
+            lost.push_back(frame);
+    }
+    EXPECT_THAT(lost, testing::IsSubsetOf({20, 21}));
 }
 
 TEST(BrushSpotter, TakesTheZoneFromThePlaceAndTheToothFaceFromTheHint) {
@@ -75,29 +102,29 @@ TEST(BrushSpotter, TakesTheZoneFromThePlaceAndTheToothFaceFromTheHint) {
     }
 }
 
-// Faces differ in how far the mouth lies below the eyes: the portrait, squeezed or stretched upright, stands for them.
-TEST(FaceSpotter, FindsTheMouthSoThatTheJawIsReadRightOnShortAndLongFaces) {
-    const QPointF kJaws[] = {{-20, -10}, {0, -10}, {20, -10}, {-20, 10}, {0, 10}, {20, 10}};
-    int tried = 0, right = 0;
-    for (const double stretch : {0.9, 1.0, 1.1, 1.2}) {
-        for (const double scale : {0.7, 1.2}) {
-            for (const QPointF middle : {QPointF(240, 300), QPointF(200, 420)}) {
-                QTransform move;
-                move.translate(middle.x(), middle.y()).scale(scale, scale * stretch).translate(-264, -189);
-                const cv::Matx23d matrix(move.m11(), move.m21(), move.dx(), move.m12(), move.m22(), move.dy());
-                for (const QPointF jaw : kJaws) {
-                    cv::Mat picture;
-                    cv::warpAffine(WithBrush(cv::imread(kPortrait), kMouth + jaw), picture, matrix, {480, 800});
-                    const auto eyes = FaceSpotter().Find(picture);
-                    ASSERT_TRUE(eyes);
-                    const DetectionMouthZone16 zone = BrushSpotter().Find(picture, eyes, {}).brush.zone;
-                    ++tried;
-                    right += zone != None && (zone <= UpIncExt) == (jaw.y() < 0);
-                }
-            }
+// Each face is seen first without the brush, as a child's is before brushing starts. A brush drawn in then draws the
+// smile cascade up or down, by up to a third of the eye distance on long faces; the jaw must hold all the same.
+TEST(FrameSearch, ReadsTheJawOfEveryBrushPlacementOnFacesOfEveryProportion) {
+    const std::vector<Placements::Face> faces = Placements::Faces();
+    std::vector<std::string> wrong;
+    for (const Placements::Face& face : faces) {
+        FrameSearch search;
+        Request request{.wantsBrush = true};
+        for (int frame = 0; frame < 3; ++frame, request.time += 1 / 30.0)
+            search.Look(Placements::Picture(face), request);
+        for (const Placements::Placement& placement : Placements::PlacementsOn(face)) {
+            const DetectionMouthZone16 zone = search.Look(Placements::Picture(placement), request).brush.zone;
+            request.time += 1 / 30.0;
+            if (zone == None || (zone <= UpIncExt) != placement.upper)
+                wrong.push_back(QString("%1 on a face stretched %2 and tilted %3: %4")
+                                    .arg(placement.upper ? "upper" : "lower")
+                                    .arg(face.stretch)
+                                    .arg(face.tilt)
+                                    .arg(data::EnumName(zone))
+                                    .toStdString());
         }
     }
-    EXPECT_GE(right, tried * 0.95) << right << " of " << tried;
+    EXPECT_THAT(wrong, testing::IsEmpty());
 }
 
 TEST(BrushSpotter, TakesNeitherSkinNorLipsForABrush) {

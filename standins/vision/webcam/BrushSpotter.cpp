@@ -12,12 +12,7 @@ constexpr double kLargestHead = 1.0;
 constexpr double kSlowest = 0.4;
 constexpr double kFastest = 5;
 constexpr double kTrailSeconds = 1;
-
-struct Head {
-    QPointF centre;
-    double width;
-    BrushColor color;
-};
+constexpr double kWorkingWidth = 240;
 
 /// Hue runs to 180. Coral is told from skin and lips by being both stronger and brighter.
 cv::Mat MaskOf(const cv::Mat& hsv, BrushColor color) {
@@ -34,33 +29,44 @@ cv::Mat MaskOf(const cv::Mat& hsv, BrushColor color) {
     return mask;
 }
 
-/// The patch of a brush head's colour and size that is nearest to `mouth`.
-std::optional<Head> FindHead(const cv::Mat& picture, QPointF mouth, double eyeDistance) {
-    cv::Mat hsv, labels, stats, centres;
-    cv::cvtColor(picture, hsv, cv::COLOR_BGR2HSV);
-    std::vector<Head> heads;
+} // namespace
+
+std::optional<BrushHead> BrushSpotter::FindHead(const cv::Mat& picture, QPointF near, double eyeDistance) {
+    // The smallest head is still a few pixels wide in a picture of the working size.
+    const double scale = std::min(1.0, kWorkingWidth / std::min(picture.cols, picture.rows));
+    cv::Mat small, hsv, labels, stats, centres;
+    cv::resize(picture, small, {}, scale, scale, cv::INTER_AREA);
+    cv::cvtColor(small, hsv, cv::COLOR_BGR2HSV);
+    std::vector<BrushHead> heads;
     for (const BrushColor color : {BrushColor::Yellow, BrushColor::Coral}) {
         const int patches = cv::connectedComponentsWithStats(MaskOf(hsv, color), labels, stats, centres);
         for (int patch = 1; patch < patches; ++patch) {
-            const double width = std::sqrt(stats.at<int>(patch, cv::CC_STAT_AREA));
+            const double width = std::sqrt(stats.at<int>(patch, cv::CC_STAT_AREA)) / scale;
             if (width >= kSmallestHead * eyeDistance && width <= kLargestHead * eyeDistance)
-                heads.push_back({{centres.at<double>(patch, 0), centres.at<double>(patch, 1)}, width, color});
+                heads.push_back(
+                    {QPointF(centres.at<double>(patch, 0) + 0.5, centres.at<double>(patch, 1) + 0.5) / scale -
+                         QPointF(0.5, 0.5),
+                     width, color});
         }
     }
     if (heads.empty())
         return std::nullopt;
-    return std::ranges::min(heads, {}, [&](const Head& head) { return QLineF(head.centre, mouth).length(); });
+    return std::ranges::min(heads, {}, [&](const BrushHead& head) { return QLineF(head.centre, near).length(); });
 }
 
-} // namespace
-
 Sighting BrushSpotter::Find(const cv::Mat& picture, const std::optional<Eyes>& eyes, const Request& request) {
-    using enum BrushBorderState;
     const QSizeF view(picture.cols, picture.rows);
-    const double eyeDistance = eyes ? QLineF(eyes->left, eyes->right).length() : view.width() / 5;
     const QPointF mouth = eyes ? eyes->BesideMouth({}) : QPointF(view.width(), view.height()) / 2;
+    return Follow(FindHead(picture, mouth, EyeDistanceIn(view, eyes)), view, eyes, request);
+}
 
-    const auto head = FindHead(picture, mouth, eyeDistance);
+double BrushSpotter::EyeDistanceIn(QSizeF view, const std::optional<Eyes>& eyes) {
+    return eyes ? QLineF(eyes->left, eyes->right).length() : view.width() / 5;
+}
+
+Sighting BrushSpotter::Follow(const std::optional<BrushHead>& head, QSizeF view, const std::optional<Eyes>& eyes,
+                              const Request& request) {
+    using enum BrushBorderState;
     if (!head) {
         // A brush last seen at the border has left the picture; any other is hidden.
         lastBorderState_ =
@@ -71,7 +77,7 @@ Sighting BrushSpotter::Find(const cv::Mat& picture, const std::optional<Eyes>& e
     const ROI region = ToRegion(head->centre, head->width, view);
     lastBorderState_ = BorderStateOf(region);
     return {.brush = {.zone = eyes ? ZoneAt(eyes->FromMouth(head->centre), request.hint) : DetectionMouthZone16::None,
-                      .speed = MeasureSpeed({request.time, head->centre}, eyeDistance),
+                      .speed = MeasureSpeed({request.time, head->centre}, EyeDistanceIn(view, eyes)),
                       .borderState = lastBorderState_,
                       .brushheadROI = region},
             .brushColor = head->color};

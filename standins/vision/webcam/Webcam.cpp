@@ -1,6 +1,5 @@
 #include "foundation/camera/native/VisionApi.h"
-#include "vision/webcam/BrushSpotter.h"
-#include "vision/webcam/FaceSpotter.h"
+#include "vision/webcam/FrameSearch.h"
 
 #include <QFileInfo>
 #include <condition_variable>
@@ -17,8 +16,6 @@ using Seconds = std::chrono::duration<double>;
 
 constexpr Seconds kRetryDelay(2);
 constexpr Seconds kStillPeriod(0.1);
-// A brush or hand often hides the face for a frame or two, and its zone is still wanted then.
-constexpr double kFaceMemorySeconds = 1;
 
 /// Reads a webcam, a video (over and over) or a picture. Whatever goes wrong is thrown, as a text for the user.
 class Reader {
@@ -136,23 +133,15 @@ private:
     }
 
     void Detect(std::stop_token stop) {
-        FaceSpotter faces;
-        BrushSpotter brushes;
+        FrameSearch search;
         cv::Mat view;
-        std::optional<Eyes> lastEyes;
-        double lastEyesTime = 0;
         std::unique_lock lock(mutex_);
         while (changed_.wait(lock, stop, [&] { return newest_.data != view.data; }) && !stop.stop_requested()) {
             view = newest_;
             const Request request = request_;
             lock.unlock();
 
-            const auto eyes = faces.Find(view);
-            if (eyes || request.time - lastEyesTime > kFaceMemorySeconds)
-                std::tie(lastEyes, lastEyesTime) = std::pair(eyes, request.time);
-            Sighting sighting = request.wantsBrush ? brushes.Find(view, lastEyes, request) : Sighting{};
-            if (eyes)
-                sighting.face = eyes->ToResult(QSizeF(view.cols, view.rows));
+            const Sighting sighting = search.Look(view, request);
 
             lock.lock();
             sighting_ = sighting;
