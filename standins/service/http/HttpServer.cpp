@@ -29,6 +29,9 @@ constexpr std::size_t kWorkers = 8;
 constexpr auto kArrivalTime = 5s;
 // A reply that the client takes nothing of for this long is abandoned.
 constexpr auto kWriteTime = 5s;
+// After its reply, a connection is closed once the client has closed its end, or after this long. A client that is
+// still sending when the reply comes, and sees the line close, would take its reply for lost.
+constexpr auto kLingerTime = 2s;
 // Requests that have not come whole yet, and those that wait for a worker. A new connection beyond either bound hangs
 // up on the one that has waited longest for its request to come.
 constexpr std::size_t kMaxConnections = 512;
@@ -193,6 +196,7 @@ public:
                 ::shutdown(connection, SHUT_RDWR);
         }
         ready_.notify_all();
+        door_.request_stop();
         Wake();
         door_ = {};
         workers_.clear();
@@ -200,6 +204,8 @@ public:
         for (const auto& arrived : queue_)
             ::close(arrived.socket);
         queue_.clear();
+        for (const socket_t answered : std::exchange(answered_, {}))
+            ::close(answered);
         if (svr_sock_ != INVALID_SOCKET)
             ::close(svr_sock_.exchange(INVALID_SOCKET));
     }
@@ -254,6 +260,10 @@ private:
                 break;
             if (stop.stop_requested())
                 break;
+            if ((polled[0].revents & POLLIN) != 0) {
+                std::uint64_t count = 0;
+                [[maybe_unused]] const auto read = ::read(wake_, &count, sizeof count);
+            }
             // Only those polled, in the order of the pollfds; newcomers are read on the next round.
             auto connection = waiting.begin();
             for (std::size_t index = 2; index < polled.size(); ++index) {
@@ -274,6 +284,8 @@ private:
                 }
                 ++connection;
             }
+            for (const socket_t answered : Answered())
+                waiting.push_back({answered, Clock::now() + kLingerTime, {}, std::string::npos, true});
             const auto now = Clock::now();
             for (connection = waiting.begin(); connection != waiting.end();)
                 connection = connection->deadline <= now ? hangUp(connection) : std::next(connection);
@@ -353,6 +365,12 @@ private:
         return true;
     }
 
+    /// The connections that workers have answered since the last call, which now wait for the client to close.
+    std::vector<socket_t> Answered() {
+        const std::scoped_lock lock(mutex_);
+        return std::exchange(answered_, {});
+    }
+
     std::size_t Queued() {
         const std::scoped_lock lock(mutex_);
         return queue_.size();
@@ -381,7 +399,8 @@ private:
             process_request(stream, true, closedByClient, Normalise);
             lock.lock();
             serving_.erase(std::this_thread::get_id());
-            ::close(arrived.socket);
+            answered_.push_back(arrived.socket);
+            Wake();
         }
     }
 
@@ -416,6 +435,7 @@ private:
     std::mutex mutex_;
     std::deque<Arrived> queue_;
     std::map<std::thread::id, socket_t> serving_;
+    std::vector<socket_t> answered_;
     bool hungUp_ = false;
     std::condition_variable_any ready_;
     std::atomic<int> stalled_ = 0;

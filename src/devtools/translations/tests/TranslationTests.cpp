@@ -15,7 +15,11 @@ using testing::HasSubstr;
 struct TranslationClient : testing::Test {
     /// The terms that came, as "key=content", or the error's text.
     std::string FetchTerms(int status, const QByteArray& body, const QString& basePath = "/path") {
-        CannedServer server("HTTP/1.1 " + QByteArray::number(status) + " X\r\n\r\n" + body);
+        // A reply of known length on a line that stays open, as the translation service's own: Qt ignores a reply
+        // that comes while it still counts its request as being written, and a hang-up just then reads as a lost one.
+        CannedServer server("HTTP/1.1 " + QByteArray::number(status) +
+                                " X\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body,
+                            true);
         QUrl base = server.Url().adjusted(QUrl::RemoveQuery);
         base.setPath(basePath);
         const host::Settings settings({{"translations.url", base.toString()}, {"translations.token", "s3cr&et"}});
