@@ -29,8 +29,9 @@ constexpr std::size_t kWorkers = 8;
 constexpr auto kArrivalTime = 5s;
 // A reply that the client takes nothing of for this long is abandoned.
 constexpr auto kWriteTime = 5s;
-// After its reply, a connection is closed once the client has closed its end, or after this long. A client that is
-// still sending when the reply comes, and sees the line close, would take its reply for lost.
+// A connection whose client asked for it to be closed after the reply is closed once the client has closed its end,
+// or after this long: a client that still counts its request as being sent when the line closes takes the reply that
+// came for lost.
 constexpr auto kLingerTime = 2s;
 // Requests that have not come whole yet, and those that wait for a worker. A new connection beyond either bound hangs
 // up on the one that has waited longest for its request to come.
@@ -136,9 +137,9 @@ std::string RawReply(const HttpReply& reply, std::string_view reason) {
 } // namespace
 
 /// Takes in each connection's request whole, by itself and without a worker, and only then hands it to one of the
-/// workers, which serve one request a connection. An idle or slow client therefore keeps no worker from the others,
-/// and is hung up on when its time since acceptance is over. It knows its open sockets, which lets it stall a client
-/// and stop at once.
+/// workers, which serve it and hand the connection back to wait for its next request, its time starting again. An idle
+/// or slow client therefore keeps no worker from the others, and is hung up on when its time since acceptance or its
+/// last reply is over. It knows its open sockets, which lets it stall a client and stop at once.
 class HttpServer::Listener : public httplib::Server {
 public:
     explicit Listener(const HttpServer::Handler& handler) : handler_(handler) {
@@ -204,7 +205,7 @@ public:
         for (const auto& arrived : queue_)
             ::close(arrived.socket);
         queue_.clear();
-        for (const socket_t answered : std::exchange(answered_, {}))
+        for (const auto& [answered, lingers] : std::exchange(answered_, {}))
             ::close(answered);
         if (svr_sock_ != INVALID_SOCKET)
             ::close(svr_sock_.exchange(INVALID_SOCKET));
@@ -284,8 +285,10 @@ private:
                 }
                 ++connection;
             }
-            for (const socket_t answered : Answered())
-                waiting.push_back({answered, Clock::now() + kLingerTime, {}, std::string::npos, true});
+            // An answered connection waits for its next request as a new one does, or lingers until it is closed.
+            for (const auto& [answered, lingers] : Answered())
+                waiting.push_back(
+                    {answered, Clock::now() + (lingers ? kLingerTime : kArrivalTime), {}, std::string::npos, lingers});
             const auto now = Clock::now();
             for (connection = waiting.begin(); connection != waiting.end();)
                 connection = connection->deadline <= now ? hangUp(connection) : std::next(connection);
@@ -365,8 +368,8 @@ private:
         return true;
     }
 
-    /// The connections that workers have answered since the last call, which now wait for the client to close.
-    std::vector<socket_t> Answered() {
+    /// The connections that workers have answered since the last call, and whether each is to be closed.
+    std::vector<std::pair<socket_t, bool>> Answered() {
         const std::scoped_lock lock(mutex_);
         return std::exchange(answered_, {});
     }
@@ -396,10 +399,10 @@ private:
             lock.unlock();
             ArrivedStream stream(arrived.socket, std::move(arrived.bytes));
             bool closedByClient = false;
-            process_request(stream, true, closedByClient, Normalise);
+            process_request(stream, false, closedByClient, Normalise);
             lock.lock();
             serving_.erase(std::this_thread::get_id());
-            answered_.push_back(arrived.socket);
+            answered_.emplace_back(arrived.socket, closedByClient);
             Wake();
         }
     }
@@ -435,7 +438,7 @@ private:
     std::mutex mutex_;
     std::deque<Arrived> queue_;
     std::map<std::thread::id, socket_t> serving_;
-    std::vector<socket_t> answered_;
+    std::vector<std::pair<socket_t, bool>> answered_;
     bool hungUp_ = false;
     std::condition_variable_any ready_;
     std::atomic<int> stalled_ = 0;
