@@ -399,9 +399,14 @@ private:
             lock.unlock();
             ArrivedStream stream(arrived.socket, std::move(arrived.bytes));
             bool closedByClient = false;
-            process_request(stream, false, closedByClient, Normalise);
+            // A reply that was cut, dropped or not taken ends its connection at once.
+            const bool whole = process_request(stream, false, closedByClient, Normalise);
             lock.lock();
             serving_.erase(std::this_thread::get_id());
+            if (!whole || hungUp_) {
+                ::close(arrived.socket);
+                continue;
+            }
             answered_.emplace_back(arrived.socket, closedByClient);
             Wake();
         }
