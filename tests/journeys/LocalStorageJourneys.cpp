@@ -324,6 +324,28 @@ TEST(FullDisk, TheGameStartsOnItWithWhatWasKeptAndKeepsTheLoginThroughARefreshTh
     EXPECT_NE(player.Resolve<Vantrel::IAccountConnectionService>().CurrentAccount().Value(), nullptr);
 }
 
+TEST(FullDisk, AGameStartedOnItKeepsWhatIsMadeOnceThereIsRoom) {
+    SmallDisk disk;
+    SKIP_WITHOUT(disk);
+    TestPlayer player({.dataFolder = disk.DataFolder()});
+    StartLoggedIn(player);
+    PassStartup(player);
+    player.Close();
+    disk.Fill();
+    player.Open();
+    PassStartup(player);
+    player.WaitToSee("StorageFullPopup");
+    player.Tap("PopupOk");
+
+    disk.Free();
+    PlayToTheMap(player);
+    EXPECT_EQ(player.Resolve<IReactiveGameProgressRepository>().Fetch().diamonds.Value(), 20);
+    player.Restart();
+    PassStartup(player);
+    EXPECT_EQ(player.Resolve<IReactiveGameProgressRepository>().Fetch().diamonds.Value(), 20)
+        << "the day's reward shown after the room was made is kept";
+}
+
 TEST(SpoiltRecords, OneCostsOnlyWhatCannotDoWithoutItAndALostLoginKeepsTheBrushingForTheNextOne) {
     TestPlayer player({.preferences = {"QuickBrushingEnabled=1", "AppFlavour=Zorbel"}});
     StartLoggedIn(player);

@@ -62,15 +62,16 @@ rx::Observable<ProfileValues> ProfileManager::FindCreatedProfile(const ProfileNa
 
 rx::Observable<> ProfileManager::EditProfile(qint64 id, const ProfileName& firstName, std::optional<QDate> birthdate,
                                              int brushingDuration, bool pauseToSpit) {
-    // Marked first: a mark without its edit sends nothing, for the values are the backend's still.
-    store_.SetEditUnsent(id, true);
-    store_.ChangeProfile(id, [&](ProfileValues& values) {
-        values.name = firstName.ToString();
-        values.birthday = birthdate;
-        values.brushingDuration = brushingDuration;
-        values.pauseToSpit = pauseToSpit;
-        values.lastUpdate = clock_.Now();
-    });
+    store_.ChangeProfile(
+        id,
+        [&](ProfileValues& values) {
+            values.name = firstName.ToString();
+            values.birthday = birthdate;
+            values.brushingDuration = brushingDuration;
+            values.pauseToSpit = pauseToSpit;
+            values.lastUpdate = clock_.Now();
+        },
+        [&] { store_.SetEditUnsent(id, true); });
     return Sent(id, api_.EditProfile(id, firstName, birthdate, brushingDuration)).CatchIgnore().DefaultIfEmpty();
 }
 
@@ -128,11 +129,13 @@ rx::Observable<> ProfileManager::SyncProfile(qint64 id) {
 
 rx::Observable<> ProfileManager::SetToothBrushModel(qint64 id, ToothbrushModel model) {
     const QDateTime now = clock_.Now();
-    store_.SetBrushModelUpdateTimeStamp(id, BackendDateParser::ToBackendDateTimeString(now));
-    store_.ChangeProfile(id, [&](ProfileValues& values) {
-        values.brushModel = model;
-        values.lastBrushReplacement = BackendDateParser::TruncateToSeconds(now);
-    });
+    store_.ChangeProfile(
+        id,
+        [&](ProfileValues& values) {
+            values.brushModel = model;
+            values.lastBrushReplacement = BackendDateParser::TruncateToSeconds(now);
+        },
+        [&] { store_.SetBrushModelUpdateTimeStamp(id, BackendDateParser::ToBackendDateTimeString(now)); });
     return rx::Defer([this, id] { return SendToothbrush(id); }).DefaultIfEmpty();
 }
 
@@ -167,8 +170,9 @@ rx::Observable<> ProfileManager::SendToothbrush(qint64 id) {
 // The entry is well formed, so sending it back would tell the backend what it has already.
 rx::Observable<> ProfileManager::AdoptToothbrush(qint64 id, const ProfileBrushModel& entry) {
     const ToothbrushModel model = ToToothbrushModel(entry.name);
-    store_.SetBrushModelUpdateTimeStamp(id, entry.sync);
-    store_.ChangeProfile(id, [model](ProfileValues& values) { values.brushModel = model; });
+    store_.ChangeProfile(
+        id, [model](ProfileValues& values) { values.brushModel = model; },
+        [&] { store_.SetBrushModelUpdateTimeStamp(id, entry.sync); });
     return UpdateBrushHead(id, api_.GetBrushHead(id, entry, clock_.Now()));
 }
 

@@ -186,11 +186,24 @@ void ProfileRepository::SaveVersion(qint64 id, const QDateTime& seenUpdate) {
         database_.SaveForProfile(ProfileBackendVersion{DateTimeComputer::WithFixedOffset(seenUpdate), false}, id);
 }
 
-void ProfileRepository::ChangeProfile(qint64 id, const std::function<void(ProfileValues&)>& change) {
-    if (const ProfilePtr profile = ProfileFromID(id)) {
-        ProfileValues values = ProfileValues::FromProfile(*profile);
-        change(values);
-        SaveProfile(values);
+void ProfileRepository::ChangeProfile(qint64 id, const std::function<void(ProfileValues&)>& change,
+                                      const std::function<void()>& alongside) {
+    const ProfilePtr profile = ProfileFromID(id);
+    if (!profile)
+        return;
+    const ProfileValues before = ProfileValues::FromProfile(*profile);
+    ProfileValues values = before;
+    change(values);
+    try {
+        database_.Transaction([&] {
+            if (alongside)
+                alongside();
+            SaveProfile(values);
+        });
+    } catch (...) {
+        // The listed profile took the change before the write was refused at its end.
+        before.ApplyTo(*profile);
+        throw;
     }
 }
 

@@ -40,8 +40,10 @@ public:
     /// The same, but a known profile takes only the name, the picture and the brushing goal. Either way the backend's
     /// copy, dated `values.lastUpdate`, becomes the version seen, with no edit unsent.
     void SaveProfileFromBackend(const ProfileValues& values);
-    /// Saves what `change` makes of a listed profile. One that has been deleted meanwhile stays deleted.
-    void ChangeProfile(qint64 id, const std::function<void(ProfileValues&)>& change);
+    /// Saves what `change` makes of a listed profile, with whatever `alongside` writes, in one write. One that has been
+    /// deleted meanwhile stays deleted. A write that is refused changes nothing, the listed profile included.
+    void ChangeProfile(qint64 id, const std::function<void(ProfileValues&)>& change,
+                       const std::function<void()>& alongside = {});
     /// Also cancels its brush-head reminder, and makes the first profile left the current one.
     void DeleteProfile(qint64 id);
 

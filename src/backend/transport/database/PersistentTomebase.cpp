@@ -139,15 +139,15 @@ PersistentTomebase::PersistentTomebase(QString path, ILogger* logger, engine::St
     }
 }
 
-// Writing needs room for its log. Without it, what was kept can still be read, and nothing is kept until the next
-// start.
+// Writing needs room for its log. Without it, what was kept can still be read, and nothing is kept until there is room
+// again.
 void PersistentTomebase::OpenWithoutRoom() {
     readOnly_ = true;
     if (storage_)
         storage_->Refused();
     if (logger_)
         logger_->LogWarning(kLogTag,
-                            "There is no room to write the local database: it is only read until the next start");
+                            "There is no room to write the local database: it is only read until there is room");
     const QByteArray address = QUrl::fromLocalFile(path_).toEncoded() + "?immutable=1";
     sqlite3* connection = nullptr;
     const int result = sqlite3_open_v2(address, &connection, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
@@ -164,18 +164,37 @@ void PersistentTomebase::OpenWithoutRoom() {
 }
 
 void PersistentTomebase::Open() {
+    connection_.reset();
+    connection_ = OpenForWriting();
+}
+
+std::unique_ptr<sqlite3, int (*)(sqlite3*)> PersistentTomebase::OpenForWriting() const {
     CreatePrivately(path_);
-    sqlite3* connection = nullptr;
-    const int result = sqlite3_open_v2(QFile::encodeName(path_), &connection, SQLITE_OPEN_READWRITE, nullptr);
-    connection_.reset(connection);
+    sqlite3* opened = nullptr;
+    const int result = sqlite3_open_v2(QFile::encodeName(path_), &opened, SQLITE_OPEN_READWRITE, nullptr);
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection(opened, &sqlite3_close);
     if (!connection)
         throw std::bad_alloc();
     Check(*connection, result);
-    sqlite3_busy_timeout(connection, kBusyTimeoutMs);
+    sqlite3_busy_timeout(opened, kBusyTimeoutMs);
     const bool needsCheck = QFile::remove(path_ + kDamageMarkSuffix) || QFileInfo(path_).size() <= kAlwaysCheckedBytes;
     if (needsCheck && Query(*connection, "PRAGMA quick_check(1)") != QByteArrayList{"ok"})
         Check(*connection, SQLITE_CORRUPT);
     Execute(*connection, kSchema);
+    return connection;
+}
+
+// Room may have been made since: the file is opened for writing again, or else the write is refused as before.
+bool PersistentTomebase::LeftReadOnly() {
+    try {
+        connection_ = OpenForWriting();
+    } catch (const DatabaseException&) {
+        return false;
+    }
+    readOnly_ = false;
+    if (logger_)
+        logger_->LogInfo(kLogTag, "There is room to write the local database again");
+    return true;
 }
 
 QString PersistentTomebase::FreeCopyName() const {
@@ -271,7 +290,7 @@ void PersistentTomebase::Clear() {
 }
 
 void PersistentTomebase::Transaction(const std::function<void()>& work) {
-    if (readOnly_) {
+    if (readOnly_ && !LeftReadOnly()) {
         if (storage_)
             storage_->Refused();
         throw DatabaseFullException("Local database: there was no room to open it for writing");
@@ -285,6 +304,8 @@ void PersistentTomebase::Transaction(const std::function<void()>& work) {
         Execute(*connection_, "SAVEPOINT work");
         try {
             work();
+            if (nesting.depth == 1 && storage_ && storage_->Refuses())
+                throw DatabaseFullException("Local database: the device has no room left");
             Execute(*connection_, "RELEASE work");
         } catch (...) {
             // Unchecked: after some errors SQLite has rolled back already, and the first error is the one to report.

@@ -47,6 +47,9 @@ public:
 
 private:
     void Open();
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> OpenForWriting() const;
+    /// Whether a file that was opened only for reading can now be written.
+    bool LeftReadOnly();
     void OpenWithoutRoom();
     QString FreeCopyName() const;
     /// Within a transaction: stores a document's body as it stands, over any of the same collection and id.
