@@ -470,6 +470,15 @@ TEST(SpoiltRecords, AChildWhoseRecordCannotBeReadIsDownloadedAgainAndKeepsWhatHe
     }
 }
 
+TEST(SpoiltRecords, AProgressWithMoreLevelsThanItsIslandHasIsNotTaken) {
+    for (const int levels : {15, 20}) {
+        TestPlayer player;
+        StartLoggedIn(player, {.profiles = {ChildWith({.progression = {{"Bathroom", Levels(levels, 3)}}})}});
+        const auto taken = player.Resolve<IReactiveGameProgressRepository>().Fetch().ToGameProgress().progression;
+        EXPECT_EQ(taken.Find("Bathroom") != nullptr, levels == 15) << levels;
+    }
+}
+
 TEST(SpoiltRecords, ACutIndexOfUnsentBrushingsLeavesNoBrushingUnsent) {
     TestPlayer player;
     OfflineChild child(player);
