@@ -135,7 +135,12 @@ rx::Observable<> ProfileManager::SetToothBrushModel(qint64 id, ToothbrushModel m
             values.brushModel = model;
             values.lastBrushReplacement = BackendDateParser::TruncateToSeconds(now);
         },
-        [&] { store_.SetBrushModelUpdateTimeStamp(id, BackendDateParser::ToBackendDateTimeString(now)); });
+        [&] {
+            ToothbrushVersion version = store_.ToothbrushVersionOf(id);
+            version.chosenAt = BackendDateParser::ToBackendDateTimeString(now);
+            version.unsent = true;
+            store_.SetToothbrushVersion(id, version);
+        });
     return rx::Defer([this, id] { return SendToothbrush(id); }).DefaultIfEmpty();
 }
 
@@ -152,7 +157,14 @@ rx::Observable<> ProfileManager::SyncProfilesBrushModels() {
 
 rx::Observable<> ProfileManager::SyncToothBrushModel(qint64 id, const std::vector<ProfileBrushModel>& backendList) {
     const auto entry = std::ranges::find_if(backendList, IsWellFormed);
-    const bool localIsNewer = entry == backendList.end() || entry->sync < store_.BrushModelUpdateTimeStamp(id);
+    if (entry == backendList.end())
+        return SendToothbrush(id);
+    // A choice made here goes over the backend's while the backend still holds what this device last saw. Once another
+    // device has chosen since, its choice, which reached the backend first, stays: the phones' clocks decide nothing,
+    // but for a choice stored by an earlier version, which kept only when it was made.
+    const ToothbrushVersion local = store_.ToothbrushVersionOf(id);
+    const bool localIsNewer =
+        local.seen.isEmpty() ? entry->sync < local.chosenAt : local.unsent && entry->sync == local.seen;
     return localIsNewer ? SendToothbrush(id) : AdoptToothbrush(id, *entry);
 }
 
@@ -160,8 +172,13 @@ rx::Observable<> ProfileManager::SendToothbrush(qint64 id) {
     const ProfilePtr profile = store_.ProfileFromID(id);
     if (!profile)
         return rx::Empty();
-    const auto sendModel =
-        api_.SetProfileBrushModel(id, profile->BrushModel().Value(), store_.BrushModelUpdateTimeStamp(id));
+    const QString chosenAt = store_.ToothbrushVersionOf(id).chosenAt;
+    const auto sendModel = api_.SetProfileBrushModel(id, profile->BrushModel().Value(), chosenAt)
+                               .Do([this, id, chosenAt](const ProfileBrushModel& entry) {
+                                   // Unless it has been chosen again meanwhile, which is still to be sent.
+                                   if (store_.ToothbrushVersionOf(id).chosenAt == chosenAt)
+                                       store_.SetToothbrushVersion(id, {chosenAt, entry.sync, false});
+                               });
     return UpdateBrushHead(id, sendModel.SelectMany([this, profile](const ProfileBrushModel& entry) {
         return api_.SetBrushHead(profile->ID(), entry, profile->LastBrushReplacement().Value());
     }));
@@ -172,19 +189,21 @@ rx::Observable<> ProfileManager::AdoptToothbrush(qint64 id, const ProfileBrushMo
     const ToothbrushModel model = ToToothbrushModel(entry.name);
     store_.ChangeProfile(
         id, [model](ProfileValues& values) { values.brushModel = model; },
-        [&] { store_.SetBrushModelUpdateTimeStamp(id, entry.sync); });
+        [&] {
+            store_.SetToothbrushVersion(id, {entry.sync, entry.sync, false});
+        });
     return UpdateBrushHead(id, api_.GetBrushHead(id, entry, clock_.Now()));
 }
 
 rx::Observable<> ProfileManager::UpdateBrushHead(qint64 id, const rx::Observable<QDateTime>& exchange) {
-    const QString chosenAt = store_.BrushModelUpdateTimeStamp(id);
+    const QString chosenAt = store_.ToothbrushVersionOf(id).chosenAt;
     // A date that cannot be read is the caller's to know; a backend that cannot be reached is not.
     return exchange
         .Catch<rx::Error>([](const rx::Error& error) {
             return rx::ErrorAs<DateFormatException>(error) ? rx::Throw<QDateTime>(error) : rx::Empty<QDateTime>();
         })
         .Select([this, id, chosenAt](const QDateTime& firstUse) {
-            if (store_.BrushModelUpdateTimeStamp(id) == chosenAt)
+            if (store_.ToothbrushVersionOf(id).chosenAt == chosenAt)
                 store_.ChangeProfile(id, [&](ProfileValues& values) { values.lastBrushReplacement = firstUse; });
         });
 }

@@ -50,8 +50,10 @@ struct ProfileBackendVersion {
 struct BrushModelUpdate {
     static constexpr char kCollection[] = "BrushModelUpdate";
 
-    QString TimeStamp = "0001-01-01T00:00:00";
-    DATA_FIELDS(TimeStamp)
+    QString TimeStamp = ToothbrushVersion().chosenAt;
+    QString Seen;
+    bool Unsent = false;
+    DATA_FIELDS(TimeStamp, Seen, Unsent)
 };
 
 ProfileRecord AsProfileRecord(const ProfileValues& values) {
@@ -223,12 +225,13 @@ void ProfileRepository::SetSyncVersion(qint64 version) {
     database_.Save(ProfileSyncVersion{version});
 }
 
-QString ProfileRepository::BrushModelUpdateTimeStamp(qint64 profileID) const {
-    return database_.GetForProfile<BrushModelUpdate>(profileID).value_or(BrushModelUpdate()).TimeStamp;
+ToothbrushVersion ProfileRepository::ToothbrushVersionOf(qint64 profileID) const {
+    const auto stored = database_.GetForProfile<BrushModelUpdate>(profileID).value_or(BrushModelUpdate());
+    return {.chosenAt = stored.TimeStamp, .seen = stored.Seen, .unsent = stored.Unsent};
 }
 
-void ProfileRepository::SetBrushModelUpdateTimeStamp(qint64 profileID, const QString& timeStamp) {
-    database_.SaveForProfile(BrushModelUpdate{timeStamp}, profileID);
+void ProfileRepository::SetToothbrushVersion(qint64 profileID, const ToothbrushVersion& version) {
+    database_.SaveForProfile(BrushModelUpdate{version.chosenAt, version.seen, version.unsent}, profileID);
 }
 
 ProfilePtr ProfileRepository::MakeProfile(const ProfileValues& values) const {

@@ -25,6 +25,17 @@ struct BackendVersion {
 };
 
 /// The account's profiles on this device, and which of them is playing.
+/// Where a profile's toothbrush choice stands beside the backend's. The times are backend date-times without zone.
+struct ToothbrushVersion {
+    /// When the model was chosen, by the clock of the device that chose it.
+    QString chosenAt = "0001-01-01T00:00:00";
+    /// The time of the backend's entry that this device last took or sent; empty where an earlier version stored
+    /// the choice, which knew only `chosenAt`.
+    QString seen;
+    /// Chosen on this device since, and not yet on the backend.
+    bool unsent = false;
+};
+
 class ProfileRepository {
 public:
     /// At a login, stores the profiles of `initAccount`, which must have one; then loads what is stored.
@@ -56,9 +67,8 @@ public:
     qint64 SyncVersion() const;
     void SetSyncVersion(qint64 version);
 
-    /// When the profile's toothbrush model was chosen, as a backend date-time without zone. Such texts sort by time.
-    QString BrushModelUpdateTimeStamp(qint64 profileID) const;
-    void SetBrushModelUpdateTimeStamp(qint64 profileID, const QString& timeStamp);
+    ToothbrushVersion ToothbrushVersionOf(qint64 profileID) const;
+    void SetToothbrushVersion(qint64 profileID, const ToothbrushVersion& version);
 
 private:
     void Seed(const BackendAccount& account);

@@ -261,6 +261,34 @@ TEST_F(Profiles, EachChildKeepsTheToothbrushLastChosenForThem) {
     EXPECT_EQ(service.Requests("PUT", "/toothbrushes/").size(), 4u);
 }
 
+TEST_F(Profiles, AToothbrushChoiceIsDecidedByWhatTheDeviceLastSawAndNotByItsClock) {
+    const auto offline = [&](int daysWrong, ToothbrushModel model) {
+        const QDateTime now = clock.Now();
+        clock.SetNow(now.addDays(daysWrong));
+        device.SetOnline(false);
+        Choose(device, 0, model);
+        device.SetOnline(true);
+        clock.SetNow(now.addSecs(60));
+    };
+    Sync(device);
+    Choose(tablet, 0, Pipso_Kids_MTB_Red);
+    Sync(device);
+    // Slow: the choice is dated before the one that the device saw, yet made after it.
+    offline(-3, Zorbel_Pro_ETB_Yellow);
+    Sync(device);
+    Sync(tablet);
+    EXPECT_EQ(Child(tablet, 0).BrushModel().Value(), Zorbel_Pro_ETB_Yellow);
+    EXPECT_EQ(Child(device, 0).BrushModel().Value(), Zorbel_Pro_ETB_Yellow);
+
+    // Fast: the tablet's choice came after the device last looked, so the device's, dated ahead, does not undo it.
+    offline(3, Pipso_Kids_MTB_Red);
+    Choose(tablet, 0, None);
+    Sync(device);
+    Sync(tablet);
+    EXPECT_EQ(Child(device, 0).BrushModel().Value(), None);
+    EXPECT_EQ(Child(tablet, 0).BrushModel().Value(), None);
+}
+
 TEST_F(Profiles, APassingReadErrorResetsNeitherModelNorBrushHead) {
     const QDateTime chosen = clock.Now();
     Choose(device, 0, Pipso_Kids_MTB_Red);
