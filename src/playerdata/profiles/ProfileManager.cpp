@@ -11,10 +11,16 @@ namespace {
 ///
 /// While the backend still holds the copy that this device last took, an edit made here since is the newest, whatever
 /// the clocks of the device and the backend say. Once both have changed, the later edit wins. A profile whose version
-/// this device does not know is judged by the clocks alone.
-bool HasUnsentEdit(const ProfileValues& local, const ProfileValues& backend, std::optional<BackendVersion> version) {
+/// this device does not know is judged by the clocks alone. A copy that this device uploaded before, and that reached
+/// the backend late, is never taken for another device's edit: the current values go over it.
+bool HasUnsentEdit(const ProfileValues& local, const ProfileValues& backend, std::optional<BackendVersion> version,
+                   bool backendIsOurs) {
     const auto edited = [](const ProfileValues& of) { return std::tie(of.name, of.birthday, of.brushingDuration); };
-    if (edited(local) == edited(backend) || (version && !version->editUnsent))
+    if (edited(local) == edited(backend))
+        return false;
+    if (backendIsOurs)
+        return true;
+    if (version && !version->editUnsent)
         return false;
     return (version && backend.lastUpdate == version->seenUpdate) || local.lastUpdate > backend.lastUpdate;
 }
@@ -71,7 +77,11 @@ rx::Observable<> ProfileManager::EditProfile(qint64 id, const ProfileName& first
             values.pauseToSpit = pauseToSpit;
             values.lastUpdate = clock_.Now();
         },
-        [&] { store_.SetEditUnsent(id, true); });
+        [&] {
+            store_.SetEditUnsent(id, true);
+            store_.RememberUpload(
+                id, {.name = firstName.ToString(), .brushingDuration = brushingDuration, .birthday = birthdate});
+        });
     return Sent(id, api_.EditProfile(id, firstName, birthdate, brushingDuration)).CatchIgnore().DefaultIfEmpty();
 }
 
@@ -117,8 +127,10 @@ rx::Observable<> ProfileManager::SyncProfile(qint64 id) {
     return api_.FetchProfile(id).SelectMany([this, id, wasKnown](const ProfileValues& backend) {
         if (const ProfilePtr profile = store_.ProfileFromID(id)) {
             const auto local = ProfileValues::FromProfile(*profile);
-            if (HasUnsentEdit(local, backend, store_.VersionOf(id)))
+            if (HasUnsentEdit(local, backend, store_.VersionOf(id), store_.IsOwnUpload(id, backend))) {
+                store_.RememberUpload(id, local);
                 return Sent(id, api_.EditProfile(id, ProfileName(local.name), local.birthday, local.brushingDuration));
+            }
         } else if (wasKnown) {
             return rx::Empty(); // Deleted while the reply was on its way.
         }

@@ -8,6 +8,8 @@
 #include "playerdata/profiles/BackendProfile.h"
 #include "playerdata/recording/DateTimeComputer.h"
 
+#include <QCryptographicHash>
+
 namespace Vantrel {
 namespace {
 
@@ -45,6 +47,21 @@ struct ProfileBackendVersion {
     bool EditUnsent = false;
     DATA_FIELDS(SeenUpdate, EditUnsent)
 };
+
+/// Digests of this device's latest uploads of a profile's edited values, the oldest first.
+struct ProfileUploads {
+    static constexpr char kCollection[] = "ProfileUploads";
+    static constexpr std::size_t kKept = 16;
+
+    std::vector<QString> Digests;
+    DATA_FIELDS(Digests)
+};
+
+QString UploadDigest(const ProfileValues& values) {
+    const QString edited = values.name + '\n' + (values.birthday ? values.birthday->toString(Qt::ISODate) : "") + '\n' +
+                           QString::number(values.brushingDuration);
+    return QCryptographicHash::hash(edited.toUtf8(), QCryptographicHash::Sha256).toHex().left(32);
+}
 
 /// Kept per profile: with one time for the account, a choice for one child would outdate a sibling's.
 struct BrushModelUpdate {
@@ -176,6 +193,20 @@ std::optional<BackendVersion> ProfileRepository::VersionOf(qint64 id) const {
     return BackendVersion{.seenUpdate = stored->SeenUpdate, .editUnsent = stored->EditUnsent};
 }
 
+void ProfileRepository::RememberUpload(qint64 id, const ProfileValues& values) {
+    auto uploads = database_.GetForProfile<ProfileUploads>(id).value_or(ProfileUploads());
+    std::erase(uploads.Digests, UploadDigest(values));
+    uploads.Digests.push_back(UploadDigest(values));
+    if (uploads.Digests.size() > ProfileUploads::kKept)
+        uploads.Digests.erase(uploads.Digests.begin());
+    database_.SaveForProfile(uploads, id);
+}
+
+bool ProfileRepository::IsOwnUpload(qint64 id, const ProfileValues& values) const {
+    const auto uploads = database_.GetForProfile<ProfileUploads>(id);
+    return uploads && std::ranges::find(uploads->Digests, UploadDigest(values)) != uploads->Digests.end();
+}
+
 void ProfileRepository::SetEditUnsent(qint64 id, bool unsent) {
     if (auto stored = database_.GetForProfile<ProfileBackendVersion>(id)) {
         stored->EditUnsent = unsent;
@@ -212,6 +243,7 @@ void ProfileRepository::ChangeProfile(qint64 id, const std::function<void(Profil
 void ProfileRepository::DeleteProfile(qint64 id) {
     database_.RemoveFromCollection<ProfileRecord>(id);
     database_.RemoveForProfile<ProfileBackendVersion>(id);
+    database_.RemoveForProfile<ProfileUploads>(id);
     profiles_.Remove(ProfileFromID(id));
     currentProfile_.Set(profiles_.IsEmpty() ? nullptr : profiles_[0]);
     notifications_.CancelNotification(static_cast<int>(NotificationType::BrushReplacement), static_cast<int>(id));

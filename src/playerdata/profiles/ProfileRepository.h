@@ -24,7 +24,6 @@ struct BackendVersion {
     bool editUnsent = false;
 };
 
-/// The account's profiles on this device, and which of them is playing.
 /// Where a profile's toothbrush choice stands beside the backend's. The times are backend date-times without zone.
 struct ToothbrushVersion {
     /// When the model was chosen, by the clock of the device that chose it.
@@ -36,6 +35,7 @@ struct ToothbrushVersion {
     bool unsent = false;
 };
 
+/// The account's profiles on this device, and which of them is playing.
 class ProfileRepository {
 public:
     /// At a login, stores the profiles of `initAccount`, which must have one; then loads what is stored.
@@ -59,6 +59,11 @@ public:
     void DeleteProfile(qint64 id);
 
     std::optional<BackendVersion> VersionOf(qint64 id) const;
+    /// Remembers the name, birthday and goal that this device is about to send for the profile: the upload may reach
+    /// the backend after later ones. The last 16 are kept.
+    void RememberUpload(qint64 id, const ProfileValues& values);
+    /// Whether `values` are those of one of the uploads remembered.
+    bool IsOwnUpload(qint64 id, const ProfileValues& values) const;
     /// Marks an edit of the profile as made here, or, once it has reached the backend, as sent. Nothing for a profile
     /// whose version is not known.
     void SetEditUnsent(qint64 id, bool unsent);

@@ -159,6 +159,19 @@ TEST_F(Profiles, TheLaterEditWinsEvenIfItWasMadeOffline) {
     }
 }
 
+TEST_F(Profiles, AnEarlierUploadOfOursThatLandsLateGivesWayToTheCurrentEdit) {
+    service.FailNext({.method = "PUT", .target = "/profiles/", .kind = Zorbel::Service::Fault::Kind::StoreLate});
+    const auto late = On(device).EditProfile(Child(device, 0), ProfileName("Ana"), {}, 120, false).Subscribe();
+    frames.Step(60s);
+    Edit(device, "Bea", 130);
+    ASSERT_EQ(Child(device, 0).Name().Value(), "Bea");
+    for (Device* where : {&device, &device, &tablet}) {
+        Sync(*where);
+        EXPECT_EQ(Child(*where, 0).Name().Value(), "Bea");
+        EXPECT_EQ(Child(*where, 0).BrushingDuration().Value(), 130);
+    }
+}
+
 TEST_F(Profiles, AnOfflineEditOnAPhoneThatIsSlowWinsOverACopyThatDidNotChange) {
     serviceAhead = 3min;
     Device phone(*this);
