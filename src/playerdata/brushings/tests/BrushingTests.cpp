@@ -121,6 +121,17 @@ TEST_F(Brushings, TwoDevicesEndWithTheSameRecentHistory) {
     EXPECT_EQ(On(tablet).BrushingsForProfile(*Children(tablet)[0]), recent);
 }
 
+TEST_F(Brushings, OneDatedFarAheadIsNotTakenFromTheBackend) {
+    Device tablet(*this);
+    tablet.LogIn(account.id);
+    Await(Send(Brush(-200)));
+    Await(Send(Brush()));
+    Download(tablet);
+    const auto taken = On(tablet).BrushingsForProfile(*Children(tablet)[0]);
+    ASSERT_EQ(taken.size(), 1u);
+    EXPECT_LE(taken[0].timestamp, clock.Now());
+}
+
 TEST_F(Brushings, AProfileThatJoinsAfterTheSyncCatchesUp) {
     Device tablet(*this);
     tablet.LogIn(account.id);
