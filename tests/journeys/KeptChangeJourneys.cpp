@@ -64,6 +64,13 @@ void OpenSettings(Player& player) {
     player.WaitFor("ParentalDashboard/Settings");
 }
 
+std::function<void(Player&)> InTheShop(const QString& kind, const QString& item) {
+    return [=](Player& player) {
+        player.JumpTo(ZorbelNavigationScenes::Shop);
+        PickGear(player, kind, item);
+    };
+}
+
 std::map<FamilyChange, Road> Roads() {
     using enum FamilyChange;
     const auto jaw = [](Player& player) { return Progress(player).equippedJawId.Value().value_or(""); };
@@ -128,11 +135,7 @@ std::map<FamilyChange, Road> Roads() {
     };
     roads[Buy] = {
         .progress = {.diamonds = 1000},
-        .open =
-            [](Player& player) {
-                player.JumpTo(ZorbelNavigationScenes::Shop);
-                PickGear(player, "Mask", "Shop_Kitten");
-            },
+        .open = InTheShop("Mask", "Shop_Kitten"),
         .make = [](Player& player) { player.Tap("Buy"); },
         .shown = [](Player& player) { return QString(player.Sees("Price_Shop_Kitten") ? "no" : "yes"); },
         .stored =
@@ -145,11 +148,7 @@ std::map<FamilyChange, Road> Roads() {
     };
     roads[Equip] = {
         .progress = {.shopUnlockedJaws = {"Jaw_Dino"}, .purchasedItems = {{"Jaw_Dino", 500}}},
-        .open =
-            [](Player& player) {
-                player.JumpTo(ZorbelNavigationScenes::Shop);
-                PickGear(player, "Jaw", "Jaw_Dino");
-            },
+        .open = InTheShop("Jaw", "Jaw_Dino"),
         .make = [](Player& player) { player.Tap("Equip"); },
         .shown = [](Player& player) { return QString(player.Sees("Equip") ? "" : "Jaw_Dino"); },
         .stored = [jaw](Player& player) { return jaw(player) == "Jaw_Dino" ? QString("Jaw_Dino") : QString(); },

@@ -293,18 +293,23 @@ TEST(UnwritableDisk, AWorldThatCannotBeKeptIsNotBlamedOnTheConnection) {
     player.WaitFor("Onboarding", 200);
 }
 
+/// Logs in, closes the game, lets `away` pass, and starts it again on a disk with no room left.
+void StartOnAFullDisk(Player& player, SmallDisk& disk, std::chrono::seconds away = {}) {
+    StartLoggedIn(player);
+    PassStartup(player);
+    player.Close();
+    player.Clock().Advance(away);
+    disk.Fill();
+    player.Open();
+    PassStartup(player);
+}
+
 TEST(FullDisk, TheGameStartsOnItWithWhatWasKeptAndKeepsTheLoginThroughARefreshThatItCannotStore) {
     SmallDisk disk;
     SKIP_WITHOUT(disk);
     TestPlayer player({.dataFolder = disk.DataFolder()});
-    StartLoggedIn(player);
-    PassStartup(player);
-    player.Close();
-    // Every request now asks for a new pair, which the backend gives and the device cannot keep.
-    player.Clock().Advance(2h);
-    disk.Fill();
-    player.Open();
-    PassStartup(player);
+    // Every request then asks for a new pair, which the backend gives and the device cannot keep.
+    StartOnAFullDisk(player, disk, 2h);
     EXPECT_EQ(player.Scene(), "Home");
     player.WaitToSee("StorageFullPopup");
     player.Tap("PopupOk");
@@ -328,12 +333,7 @@ TEST(FullDisk, AGameStartedOnItKeepsWhatIsMadeOnceThereIsRoom) {
     SmallDisk disk;
     SKIP_WITHOUT(disk);
     TestPlayer player({.dataFolder = disk.DataFolder()});
-    StartLoggedIn(player);
-    PassStartup(player);
-    player.Close();
-    disk.Fill();
-    player.Open();
-    PassStartup(player);
+    StartOnAFullDisk(player, disk);
     player.WaitToSee("StorageFullPopup");
     player.Tap("PopupOk");
 
