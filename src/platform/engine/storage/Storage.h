@@ -60,7 +60,7 @@ public:
     void RefuseFrom(int nth) { refusedFrom_ = asked_ + nth; }
     void Free() { refusedFrom_ = 0; }
     /// Asked by each writer once for each write that it is about to make: whether to refuse it as above.
-    bool Refuses() { return ++asked_ >= refusedFrom_ && refusedFrom_ > 0; }
+    bool Refuses() { return refusedFrom_ > 0 && ++asked_ >= refusedFrom_; }
 
     /// Writes all of `bytes` to `file`, and tells whether it could. A disk that fills up part of the way takes what it
     /// can without a word, so the rest is written until the device says why it stops.
