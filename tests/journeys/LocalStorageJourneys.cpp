@@ -293,18 +293,23 @@ TEST(UnwritableDisk, AWorldThatCannotBeKeptIsNotBlamedOnTheConnection) {
     player.WaitFor("Onboarding", 200);
 }
 
+/// Logs in, closes the game, lets `away` pass, and starts it again on a disk with no room left.
+void StartOnAFullDisk(Player& player, SmallDisk& disk, std::chrono::seconds away = {}) {
+    StartLoggedIn(player);
+    PassStartup(player);
+    player.Close();
+    player.Clock().Advance(away);
+    disk.Fill();
+    player.Open();
+    PassStartup(player);
+}
+
 TEST(FullDisk, TheGameStartsOnItWithWhatWasKeptAndKeepsTheLoginThroughARefreshThatItCannotStore) {
     SmallDisk disk;
     SKIP_WITHOUT(disk);
     TestPlayer player({.dataFolder = disk.DataFolder()});
-    StartLoggedIn(player);
-    PassStartup(player);
-    player.Close();
-    // Every request now asks for a new pair, which the backend gives and the device cannot keep.
-    player.Clock().Advance(2h);
-    disk.Fill();
-    player.Open();
-    PassStartup(player);
+    // Every request then asks for a new pair, which the backend gives and the device cannot keep.
+    StartOnAFullDisk(player, disk, 2h);
     EXPECT_EQ(player.Scene(), "Home");
     player.WaitToSee("StorageFullPopup");
     player.Tap("PopupOk");
@@ -322,6 +327,23 @@ TEST(FullDisk, TheGameStartsOnItWithWhatWasKeptAndKeepsTheLoginThroughARefreshTh
     EXPECT_EQ(player.Scene(), "Home");
     EXPECT_FALSE(player.Sees("SignedOutPopup"));
     EXPECT_NE(player.Resolve<Vantrel::IAccountConnectionService>().CurrentAccount().Value(), nullptr);
+}
+
+TEST(FullDisk, AGameStartedOnItKeepsWhatIsMadeOnceThereIsRoom) {
+    SmallDisk disk;
+    SKIP_WITHOUT(disk);
+    TestPlayer player({.dataFolder = disk.DataFolder()});
+    StartOnAFullDisk(player, disk);
+    player.WaitToSee("StorageFullPopup");
+    player.Tap("PopupOk");
+
+    disk.Free();
+    PlayToTheMap(player);
+    EXPECT_EQ(player.Resolve<IReactiveGameProgressRepository>().Fetch().diamonds.Value(), 20);
+    player.Restart();
+    PassStartup(player);
+    EXPECT_EQ(player.Resolve<IReactiveGameProgressRepository>().Fetch().diamonds.Value(), 20)
+        << "the day's reward shown after the room was made is kept";
 }
 
 TEST(SpoiltRecords, OneCostsOnlyWhatCannotDoWithoutItAndALostLoginKeepsTheBrushingForTheNextOne) {
@@ -445,6 +467,15 @@ TEST(SpoiltRecords, AChildWhoseRecordCannotBeReadIsDownloadedAgainAndKeepsWhatHe
         player.Restart();
         PassStartup(player);
         EXPECT_EQ(player.Resolve<Vantrel::IProfile>().ID(), child.Account().profileIds[0]) << "after a restart";
+    }
+}
+
+TEST(SpoiltRecords, AProgressWithMoreLevelsThanItsIslandHasIsNotTaken) {
+    for (const int levels : {15, 20}) {
+        TestPlayer player;
+        StartLoggedIn(player, {.profiles = {ChildWith({.progression = {{"Bathroom", Levels(levels, 3)}}})}});
+        const auto taken = player.Resolve<IReactiveGameProgressRepository>().Fetch().ToGameProgress().progression;
+        EXPECT_EQ(taken.Find("Bathroom") != nullptr, levels == 15) << levels;
     }
 }
 

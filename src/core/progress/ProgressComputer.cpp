@@ -23,7 +23,7 @@ int ProgressComputer::ComputeCurrentDiamonds(const ReactiveGameProgress& progres
 }
 
 void ProgressComputer::AddDiamonds(ReactiveGameProgress& progress, int diamonds) const {
-    progress.diamonds.Set(progress.diamonds.Value() + diamonds);
+    progress.AddDiamonds(diamonds);
 }
 
 std::optional<QString> ProgressComputer::GetEquippedItem(const ReactiveGameProgress& progress,

@@ -29,13 +29,26 @@ auto MakeConflictSolver(di::Container& app) {
         });
 }
 
-bool CanReadProgress(const Vantrel::AppData& copy) {
-    try {
-        ExternalAppData::FromJson(copy.content);
-        return true;
-    } catch (const data::JsonError&) {
-        return false;
-    }
+/// A document that the format reads, and that plays no more levels on an island than the island has: one with more
+/// would unlock what the child never played.
+auto MakeProgressReader(di::Container& app) {
+    return std::make_unique<Vantrel::ExternalAppDataReader>(
+        [content = app.TryResolve<GameContent>()](const Vantrel::AppData& copy) {
+            GameProgress progress;
+            try {
+                progress = ExternalAppData::FromJson(copy.content).ToGameProgress();
+            } catch (const data::JsonError&) {
+                return false;
+            }
+            return std::ranges::none_of(progress.progression, [&](const auto& world) {
+                try {
+                    const WorldDescriptor* island = content ? content->FindWorld(world.first) : nullptr;
+                    return island && std::ssize(world.second.levels) > island->LevelCount();
+                } catch (const std::runtime_error&) {
+                    return false; // A world that this version does not have yet is taken on trust.
+                }
+            });
+        });
 }
 
 std::shared_ptr<ReactiveGameProgress> CurrentProgress(di::Container& app) {
@@ -47,7 +60,7 @@ std::shared_ptr<ReactiveGameProgress> CurrentProgress(di::Container& app) {
 
 void GameProgressInstaller(di::Container& container) {
     container.BindFactory<Vantrel::ExternalAppDataConflictSolver>(MakeConflictSolver);
-    container.BindValue(Vantrel::ExternalAppDataReader(&CanReadProgress));
+    container.BindFactory<Vantrel::ExternalAppDataReader>(MakeProgressReader);
     container.Bind<ReactiveGameProgressRepository>().As<IReactiveGameProgressRepository>();
     container.BindLookup<ReactiveGameProgress>(CurrentProgress);
     container.Bind<SyncService>().As<ISyncService>();

@@ -1,6 +1,8 @@
 #include "core/progress/ReactiveGameProgress.h"
 
 #include <QScopeGuard>
+#include <algorithm>
+#include <limits>
 
 namespace Zorbel {
 namespace {
@@ -37,6 +39,11 @@ ReactiveGameProgress::ReactiveGameProgress(const GameProgress& initialProgress) 
     ForEachMember(*this, initialProgress, [this](const auto& member, const auto&) { Watch(member); });
 }
 
+void ReactiveGameProgress::AddDiamonds(int more) {
+    const qint64 sum = qint64{diamonds.Value()} + more;
+    diamonds.Set(static_cast<int>(std::clamp<qint64>(sum, 0, std::numeric_limits<int>::max())));
+}
+
 Identifiers ReactiveGameProgress::EveryUnlockedMask() const {
     return Union(unlockedMasks.Items(), shopUnlockedMasks.Items());
 }
@@ -57,6 +64,7 @@ GameProgress ReactiveGameProgress::ToGameProgress() const {
 }
 
 void ReactiveGameProgress::UpdateFrom(const GameProgress& newProgress) {
+    stored_ = newProgress;
     ChangeTogether([&] {
         ForEachMember(*this, newProgress, [this](auto& member, const auto& source) { Refresh(member, source); });
     });
@@ -75,9 +83,21 @@ void ReactiveGameProgress::EndUpdate(bool report) {
     const bool changed = std::exchange(changedDuringUpdate_, false);
     const bool altered = std::exchange(alteredDuringUpdate_, false);
     if (report && changed)
-        changes_.OnNext(ToGameProgress());
+        Report();
     if (report && altered)
         altered_.OnNext();
+}
+
+// A snapshot that was not stored is not shown either: the members go back to the last one that was, so that nothing
+// shows what the next start would not find, and a change made again is made anew.
+void ReactiveGameProgress::Report() {
+    const int notStored = notStored_;
+    GameProgress snapshot = ToGameProgress();
+    changes_.OnNext(snapshot);
+    if (notStored_ == notStored)
+        stored_ = std::move(snapshot);
+    else
+        UpdateFrom(GameProgress(stored_));
 }
 
 bool ReactiveGameProgress::Keep(const std::function<bool()>& change) {
@@ -95,10 +115,7 @@ bool ReactiveGameProgress::Keep(const std::function<bool()>& change) {
         throw;
     }
     EndUpdate(true);
-    if (notStored_ == notStored)
-        return changed;
-    UpdateFrom(before);
-    return false;
+    return notStored_ == notStored && changed;
 }
 
 void ReactiveGameProgress::Dispose() {
@@ -127,7 +144,7 @@ void ReactiveGameProgress::OnChanged() {
     if (isUpdating_) {
         changedDuringUpdate_ = true;
     } else {
-        changes_.OnNext(ToGameProgress());
+        Report();
         altered_.OnNext();
     }
 }

@@ -8,7 +8,8 @@
 namespace Zorbel {
 
 /// One child's `GameProgress`, member by member, for views to follow and rules to change. The repository saves every
-/// change at once. To change a record in a dictionary, `Set` a changed copy.
+/// change at once, and a change that it could not store is undone: the members always hold what is stored. To change
+/// a record in a dictionary, `Set` a changed copy. A change of several members is one snapshot only within `Keep`.
 class ReactiveGameProgress {
 public:
     explicit ReactiveGameProgress(const GameProgress& initialProgress = {});
@@ -35,6 +36,8 @@ public:
     rx::ReactiveDictionary<QString, WorldProgress> progression;
     rx::ReactiveDictionary<QString, Starfish> starfishes;
 
+    /// Adds `more` to the diamonds, which stop at the largest count that a document can hold rather than wrap.
+    void AddDiamonds(int more);
     /// The gifts, then the bought ones.
     Identifiers EveryUnlockedMask() const;
     bool HasAlreadyPlayedAGame() const;
@@ -55,12 +58,14 @@ public:
     /// Makes `change`, which says whether it has changed anything, as one snapshot, and keeps it only if that snapshot
     /// is stored: otherwise the members go back to what they were, and it gives false.
     bool Keep(const std::function<bool()>& change);
-    /// Told by whoever stores the snapshots when one could not be.
+    /// Told by whoever stores the snapshots, from within `Changes`, when one could not be.
     void NotStored() { ++notStored_; }
 
 private:
     /// Ends what `ChangeTogether` or `Keep` began, and reports what changed meanwhile if `report`.
     void EndUpdate(bool report);
+    /// Hands the snapshot to `Changes`, and takes the members back to the last stored one if it is not stored.
+    void Report();
     template <class T>
     void Watch(const rx::ReactiveProperty<T>& value);
     template <class Element, class Replacement>
@@ -79,6 +84,7 @@ private:
     bool changedDuringUpdate_ = false;
     bool alteredDuringUpdate_ = false;
     int notStored_ = 0;
+    GameProgress stored_;
     rx::Subject<GameProgress> changes_;
     rx::Subject<> altered_;
     rx::Lifetime watching_;

@@ -7,17 +7,20 @@ namespace Zorbel {
 bool StarfishComputer::UnlockStarfish(ReactiveGameProgress& progress, const IWorldDescriptor& world,
                                       Starfish starfish) const {
     const QString key = GetProgressionKey(world);
-    const Starfish* before = progress.starfishes.Find(key);
-    if (!before) {
-        progress.starfishes.Add(key, starfish);
+    // The last starfish and its diamonds are one change.
+    return progress.Keep([&] {
+        const Starfish* before = progress.starfishes.Find(key);
+        if (!before) {
+            progress.starfishes.Add(key, starfish);
+            return true;
+        }
+        if (Contains(*before, starfish))
+            return false;
+        const Starfish found = *before | starfish;
+        progress.starfishes.Set(key, found);
+        GainReward(progress, found);
         return true;
-    }
-    if (Contains(*before, starfish))
-        return false;
-    const Starfish found = *before | starfish;
-    progress.starfishes.Set(key, found);
-    GainReward(progress, found);
-    return true;
+    });
 }
 
 bool StarfishComputer::IsEveryStarfishUnlocked(Starfish found) {
@@ -27,7 +30,7 @@ bool StarfishComputer::IsEveryStarfishUnlocked(Starfish found) {
 
 void StarfishComputer::GainReward(ReactiveGameProgress& progress, Starfish found) {
     if (IsEveryStarfishUnlocked(found))
-        progress.diamonds.Set(progress.diamonds.Value() + kDiamondReward);
+        progress.AddDiamonds(kDiamondReward);
 }
 
 } // namespace Zorbel

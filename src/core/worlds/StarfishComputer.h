@@ -11,7 +11,7 @@ class StarfishComputer {
 public:
     static constexpr int kDiamondReward = 150;
 
-    /// False if it had been found before.
+    /// False if it had been found before, or if the device could not keep it.
     bool UnlockStarfish(ReactiveGameProgress& progress, const IWorldDescriptor& world, Starfish starfish) const;
     static bool IsEveryStarfishUnlocked(Starfish found);
 

@@ -9,6 +9,8 @@
 #include "foundation/preferences/Toggles.h"
 #include "platform/engine/time/Clock.h"
 #include "playerdata/profiles/IProfileFacade.h"
+#include "ui/errors/ErrorPopups.h"
+#include "ui/errors/StorageFullNotice.h"
 #include "ui/forms/Fields.h"
 
 namespace Zorbel::Dashboard {
@@ -95,9 +97,18 @@ private:
             showing_, [this, profile](bool pause) { Edit(*profile, profile->BrushingDuration().Value(), pause); });
     }
 
+    /// An edit that the phone could not keep is undone on screen too, and the popup says why.
     void Edit(Vantrel::IProfile& profile, int seconds, bool pause) {
-        if (seconds != profile.BrushingDuration().Value() || pause != profile.PauseToSpit().Value())
-            controller_->EditProfile(profile, seconds, pause).Subscribe(Life(), [] {});
+        if (seconds == profile.BrushingDuration().Value() && pause == profile.PauseToSpit().Value())
+            return;
+        const auto undo = [this, &profile](const rx::Error&) {
+            brushDuration()->SetValue(profile.BrushingDuration().Value());
+            spitRadioButton()->SetValue(profile.PauseToSpit().Value());
+        };
+        storage_->Keeps(this, FamilyChange::BrushingGoal, [&] {
+            CatchErrorAndShowPopup(controller_->EditProfile(profile, seconds, pause).DoOnError(undo), *popups_, this)
+                .Subscribe(Life(), [] {});
+        });
     }
 
     void ProposeReminders() {
@@ -119,6 +130,7 @@ private:
     engine::Injected<IPopupFactory> popups_{this};
     engine::Injected<DashboardLogger> logger_{this};
     engine::Injected<engine::Clock> clock_{this};
+    engine::Injected<StorageFullNotice> storage_{this};
     rx::Lifetime showing_;
 };
 

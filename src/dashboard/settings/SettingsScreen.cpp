@@ -101,7 +101,7 @@ private:
     void Follow(RadioButton& button, const Vantrel::FeatureToggleOnOff& toggle,
                 void (ISettingsScreenController::*update)(bool)) {
         button.State().Subscribe(Life(), [this, &button, &toggle, update](bool on) {
-            if (!storage_->Keeps(this, [&] { std::invoke(update, *controller_, on); }))
+            if (!storage_->Keeps(this, FamilyChange::SettingsSwitch, [&] { std::invoke(update, *controller_, on); }))
                 button.SetValue(toggle.Enabled());
         });
     }
@@ -117,8 +117,9 @@ private:
         auto& popup = popups_->Create<Vantrel::EditablePopup<T>>(picker, this);
         popup.SetFormsValue(current);
         // What the phone could not keep is said; the screen keeps showing what it kept.
-        popup.SetPrimary(
-            [this, save = std::move(save)](const T& chosen) { storage_->Keeps(this, [&] { save(chosen); }); });
+        popup.SetPrimary([this, save = std::move(save)](const T& chosen) {
+            storage_->Keeps(this, FamilyChange::SettingsChoice, [&] { save(chosen); });
+        });
     }
 
     void RequestUserData() {

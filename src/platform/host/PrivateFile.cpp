@@ -48,6 +48,8 @@ void Sync(const QString& path) {
 } // namespace
 
 bool WritePrivateFile(const QString& path, const QByteArray& bytes, engine::Storage* storage, bool waitForDisk) {
+    if (storage && storage->Refuses())
+        return Report(storage, path, false, true, "No space left on device");
     QDir().mkpath(QFileInfo(path).path());
     if (!waitForDisk)
         return WriteWithoutWaiting(path, bytes, storage);

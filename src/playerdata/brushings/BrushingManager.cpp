@@ -106,15 +106,23 @@ rx::Observable<> BrushingManager::Download(const SyncUpdatedBrushings& changes, 
         // The version is the account's: a profile that joined after it was stored has its whole past to catch up on.
         const bool joinedLate = storedVersion != 0 && !store_.HasDownloaded(id);
         if (const auto afterID = joinedLate ? 0 : beforeChanges) {
-            downloads.push_back(api_.DownloadBrushings(id, *afterID, beginDate)
-                                    .Select([this, id](const BrushingAPI::Brushings& brushings) {
-                                        store_.SaveDownload(brushings, id);
-                                    }));
+            downloads.push_back(
+                api_.DownloadBrushings(id, *afterID, beginDate).Select([this, id](BrushingAPI::Brushings brushings) {
+                    store_.SaveDownload(WithoutFutureOnes(std::move(brushings)), id);
+                }));
         }
     }
     if (!hasChanged && downloads.empty())
         return rx::Empty();
     return rx::WhenAll(downloads).Do([this, version = changes.version] { store_.SetSyncVersion(version); });
+}
+
+// A brushing cannot end after now; one dated further ahead than the clocks of two phones can differ came from a clock
+// set wrong, and would head the history for as long. It costs only itself.
+BrushingAPI::Brushings BrushingManager::WithoutFutureOnes(BrushingAPI::Brushings brushings) const {
+    const QDateTime latest = clock_.Now().addDays(1);
+    std::erase_if(brushings, [&](const ProcessedBrushing& brushing) { return brushing.timestamp > latest; });
+    return brushings;
 }
 
 rx::Observable<int> BrushingManager::CurrentStreakForProfile(const IProfile& profile) {

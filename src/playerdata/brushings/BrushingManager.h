@@ -42,6 +42,8 @@ private:
     rx::Observable<> Upload(const ProcessedBrushing& brushing, IProfile& profile);
     rx::Observable<> Download(const SyncUpdatedBrushings& changes, const std::vector<ProfilePtr>& profiles,
                               std::optional<QDate> beginDate);
+    /// Those of a download that can have ended by now.
+    BrushingAPI::Brushings WithoutFutureOnes(BrushingAPI::Brushings brushings) const;
 
     BrushingRepository& store_;
     const BrushingAPI& api_;

@@ -11,10 +11,16 @@ namespace {
 ///
 /// While the backend still holds the copy that this device last took, an edit made here since is the newest, whatever
 /// the clocks of the device and the backend say. Once both have changed, the later edit wins. A profile whose version
-/// this device does not know is judged by the clocks alone.
-bool HasUnsentEdit(const ProfileValues& local, const ProfileValues& backend, std::optional<BackendVersion> version) {
+/// this device does not know is judged by the clocks alone. A copy that this device uploaded before, and that reached
+/// the backend late, is never taken for another device's edit: the current values go over it.
+bool HasUnsentEdit(const ProfileValues& local, const ProfileValues& backend, std::optional<BackendVersion> version,
+                   bool backendIsOurs) {
     const auto edited = [](const ProfileValues& of) { return std::tie(of.name, of.birthday, of.brushingDuration); };
-    if (edited(local) == edited(backend) || (version && !version->editUnsent))
+    if (edited(local) == edited(backend))
+        return false;
+    if (backendIsOurs)
+        return true;
+    if (version && !version->editUnsent)
         return false;
     return (version && backend.lastUpdate == version->seenUpdate) || local.lastUpdate > backend.lastUpdate;
 }
@@ -62,15 +68,20 @@ rx::Observable<ProfileValues> ProfileManager::FindCreatedProfile(const ProfileNa
 
 rx::Observable<> ProfileManager::EditProfile(qint64 id, const ProfileName& firstName, std::optional<QDate> birthdate,
                                              int brushingDuration, bool pauseToSpit) {
-    // Marked first: a mark without its edit sends nothing, for the values are the backend's still.
-    store_.SetEditUnsent(id, true);
-    store_.ChangeProfile(id, [&](ProfileValues& values) {
-        values.name = firstName.ToString();
-        values.birthday = birthdate;
-        values.brushingDuration = brushingDuration;
-        values.pauseToSpit = pauseToSpit;
-        values.lastUpdate = clock_.Now();
-    });
+    store_.ChangeProfile(
+        id,
+        [&](ProfileValues& values) {
+            values.name = firstName.ToString();
+            values.birthday = birthdate;
+            values.brushingDuration = brushingDuration;
+            values.pauseToSpit = pauseToSpit;
+            values.lastUpdate = clock_.Now();
+        },
+        [&] {
+            store_.SetEditUnsent(id, true);
+            store_.RememberUpload(
+                id, {.name = firstName.ToString(), .brushingDuration = brushingDuration, .birthday = birthdate});
+        });
     return Sent(id, api_.EditProfile(id, firstName, birthdate, brushingDuration)).CatchIgnore().DefaultIfEmpty();
 }
 
@@ -116,8 +127,10 @@ rx::Observable<> ProfileManager::SyncProfile(qint64 id) {
     return api_.FetchProfile(id).SelectMany([this, id, wasKnown](const ProfileValues& backend) {
         if (const ProfilePtr profile = store_.ProfileFromID(id)) {
             const auto local = ProfileValues::FromProfile(*profile);
-            if (HasUnsentEdit(local, backend, store_.VersionOf(id)))
+            if (HasUnsentEdit(local, backend, store_.VersionOf(id), store_.IsOwnUpload(id, backend))) {
+                store_.RememberUpload(id, local);
                 return Sent(id, api_.EditProfile(id, ProfileName(local.name), local.birthday, local.brushingDuration));
+            }
         } else if (wasKnown) {
             return rx::Empty(); // Deleted while the reply was on its way.
         }
@@ -128,11 +141,18 @@ rx::Observable<> ProfileManager::SyncProfile(qint64 id) {
 
 rx::Observable<> ProfileManager::SetToothBrushModel(qint64 id, ToothbrushModel model) {
     const QDateTime now = clock_.Now();
-    store_.SetBrushModelUpdateTimeStamp(id, BackendDateParser::ToBackendDateTimeString(now));
-    store_.ChangeProfile(id, [&](ProfileValues& values) {
-        values.brushModel = model;
-        values.lastBrushReplacement = BackendDateParser::TruncateToSeconds(now);
-    });
+    store_.ChangeProfile(
+        id,
+        [&](ProfileValues& values) {
+            values.brushModel = model;
+            values.lastBrushReplacement = BackendDateParser::TruncateToSeconds(now);
+        },
+        [&] {
+            ToothbrushVersion version = store_.ToothbrushVersionOf(id);
+            version.chosenAt = BackendDateParser::ToBackendDateTimeString(now);
+            version.unsent = true;
+            store_.SetToothbrushVersion(id, version);
+        });
     return rx::Defer([this, id] { return SendToothbrush(id); }).DefaultIfEmpty();
 }
 
@@ -149,7 +169,14 @@ rx::Observable<> ProfileManager::SyncProfilesBrushModels() {
 
 rx::Observable<> ProfileManager::SyncToothBrushModel(qint64 id, const std::vector<ProfileBrushModel>& backendList) {
     const auto entry = std::ranges::find_if(backendList, IsWellFormed);
-    const bool localIsNewer = entry == backendList.end() || entry->sync < store_.BrushModelUpdateTimeStamp(id);
+    if (entry == backendList.end())
+        return SendToothbrush(id);
+    // A choice made here goes over the backend's while the backend still holds what this device last saw. Once another
+    // device has chosen since, its choice, which reached the backend first, stays: the phones' clocks decide nothing,
+    // but for a choice stored by an earlier version, which kept only when it was made.
+    const ToothbrushVersion local = store_.ToothbrushVersionOf(id);
+    const bool localIsNewer =
+        local.seen.isEmpty() ? entry->sync < local.chosenAt : local.unsent && entry->sync == local.seen;
     return localIsNewer ? SendToothbrush(id) : AdoptToothbrush(id, *entry);
 }
 
@@ -157,8 +184,13 @@ rx::Observable<> ProfileManager::SendToothbrush(qint64 id) {
     const ProfilePtr profile = store_.ProfileFromID(id);
     if (!profile)
         return rx::Empty();
-    const auto sendModel =
-        api_.SetProfileBrushModel(id, profile->BrushModel().Value(), store_.BrushModelUpdateTimeStamp(id));
+    const QString chosenAt = store_.ToothbrushVersionOf(id).chosenAt;
+    const auto sendModel = api_.SetProfileBrushModel(id, profile->BrushModel().Value(), chosenAt)
+                               .Do([this, id, chosenAt](const ProfileBrushModel& entry) {
+                                   // Unless it has been chosen again meanwhile, which is still to be sent.
+                                   if (store_.ToothbrushVersionOf(id).chosenAt == chosenAt)
+                                       store_.SetToothbrushVersion(id, {chosenAt, entry.sync, false});
+                               });
     return UpdateBrushHead(id, sendModel.SelectMany([this, profile](const ProfileBrushModel& entry) {
         return api_.SetBrushHead(profile->ID(), entry, profile->LastBrushReplacement().Value());
     }));
@@ -167,20 +199,23 @@ rx::Observable<> ProfileManager::SendToothbrush(qint64 id) {
 // The entry is well formed, so sending it back would tell the backend what it has already.
 rx::Observable<> ProfileManager::AdoptToothbrush(qint64 id, const ProfileBrushModel& entry) {
     const ToothbrushModel model = ToToothbrushModel(entry.name);
-    store_.SetBrushModelUpdateTimeStamp(id, entry.sync);
-    store_.ChangeProfile(id, [model](ProfileValues& values) { values.brushModel = model; });
+    store_.ChangeProfile(
+        id, [model](ProfileValues& values) { values.brushModel = model; },
+        [&] {
+            store_.SetToothbrushVersion(id, {entry.sync, entry.sync, false});
+        });
     return UpdateBrushHead(id, api_.GetBrushHead(id, entry, clock_.Now()));
 }
 
 rx::Observable<> ProfileManager::UpdateBrushHead(qint64 id, const rx::Observable<QDateTime>& exchange) {
-    const QString chosenAt = store_.BrushModelUpdateTimeStamp(id);
+    const QString chosenAt = store_.ToothbrushVersionOf(id).chosenAt;
     // A date that cannot be read is the caller's to know; a backend that cannot be reached is not.
     return exchange
         .Catch<rx::Error>([](const rx::Error& error) {
             return rx::ErrorAs<DateFormatException>(error) ? rx::Throw<QDateTime>(error) : rx::Empty<QDateTime>();
         })
         .Select([this, id, chosenAt](const QDateTime& firstUse) {
-            if (store_.BrushModelUpdateTimeStamp(id) == chosenAt)
+            if (store_.ToothbrushVersionOf(id).chosenAt == chosenAt)
                 store_.ChangeProfile(id, [&](ProfileValues& values) { values.lastBrushReplacement = firstUse; });
         });
 }

@@ -8,6 +8,8 @@
 #include "playerdata/profiles/BackendProfile.h"
 #include "playerdata/recording/DateTimeComputer.h"
 
+#include <QCryptographicHash>
+
 namespace Vantrel {
 namespace {
 
@@ -46,12 +48,29 @@ struct ProfileBackendVersion {
     DATA_FIELDS(SeenUpdate, EditUnsent)
 };
 
+/// Digests of this device's latest uploads of a profile's edited values, the oldest first.
+struct ProfileUploads {
+    static constexpr char kCollection[] = "ProfileUploads";
+    static constexpr std::size_t kKept = 16;
+
+    std::vector<QString> Digests;
+    DATA_FIELDS(Digests)
+};
+
+QString UploadDigest(const ProfileValues& values) {
+    const QString edited = values.name + '\n' + (values.birthday ? values.birthday->toString(Qt::ISODate) : "") + '\n' +
+                           QString::number(values.brushingDuration);
+    return QCryptographicHash::hash(edited.toUtf8(), QCryptographicHash::Sha256).toHex().left(32);
+}
+
 /// Kept per profile: with one time for the account, a choice for one child would outdate a sibling's.
 struct BrushModelUpdate {
     static constexpr char kCollection[] = "BrushModelUpdate";
 
-    QString TimeStamp = "0001-01-01T00:00:00";
-    DATA_FIELDS(TimeStamp)
+    QString TimeStamp = ToothbrushVersion().chosenAt;
+    QString Seen;
+    bool Unsent = false;
+    DATA_FIELDS(TimeStamp, Seen, Unsent)
 };
 
 ProfileRecord AsProfileRecord(const ProfileValues& values) {
@@ -174,6 +193,20 @@ std::optional<BackendVersion> ProfileRepository::VersionOf(qint64 id) const {
     return BackendVersion{.seenUpdate = stored->SeenUpdate, .editUnsent = stored->EditUnsent};
 }
 
+void ProfileRepository::RememberUpload(qint64 id, const ProfileValues& values) {
+    auto uploads = database_.GetForProfile<ProfileUploads>(id).value_or(ProfileUploads());
+    std::erase(uploads.Digests, UploadDigest(values));
+    uploads.Digests.push_back(UploadDigest(values));
+    if (uploads.Digests.size() > ProfileUploads::kKept)
+        uploads.Digests.erase(uploads.Digests.begin());
+    database_.SaveForProfile(uploads, id);
+}
+
+bool ProfileRepository::IsOwnUpload(qint64 id, const ProfileValues& values) const {
+    const auto uploads = database_.GetForProfile<ProfileUploads>(id);
+    return uploads && std::ranges::find(uploads->Digests, UploadDigest(values)) != uploads->Digests.end();
+}
+
 void ProfileRepository::SetEditUnsent(qint64 id, bool unsent) {
     if (auto stored = database_.GetForProfile<ProfileBackendVersion>(id)) {
         stored->EditUnsent = unsent;
@@ -186,17 +219,31 @@ void ProfileRepository::SaveVersion(qint64 id, const QDateTime& seenUpdate) {
         database_.SaveForProfile(ProfileBackendVersion{DateTimeComputer::WithFixedOffset(seenUpdate), false}, id);
 }
 
-void ProfileRepository::ChangeProfile(qint64 id, const std::function<void(ProfileValues&)>& change) {
-    if (const ProfilePtr profile = ProfileFromID(id)) {
-        ProfileValues values = ProfileValues::FromProfile(*profile);
-        change(values);
-        SaveProfile(values);
+void ProfileRepository::ChangeProfile(qint64 id, const std::function<void(ProfileValues&)>& change,
+                                      const std::function<void()>& alongside) {
+    const ProfilePtr profile = ProfileFromID(id);
+    if (!profile)
+        return;
+    const ProfileValues before = ProfileValues::FromProfile(*profile);
+    ProfileValues values = before;
+    change(values);
+    try {
+        database_.Transaction([&] {
+            if (alongside)
+                alongside();
+            SaveProfile(values);
+        });
+    } catch (...) {
+        // The listed profile took the change before the write was refused at its end.
+        before.ApplyTo(*profile);
+        throw;
     }
 }
 
 void ProfileRepository::DeleteProfile(qint64 id) {
     database_.RemoveFromCollection<ProfileRecord>(id);
     database_.RemoveForProfile<ProfileBackendVersion>(id);
+    database_.RemoveForProfile<ProfileUploads>(id);
     profiles_.Remove(ProfileFromID(id));
     currentProfile_.Set(profiles_.IsEmpty() ? nullptr : profiles_[0]);
     notifications_.CancelNotification(static_cast<int>(NotificationType::BrushReplacement), static_cast<int>(id));
@@ -210,12 +257,13 @@ void ProfileRepository::SetSyncVersion(qint64 version) {
     database_.Save(ProfileSyncVersion{version});
 }
 
-QString ProfileRepository::BrushModelUpdateTimeStamp(qint64 profileID) const {
-    return database_.GetForProfile<BrushModelUpdate>(profileID).value_or(BrushModelUpdate()).TimeStamp;
+ToothbrushVersion ProfileRepository::ToothbrushVersionOf(qint64 profileID) const {
+    const auto stored = database_.GetForProfile<BrushModelUpdate>(profileID).value_or(BrushModelUpdate());
+    return {.chosenAt = stored.TimeStamp, .seen = stored.Seen, .unsent = stored.Unsent};
 }
 
-void ProfileRepository::SetBrushModelUpdateTimeStamp(qint64 profileID, const QString& timeStamp) {
-    database_.SaveForProfile(BrushModelUpdate{timeStamp}, profileID);
+void ProfileRepository::SetToothbrushVersion(qint64 profileID, const ToothbrushVersion& version) {
+    database_.SaveForProfile(BrushModelUpdate{version.chosenAt, version.seen, version.unsent}, profileID);
 }
 
 ProfilePtr ProfileRepository::MakeProfile(const ProfileValues& values) const {

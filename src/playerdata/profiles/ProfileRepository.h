@@ -24,6 +24,17 @@ struct BackendVersion {
     bool editUnsent = false;
 };
 
+/// Where a profile's toothbrush choice stands beside the backend's. The times are backend date-times without zone.
+struct ToothbrushVersion {
+    /// When the model was chosen, by the clock of the device that chose it.
+    QString chosenAt = "0001-01-01T00:00:00";
+    /// The time of the backend's entry that this device last took or sent; empty where an earlier version stored
+    /// the choice, which knew only `chosenAt`.
+    QString seen;
+    /// Chosen on this device since, and not yet on the backend.
+    bool unsent = false;
+};
+
 /// The account's profiles on this device, and which of them is playing.
 class ProfileRepository {
 public:
@@ -40,12 +51,19 @@ public:
     /// The same, but a known profile takes only the name, the picture and the brushing goal. Either way the backend's
     /// copy, dated `values.lastUpdate`, becomes the version seen, with no edit unsent.
     void SaveProfileFromBackend(const ProfileValues& values);
-    /// Saves what `change` makes of a listed profile. One that has been deleted meanwhile stays deleted.
-    void ChangeProfile(qint64 id, const std::function<void(ProfileValues&)>& change);
+    /// Saves what `change` makes of a listed profile, with whatever `alongside` writes, in one write. One that has been
+    /// deleted meanwhile stays deleted. A write that is refused changes nothing, the listed profile included.
+    void ChangeProfile(qint64 id, const std::function<void(ProfileValues&)>& change,
+                       const std::function<void()>& alongside = {});
     /// Also cancels its brush-head reminder, and makes the first profile left the current one.
     void DeleteProfile(qint64 id);
 
     std::optional<BackendVersion> VersionOf(qint64 id) const;
+    /// Remembers the name, birthday and goal that this device is about to send for the profile: the upload may reach
+    /// the backend after later ones. The last 16 are kept.
+    void RememberUpload(qint64 id, const ProfileValues& values);
+    /// Whether `values` are those of one of the uploads remembered.
+    bool IsOwnUpload(qint64 id, const ProfileValues& values) const;
     /// Marks an edit of the profile as made here, or, once it has reached the backend, as sent. Nothing for a profile
     /// whose version is not known.
     void SetEditUnsent(qint64 id, bool unsent);
@@ -54,9 +72,8 @@ public:
     qint64 SyncVersion() const;
     void SetSyncVersion(qint64 version);
 
-    /// When the profile's toothbrush model was chosen, as a backend date-time without zone. Such texts sort by time.
-    QString BrushModelUpdateTimeStamp(qint64 profileID) const;
-    void SetBrushModelUpdateTimeStamp(qint64 profileID, const QString& timeStamp);
+    ToothbrushVersion ToothbrushVersionOf(qint64 profileID) const;
+    void SetToothbrushVersion(qint64 profileID, const ToothbrushVersion& version);
 
 private:
     void Seed(const BackendAccount& account);

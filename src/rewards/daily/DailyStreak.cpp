@@ -9,6 +9,9 @@ namespace Zorbel::Rewards {
 DailyStreak DailyRewardComputer::ComputeRewardStreak(ReactiveGameProgress& progress,
                                                      const QDateTime& latestConnection) {
     const QDateTime previous = QDateTime::fromSecsSinceEpoch(progress.lastConnectionTime.Value());
+    // A backend clock that steps back would otherwise count the same day again once it has passed midnight anew.
+    if (latestConnection.toSecsSinceEpoch() < progress.lastConnectionTime.Value())
+        return {0, progress.longestConnectionStreak.Value()};
     progress.lastConnectionTime.Set(latestConnection.toSecsSinceEpoch());
 
     const qint64 daysPassed = previous.date().daysTo(latestConnection.toLocalTime().date());
@@ -22,15 +25,16 @@ DailyStreak DailyRewardComputer::ComputeRewardStreak(ReactiveGameProgress& progr
     return {streak, progress.longestConnectionStreak.Value()};
 }
 
-DailyStreak DailyRewardComputer::CountTheDay(ReactiveGameProgress& progress, const QDateTime& latestConnection,
-                                             bool rewarded) {
+std::optional<DailyStreak> DailyRewardComputer::CountTheDay(ReactiveGameProgress& progress,
+                                                            const QDateTime& latestConnection, bool rewarded) {
     DailyStreak streak;
-    progress.ChangeTogether([&] {
+    const bool kept = progress.Keep([&] {
         streak = ComputeRewardStreak(progress, latestConnection);
         if (rewarded && streak.streak != 0)
-            progress.diamonds.Set(progress.diamonds.Value() + DailyRewardValues::ForDay(streak.streak));
+            progress.AddDiamonds(DailyRewardValues::ForDay(streak.streak));
+        return true;
     });
-    return streak;
+    return kept ? std::optional(streak) : std::nullopt;
 }
 
 di::Installer DailyRewardPayload(DailyStreak streak, bool firstDailyReward) {

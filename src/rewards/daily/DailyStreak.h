@@ -19,11 +19,14 @@ struct DailyStreak {
 };
 
 namespace DailyRewardComputer {
-/// Records the connection in the progress, and moves the streak on if it falls on a later day than the last one.
+/// Records the connection in the progress, and moves the streak on if it falls on a later day than the last one. One
+/// earlier than the last recorded leaves the progress as it is.
 DailyStreak ComputeRewardStreak(ReactiveGameProgress& progress, const QDateTime& latestConnection);
 /// Records the connection as `ComputeRewardStreak` does and, if the day is `rewarded`, pays its diamonds in the same
-/// change of the progress: no day is ever stored as counted but unpaid, wherever the app is stopped afterwards.
-DailyStreak CountTheDay(ReactiveGameProgress& progress, const QDateTime& latestConnection, bool rewarded);
+/// change of the progress: no day is ever stored as counted but unpaid, wherever the app is stopped afterwards. Null
+/// where the device could not keep that change, which is then not made: the day is counted at the next try.
+std::optional<DailyStreak> CountTheDay(ReactiveGameProgress& progress, const QDateTime& latestConnection,
+                                       bool rewarded);
 } // namespace DailyRewardComputer
 
 /// The extra bindings of `GoToDailyReward`, for a streak of at least 1.

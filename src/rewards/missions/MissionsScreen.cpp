@@ -5,6 +5,7 @@
 #include "platform/engine/animation/Animator.h"
 #include "rewards/missions/MissionsScene.h"
 #include "rewards/missions/MissionsScreenController.h"
+#include "ui/errors/StorageFullNotice.h"
 #include "ui/tooltips/Tooltips.h"
 
 namespace Zorbel::Rewards {
@@ -45,7 +46,10 @@ private:
         On(&MissionLinePresenter::rewardClicked, [this] {
             if (needsInternet())
                 controller_->ShowNoInternetPopup();
-            else if (claimable() && controller_->ClaimMission(shown_))
+            else if (claimable() &&
+                     storage_->Keeps(this, FamilyChange::ClaimMission,
+                                     [this] { paid_ = controller_->ClaimMission(shown_); }) &&
+                     std::exchange(paid_, false))
                 Q_EMIT scene_->rewardPaid(reward(), rewardButton());
         });
     }
@@ -78,7 +82,9 @@ private:
 
     engine::Injected<IMissionsScreenController> controller_{this};
     engine::Injected<MissionsScenePresenter> scene_{this};
+    engine::Injected<StorageFullNotice> storage_{this};
     std::optional<MissionName> latest_;
+    bool paid_ = false;
     MissionDefinition shown_;
     rx::Subscription change_;
 };

@@ -24,9 +24,13 @@ public:
     rx::Observable<> ShowPopup() const override { return showPopup_; }
 
     bool ClaimMission(const MissionDefinition& mission) override {
-        const bool isNew = rules_.ClaimMission(progress_, mission);
-        if (isNew)
+        // The claim and its diamonds are one change, kept whole or not at all.
+        const bool isNew = progress_.Keep([&] {
+            if (!rules_.ClaimMission(progress_, mission))
+                return false;
             progressComputer_.AddDiamonds(progress_, mission.reward);
+            return true;
+        });
         currentMissions_.Set(Compute());
         return isNew;
     }

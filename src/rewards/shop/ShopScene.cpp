@@ -100,11 +100,11 @@ private:
             bought_ = false;
             // A purchase that the phone could not keep was not refused for want of diamonds: the storage's popup says
             // what happened.
-            if (storage_->Keeps(this, [this] { items_->BuyItem(); }))
+            if (storage_->Keeps(this, FamilyChange::Buy, [this] { items_->BuyItem(); }))
                 Q_EMIT bought_ ? purchaseSucceeded() : purchaseFailed();
         });
         On(&ShopScenePresenter::equipClicked, [this] {
-            items_->EquipCurrentItem();
+            storage_->Keeps(this, FamilyChange::Equip, [this] { items_->EquipCurrentItem(); });
             items_->UpdateSelectedItem();
         });
     }

@@ -35,9 +35,13 @@ void StorageFullNotice::Tell(engine::Node* owner, const IPopupFactory::Event& ev
         open_->Setup(std::move(action));
 }
 
-bool StorageFullNotice::Keeps(engine::Node* owner, const std::function<void()>& writes) {
+bool StorageFullNotice::Keeps(engine::Node* owner, FamilyChange change, const std::function<void()>& writes) {
+    made_.OnNext(change);
     if (storage_.Keeps(writes))
         return true;
+    // Told again, even of a disk that they knew to be full: what they asked for did not happen. A popup that goes
+    // with its scene before they closed it comes back in the next.
+    storage_.Retell();
     Tell(owner);
     return false;
 }

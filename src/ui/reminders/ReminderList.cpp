@@ -27,7 +27,7 @@ public:
         labelId.Set(definition.localizationId);
         radioButton()->SetValue(reminder.active);
         // A list that cannot be saved is still shown whole.
-        storage_->Keeps(this, [this] { ShowAndSave(); });
+        storage_->Keeps(this, FamilyChange::Reminder, [this] { ShowAndSave(); });
 
         On(&ReminderLinePresenter::clicked, [this, definition] { OpenPopup(definition); });
         radioButton()->State().Skip(1).Subscribe(Life(), [this](bool active) {
@@ -56,13 +56,13 @@ private:
     /// that none is believed set that never comes.
     void Change(const Vantrel::DailyReminder& changed, const std::function<void()>& schedule) {
         const Vantrel::DailyReminder before = std::exchange(reminder_, changed);
-        if (storage_->Keeps(this, [&] {
+        if (storage_->Keeps(this, FamilyChange::Reminder, [&] {
                 schedule();
                 ShowAndSave();
             }))
             return;
         reminder_ = before;
-        storage_->Keeps(this, [this] {
+        storage_->Keeps(this, FamilyChange::Reminder, [this] {
             controller_->ChangeNotificationState(reminder_.type, reminder_.active, reminder_.time);
             ShowAndSave();
         });

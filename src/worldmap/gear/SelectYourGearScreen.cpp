@@ -1,6 +1,7 @@
 #include "platform/engine/nodes/Node.h"
 #include "rewards/gear/ItemViewController.h"
 #include "rewards/gear/ItemViewInstaller.h"
+#include "ui/errors/StorageFullNotice.h"
 #include "worldmap/island/DetailedIslandController.h"
 #include "worldmap/island/LevelPathController.h"
 
@@ -25,7 +26,8 @@ private:
     void Created() override {
         worldId.Set(world_->Id());
         level.Set(path_->ComputeNextLevel());
-        items_->SelectedItems().Subscribe(Life(), [this] { items_->EquipCurrentItem(); });
+        items_->SelectedItems().Subscribe(
+            Life(), [this] { storage_->Keeps(this, FamilyChange::Equip, [this] { items_->EquipCurrentItem(); }); });
         On(&SelectYourGearScreenPresenter::backClicked, [this] { controller_->GoBackToDetailedIsland(); });
         On(&SelectYourGearScreenPresenter::playClicked, [this] {
             controller_->LoadLevel(*world_, level(), path_->ComputeLevelState(level()) == LevelState::Current);
@@ -36,6 +38,7 @@ private:
     engine::Injected<IDetailedIslandController> controller_{this};
     engine::Injected<LevelPathController> path_{this};
     engine::Injected<Rewards::IItemViewController> items_{this};
+    engine::Injected<StorageFullNotice> storage_{this};
 };
 ZORBEL_QML_TYPE(SelectYourGearScreenPresenter);
 

@@ -12,6 +12,7 @@
 #include "playerdata/profiles/BrushState.h"
 #include "playerdata/profiles/IProfileFacade.h"
 #include "rewards/daily/DailyStreak.h"
+#include "ui/errors/StorageFullNotice.h"
 #include "worldmap/home/HomeAnalyticsEvent.h"
 #include "worldmap/masks/ShopMaskMarker.h"
 
@@ -33,9 +34,11 @@ public:
     HomeMenuController(ZorbelNavigationStateMachine& scenes, host::IGallery& gallery, Vantrel::IAccountFacade& account,
                        IReactiveGameProgressRepository& progressRepository,
                        const Vantrel::DailyRewardToggle& dailyRewardToggle, const Vantrel::IProfileFacade& profiles,
-                       const WorldMap::ShopMaskMarker& shopMasks, const engine::Clock& clock)
+                       const WorldMap::ShopMaskMarker& shopMasks, const engine::Clock& clock,
+                       StorageFullNotice& storage)
         : scenes_(scenes), gallery_(gallery), account_(account), progressRepository_(progressRepository),
-          dailyRewardToggle_(dailyRewardToggle), hasUnseenMasks_(shopMasks.MarkForCurrentProfile(), false),
+          storage_(storage), dailyRewardToggle_(dailyRewardToggle),
+          hasUnseenMasks_(shopMasks.MarkForCurrentProfile(), false),
           hasOldToothbrush_(AnyToothbrushIsOld(profiles.Profiles(), clock.Now())) {
         // The scene lingers behind the clouds. A reply in that time would use up the day's reward without showing it.
         leaving_ = scenes.CurrentState().Skip(1).Subscribe([this] { request_.Dispose(); });
@@ -76,11 +79,15 @@ private:
     void ComputeDailyReward(const QDateTime& latestConnection) {
         auto& progress = progressRepository_.Fetch();
         const bool isFirst = progress.longestConnectionStreak.Value() == 0;
-        const auto streak =
-            Rewards::DailyRewardComputer::CountTheDay(progress, latestConnection, dailyRewardToggle_.Enabled());
-        if (!dailyRewardToggle_.Enabled() || streak.streak == 0)
+        std::optional<Rewards::DailyStreak> streak;
+        // A day that could not be kept is neither shown nor counted: the family hears why, and the next Play counts it.
+        storage_.Keeps(nullptr, FamilyChange::CountTheDay, [&] {
+            streak =
+                Rewards::DailyRewardComputer::CountTheDay(progress, latestConnection, dailyRewardToggle_.Enabled());
+        });
+        if (!dailyRewardToggle_.Enabled() || !streak || streak->streak == 0)
             return Leave(GoToWorldMap);
-        Leave(GoToDailyReward, Rewards::DailyRewardPayload(streak, isFirst));
+        Leave(GoToDailyReward, Rewards::DailyRewardPayload(*streak, isFirst));
     }
 
     void Leave(ZorbelNavigationEvents event, di::Installer bindings = {}) {
@@ -92,6 +99,7 @@ private:
     host::IGallery& gallery_;
     Vantrel::IAccountFacade& account_;
     IReactiveGameProgressRepository& progressRepository_;
+    StorageFullNotice& storage_;
     const Vantrel::DailyRewardToggle& dailyRewardToggle_;
     rx::DerivedProperty<bool> hasUnseenMasks_;
     rx::ReactiveProperty<bool> hasOldToothbrush_;

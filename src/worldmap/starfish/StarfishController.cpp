@@ -12,14 +12,13 @@ QString NameOf(Starfish starfish) {
     return kNames.at(std::countr_zero(static_cast<quint8>(starfish)));
 }
 
+// Once a change is whole and kept: a starfish that the phone could not keep is never shown as found, even for a moment.
 rx::Observable<Starfish> FoundIn(const ReactiveGameProgress& progress, const QString& worldKey) {
     const auto& starfishes = progress.starfishes;
-    return rx::Merge(starfishes.ObserveAdd().AsUnit(), starfishes.ObserveReplace().AsUnit())
-        .StartWith({})
-        .Select([&starfishes, worldKey] {
-            const Starfish* found = starfishes.Find(worldKey);
-            return found ? *found : Starfish{};
-        });
+    return progress.Altered().StartWith({}).Select([&starfishes, worldKey] {
+        const Starfish* found = starfishes.Find(worldKey);
+        return found ? *found : Starfish{};
+    });
 }
 
 class StarfishController final : public IStarfishController {

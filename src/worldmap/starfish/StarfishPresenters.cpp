@@ -1,5 +1,6 @@
 #include "core/popups/PopupFactory.h"
 #include "core/worlds/StarfishComputer.h"
+#include "ui/errors/StorageFullNotice.h"
 #include "worldmap/island/DetailedWorldmap.h"
 #include "worldmap/starfish/StarfishController.h"
 
@@ -22,12 +23,16 @@ private:
         const auto flag = static_cast<Starfish>(1 << number());
         Follow(found, controller_->Found().Select([flag](Starfish all) { return Contains(all, flag); }));
         On(&StarfishPresenter::clicked, [this, flag] {
-            if (controller_->UnlockStarfish(flag))
+            bool unlocking = false;
+            if (storage_->Keeps(this, FamilyChange::FindStarfish,
+                                [&] { unlocking = controller_->UnlockStarfish(flag); }) &&
+                unlocking)
                 Q_EMIT unlocked();
         });
     }
 
     engine::Injected<IStarfishController> controller_{this};
+    engine::Injected<StorageFullNotice> storage_{this};
 };
 ZORBEL_QML_TYPE(StarfishPresenter);
 

@@ -1,6 +1,7 @@
 #include "backend/transport/database/PersistentTomebase.h"
 
 #include "foundation/logging/Logger.h"
+#include "platform/engine/storage/Storage.h"
 #include "platform/host/PrivateFile.h"
 
 #include <QCryptographicHash>
@@ -113,6 +114,50 @@ int ReadDocumentsAfter(sqlite3& connection, qint64 position, const std::function
     return result;
 }
 
+/// A copy of `damaged`, with its side files, whose header has again the fields that every file of this database
+/// holds wherever they have been spoilt, or an empty name where the header is whole: a few spoilt bytes there would
+/// otherwise hide every page behind them.
+QString WithHeaderRestored(const QString& damaged) {
+    constexpr qsizetype kHeaderSize = 100;
+    constexpr char kMagic[] = "SQLite format 3"; // With its terminating zero, the first 16 bytes.
+    QFile file(damaged);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QByteArray header = file.read(kHeaderSize);
+    if (header.size() < kHeaderSize)
+        return {};
+    const QByteArray before = header;
+    header.replace(0, sizeof kMagic, QByteArray(kMagic, sizeof kMagic));
+    const int pageSize = (quint8(header[16]) << 8) | quint8(header[17]);
+    if (pageSize == 0 || (pageSize != 1 && (pageSize < 512 || (pageSize & (pageSize - 1)) != 0))) {
+        header[16] = char(0x10); // 4096, SQLite's own choice, which this database never changes.
+        header[17] = 0;
+    }
+    for (const int version : {18, 19}) {
+        if (header[version] != 1 && header[version] != 2)
+            header[version] = 2; // The log of this database.
+    }
+    header[21] = 64; // The payload fractions, fixed by the format.
+    header[22] = 32;
+    header[23] = 32;
+    if (header[47] < 1 || header[47] > 4 || header.mid(44, 3) != QByteArray(3, 0))
+        header.replace(44, 4, QByteArray("\0\0\0\4", 4));
+    if (header.mid(56, 4) != QByteArray("\0\0\0\1", 4))
+        header.replace(56, 4, QByteArray("\0\0\0\1", 4)); // UTF-8.
+    if (header == before)
+        return {};
+    const QString copy = damaged + ".restored";
+    PersistentTomebase::RemoveFile(copy);
+    QFile restored(copy);
+    if (!file.seek(0) || !restored.open(QIODevice::WriteOnly, QFile::ReadOwner | QFile::WriteOwner) ||
+        !engine::Storage::WriteAll(restored, header) ||
+        !engine::Storage::WriteAll(restored, file.readAll().mid(kHeaderSize)))
+        return {};
+    for (const char* sideFile : kSideFiles)
+        QFile::copy(damaged + sideFile, copy + sideFile);
+    return copy;
+}
+
 /// SQLite gives its side files the permissions of the main one, so that one must exist, private, before it is opened.
 void CreatePrivately(const QString& path) {
     constexpr auto kOwnerOnly = QFile::ReadOwner | QFile::WriteOwner;
@@ -139,15 +184,15 @@ PersistentTomebase::PersistentTomebase(QString path, ILogger* logger, engine::St
     }
 }
 
-// Writing needs room for its log. Without it, what was kept can still be read, and nothing is kept until the next
-// start.
+// Writing needs room for its log. Without it, what was kept can still be read, and nothing is kept until there is room
+// again.
 void PersistentTomebase::OpenWithoutRoom() {
     readOnly_ = true;
     if (storage_)
         storage_->Refused();
     if (logger_)
         logger_->LogWarning(kLogTag,
-                            "There is no room to write the local database: it is only read until the next start");
+                            "There is no room to write the local database: it is only read until there is room");
     const QByteArray address = QUrl::fromLocalFile(path_).toEncoded() + "?immutable=1";
     sqlite3* connection = nullptr;
     const int result = sqlite3_open_v2(address, &connection, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
@@ -164,18 +209,37 @@ void PersistentTomebase::OpenWithoutRoom() {
 }
 
 void PersistentTomebase::Open() {
+    connection_.reset();
+    connection_ = OpenForWriting();
+}
+
+std::unique_ptr<sqlite3, int (*)(sqlite3*)> PersistentTomebase::OpenForWriting() const {
     CreatePrivately(path_);
-    sqlite3* connection = nullptr;
-    const int result = sqlite3_open_v2(QFile::encodeName(path_), &connection, SQLITE_OPEN_READWRITE, nullptr);
-    connection_.reset(connection);
+    sqlite3* opened = nullptr;
+    const int result = sqlite3_open_v2(QFile::encodeName(path_), &opened, SQLITE_OPEN_READWRITE, nullptr);
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection(opened, &sqlite3_close);
     if (!connection)
         throw std::bad_alloc();
     Check(*connection, result);
-    sqlite3_busy_timeout(connection, kBusyTimeoutMs);
+    sqlite3_busy_timeout(opened, kBusyTimeoutMs);
     const bool needsCheck = QFile::remove(path_ + kDamageMarkSuffix) || QFileInfo(path_).size() <= kAlwaysCheckedBytes;
     if (needsCheck && Query(*connection, "PRAGMA quick_check(1)") != QByteArrayList{"ok"})
         Check(*connection, SQLITE_CORRUPT);
     Execute(*connection, kSchema);
+    return connection;
+}
+
+// Room may have been made since: the file is opened for writing again, or else the write is refused as before.
+bool PersistentTomebase::LeftReadOnly() {
+    try {
+        connection_ = OpenForWriting();
+    } catch (const DatabaseException&) {
+        return false;
+    }
+    readOnly_ = false;
+    if (logger_)
+        logger_->LogInfo(kLogTag, "There is room to write the local database again");
+    return true;
 }
 
 QString PersistentTomebase::FreeCopyName() const {
@@ -212,11 +276,20 @@ bool PersistentTomebase::IsSideFile(const QString& path) {
 // Damage is mostly one page or a few. A scan stops at the first, so it starts again behind it, at a growing distance
 // until it finds documents again.
 void PersistentTomebase::Rescue(const QString& damaged) {
+    if (RescueFrom(damaged) > 0)
+        return;
+    if (const QString restored = WithHeaderRestored(damaged); !restored.isEmpty()) {
+        RescueFrom(restored);
+        RemoveFile(restored);
+    }
+}
+
+int PersistentTomebase::RescueFrom(const QString& damaged) {
     sqlite3* opened = nullptr;
     sqlite3_open_v2(QFile::encodeName(damaged), &opened, SQLITE_OPEN_READONLY, nullptr);
     const std::unique_ptr<sqlite3, int (*)(sqlite3*)> file(opened, &sqlite3_close);
     if (!file)
-        return;
+        return 0;
     int rescued = 0;
     try {
         Transaction([&] {
@@ -240,12 +313,13 @@ void PersistentTomebase::Rescue(const QString& damaged) {
         if (logger_)
             logger_->LogWarning(kLogTag,
                                 "What still reads of the damaged file cannot be kept: " + QString(error.what()));
-        return;
+        return 0;
     }
     if (logger_)
         logger_->LogWarning(kLogTag, QString("The local database was damaged; %1 documents of it could still be read "
                                              "and are kept")
                                          .arg(rescued));
+    return rescued;
 }
 
 void PersistentTomebase::SetAside() {
@@ -271,7 +345,7 @@ void PersistentTomebase::Clear() {
 }
 
 void PersistentTomebase::Transaction(const std::function<void()>& work) {
-    if (readOnly_) {
+    if (readOnly_ && !LeftReadOnly()) {
         if (storage_)
             storage_->Refused();
         throw DatabaseFullException("Local database: there was no room to open it for writing");
@@ -285,6 +359,8 @@ void PersistentTomebase::Transaction(const std::function<void()>& work) {
         Execute(*connection_, "SAVEPOINT work");
         try {
             work();
+            if (nesting.depth == 1 && storage_ && storage_->Refuses())
+                throw DatabaseFullException("Local database: the device has no room left");
             Execute(*connection_, "RELEASE work");
         } catch (...) {
             // Unchecked: after some errors SQLite has rolled back already, and the first error is the one to report.

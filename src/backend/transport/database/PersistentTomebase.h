@@ -47,12 +47,18 @@ public:
 
 private:
     void Open();
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> OpenForWriting() const;
+    /// Whether a file that was opened only for reading can now be written.
+    bool LeftReadOnly();
     void OpenWithoutRoom();
     QString FreeCopyName() const;
     /// Within a transaction: stores a document's body as it stands, over any of the same collection and id.
     void PutBody(const QString& collection, qint64 id, const QByteArray& body);
-    /// Copies the documents that can still be read out of a damaged file.
+    /// Copies the documents that can still be read out of a damaged file, or out of a copy of it with its header
+    /// mended where none of them can.
     void Rescue(const QString& damaged);
+    /// How many documents it copied.
+    int RescueFrom(const QString& damaged);
     /// The documents that are JSON; the others are kept aside.
     data::Json Parsed(const QString& collection, const QByteArrayList& bodies) const;
     /// Copies a document beside the file, named by its content so that each is kept once, and takes it out.

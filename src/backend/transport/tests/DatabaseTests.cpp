@@ -93,6 +93,24 @@ TEST_F(DatabaseTest, EachCorruptFileIsSetAside) {
     }
 }
 
+TEST_F(DatabaseTest, AFileWhoseHeaderIsSpoiltIsReadWithTheFieldsThatEveryFileHolds) {
+    // The magic words, and the whole header but what the file alone can tell.
+    for (const int spoilt : {16, 100}) {
+        db.emplace(folder.filePath(QString("spoilt-%1.db").arg(spoilt)));
+        for (int id = 1; id <= 50; ++id)
+            db->SaveInCollection(Note{id, "kept"}, "ID");
+        const QString file = db->Path();
+        db.reset();
+        QFile damaged(file);
+        ASSERT_TRUE(damaged.open(QFile::ReadWrite) && damaged.write(QByteArray(spoilt, '\0')) == spoilt);
+        damaged.close();
+        db.emplace(file);
+        EXPECT_TRUE(db->WasSetAside()) << spoilt;
+        EXPECT_EQ(db->CountCollection<Note>(), 50u) << spoilt;
+        EXPECT_FALSE(QFile::exists(file + ".corrupt-1.restored")) << "the mended copy goes once read";
+    }
+}
+
 TEST_F(DatabaseTest, DamageDeepInALargeFileIsMetAndAtTheNextStartWhatStillReadsIsKept) {
     for (int id = 0; id < 1000; ++id)
         db->Put("History", id, std::string(1000, 'a'));

@@ -115,5 +115,33 @@ TEST_F(Mirror, AChangeMadeInAnswerToAnUpdateIsSavedOnceTheUpdateIsWhole) {
     EXPECT_EQ(snapshots, std::vector({GameProgress{.diamonds = 10, .brushCount = 1, .picturedMasks = {"p"}}}));
 }
 
+TEST_F(Mirror, AChangeThatIsNotStoredIsUndoneWhereverItWasMade) {
+    progress.Changes().Subscribe(lifetime, [this](const GameProgress& snapshot) {
+        if (snapshot.diamonds > 100)
+            progress.NotStored();
+    });
+    progress.diamonds.Set(50);
+    progress.diamonds.Set(150);
+    EXPECT_EQ(progress.diamonds.Value(), 50) << "a single member";
+    EXPECT_FALSE(progress.Keep([&] {
+        progress.purchasedItems.Set("z", 3);
+        progress.diamonds.Set(200);
+        return true;
+    }));
+    EXPECT_EQ(progress.ToGameProgress(),
+              (GameProgress{.diamonds = 50, .unlockedMasks = {"a", "b", "c"}, .purchasedItems = {{"x", 1}, {"y", 2}}}))
+        << "a change of several members";
+    progress.diamonds.Set(60);
+    EXPECT_EQ(snapshots.back().diamonds, 60) << "the next change starts from what is stored";
+}
+
+TEST(Diamonds, StopAtTheLargestCountRatherThanWrap) {
+    ReactiveGameProgress progress({.diamonds = 2'147'483'640});
+    progress.AddDiamonds(50);
+    EXPECT_EQ(progress.diamonds.Value(), std::numeric_limits<int>::max());
+    progress.AddDiamonds(-std::numeric_limits<int>::max());
+    EXPECT_EQ(progress.diamonds.Value(), 0);
+}
+
 } // namespace
 } // namespace Zorbel

@@ -43,6 +43,8 @@ public:
     /// The family knows of it now: whoever tells them says so, and nobody else need tell them until a write has been
     /// kept and another refused.
     void Told() { told_ = true; }
+    /// Something that the family asked for has been refused: they are to be told again.
+    void Retell() { told_ = false; }
     bool IsUntold() const { return full_.Value() && !told_; }
 
     /// Runs `writes` and tells whether the device kept them all: a screen shows what they did only then. A
@@ -52,6 +54,13 @@ public:
     /// spans frames to compare.
     int Refusals() const { return refusals_; }
     int Failures() const { return failures_; }
+
+    /// For a test of a disk that fills up: from the `nth` write on, counted from now, each writer goes on as though the
+    /// device had no room, until `Free`.
+    void RefuseFrom(int nth) { refusedFrom_ = asked_ + nth; }
+    void Free() { refusedFrom_ = 0; }
+    /// Asked by each writer once for each write that it is about to make: whether to refuse it as above.
+    bool Refuses() { return refusedFrom_ > 0 && ++asked_ >= refusedFrom_; }
 
     /// Writes all of `bytes` to `file`, and tells whether it could. A disk that fills up part of the way takes what it
     /// can without a word, so the rest is written until the device says why it stops.
@@ -64,6 +73,8 @@ private:
     int failures_ = 0;
     rx::ReactiveProperty<bool> full_{false};
     bool told_ = false;
+    int asked_ = 0;
+    int refusedFrom_ = 0;
 };
 
 } // namespace engine

@@ -64,6 +64,12 @@ void DesktopNotifications::DeliverDue(const QDateTime& now) {
         } else {
             Cancel(notification.id);
         }
+        // Shown is shown, written or not: one that the disk had no room to move on is not due again while the game
+        // runs. The next start, which reads the file, shows it once more.
+        if (notification.repeatsDaily)
+            scheduled_[notification.id] = notification;
+        else
+            scheduled_.erase(notification.id);
     }
 }
 

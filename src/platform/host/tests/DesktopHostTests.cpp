@@ -128,6 +128,16 @@ TEST_F(DesktopHostTest, NotificationsSurviveARestartAndMissedDaysShowOnce) {
     EXPECT_EQ(device->notifications.Scheduled().at(2).fireTime, QDateTime({2026, 3, 6}, {10, 16, 42}));
 }
 
+TEST_F(DesktopHostTest, ANotificationDueOnADiskThatTakesNoWriteIsShownOnce) {
+    device->notifications.Schedule({.id = 1, .fireTime = clock.Now().addSecs(5), .repeatsDaily = true});
+    device->notifications.Schedule({.id = 2, .fireTime = clock.Now().addSecs(5)});
+    QFile::remove(dataFolder + "/notifications.json");
+    ASSERT_TRUE(QDir().mkpath(dataFolder + "/notifications.json/in-the-way"));
+    for (int second = 0; second < 30; ++second)
+        frames.Step(1s);
+    EXPECT_EQ(device->notifications.Shown().size(), 2);
+}
+
 TEST_F(DesktopHostTest, NothingLeavesTheGalleryOrOpensALocalFile) {
     const auto saves = [&](const QString& album) {
         bool saved = false;

@@ -131,6 +131,20 @@ TEST_F(Brushings, AHistoryLongerThanAReplyComesWholeInPages) {
     EXPECT_EQ(service.Requests("GET", "after_id").size(), 2u);
 }
 
+TEST_F(Brushings, OneDatedFarAheadIsNotTakenFromTheBackend) {
+    Device tablet(*this);
+    tablet.LogIn(account.id);
+    // Our service refuses a brushing from the future; a backend whose clock is far ahead takes it.
+    serviceAhead = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::days(201));
+    Await(Send(Brush(-200)));
+    serviceAhead = std::chrono::seconds(0);
+    Await(Send(Brush()));
+    Download(tablet);
+    const auto taken = On(tablet).BrushingsForProfile(*Children(tablet)[0]);
+    ASSERT_EQ(taken.size(), 1u);
+    EXPECT_LE(taken[0].timestamp, clock.Now());
+}
+
 TEST_F(Brushings, AProfileThatJoinsAfterTheSyncCatchesUp) {
     Device tablet(*this);
     tablet.LogIn(account.id);

@@ -159,6 +159,19 @@ TEST_F(Profiles, TheLaterEditWinsEvenIfItWasMadeOffline) {
     }
 }
 
+TEST_F(Profiles, AnEarlierUploadOfOursThatLandsLateGivesWayToTheCurrentEdit) {
+    service.FailNext({.method = "PUT", .target = "/profiles/", .kind = Zorbel::Service::Fault::Kind::StoreLate});
+    const auto late = On(device).EditProfile(Child(device, 0), ProfileName("Ana"), {}, 120, false).Subscribe();
+    frames.Step(60s);
+    Edit(device, "Bea", 130);
+    ASSERT_EQ(Child(device, 0).Name().Value(), "Bea");
+    for (Device* where : {&device, &device, &tablet}) {
+        Sync(*where);
+        EXPECT_EQ(Child(*where, 0).Name().Value(), "Bea");
+        EXPECT_EQ(Child(*where, 0).BrushingDuration().Value(), 130);
+    }
+}
+
 TEST_F(Profiles, AnOfflineEditOnAPhoneThatIsSlowWinsOverACopyThatDidNotChange) {
     serviceAhead = 3min;
     Device phone(*this);
@@ -259,6 +272,34 @@ TEST_F(Profiles, EachChildKeepsTheToothbrushLastChosenForThem) {
     Sync(tablet);
     // Each child's first toothbrush and the two choices; a model that a device adopts does not go back.
     EXPECT_EQ(service.Requests("PUT", "/toothbrushes/").size(), 4u);
+}
+
+TEST_F(Profiles, AToothbrushChoiceIsDecidedByWhatTheDeviceLastSawAndNotByItsClock) {
+    const auto offline = [&](int daysWrong, ToothbrushModel model) {
+        const QDateTime now = clock.Now();
+        clock.SetNow(now.addDays(daysWrong));
+        device.SetOnline(false);
+        Choose(device, 0, model);
+        device.SetOnline(true);
+        clock.SetNow(now.addSecs(60));
+    };
+    Sync(device);
+    Choose(tablet, 0, Pipso_Kids_MTB_Red);
+    Sync(device);
+    // Slow: the choice is dated before the one that the device saw, yet made after it.
+    offline(-3, Zorbel_Pro_ETB_Yellow);
+    Sync(device);
+    Sync(tablet);
+    EXPECT_EQ(Child(tablet, 0).BrushModel().Value(), Zorbel_Pro_ETB_Yellow);
+    EXPECT_EQ(Child(device, 0).BrushModel().Value(), Zorbel_Pro_ETB_Yellow);
+
+    // Fast: the tablet's choice came after the device last looked, so the device's, dated ahead, does not undo it.
+    offline(3, Pipso_Kids_MTB_Red);
+    Choose(tablet, 0, None);
+    Sync(device);
+    Sync(tablet);
+    EXPECT_EQ(Child(device, 0).BrushModel().Value(), None);
+    EXPECT_EQ(Child(tablet, 0).BrushModel().Value(), None);
 }
 
 TEST_F(Profiles, APassingReadErrorResetsNeitherModelNorBrushHead) {

@@ -19,10 +19,15 @@ TEST(DailyStreak, FollowsTheLocalCalendar) {
         DailyStreak due;
         int streakAfter;
     } cases[]{
-        {"2026-03-01T22:00", "2026-03-02T07:00", 3, {4, 5}, 4}, {"2026-03-01T00:10", "2026-03-02T23:50", 5, {6, 6}, 6},
-        {"2026-12-31T20:00", "2027-01-01T08:00", 3, {4, 5}, 4}, {"2026-03-02T07:00", "2026-03-02T21:00", 3, {0, 5}, 3},
-        {"2026-03-03T07:00", "2026-03-02T07:00", 3, {0, 5}, 3}, {"2026-02-28T23:50", "2026-03-02T00:10", 3, {1, 5}, 1},
+        {"2026-03-01T22:00", "2026-03-02T07:00", 3, {4, 5}, 4},
+        {"2026-03-01T00:10", "2026-03-02T23:50", 5, {6, 6}, 6},
+        {"2026-12-31T20:00", "2027-01-01T08:00", 3, {4, 5}, 4},
+        {"2026-03-02T07:00", "2026-03-02T21:00", 3, {0, 5}, 3},
+        {"2026-03-03T07:00", "2026-03-02T07:00", 3, {0, 5}, 3},
+        {"2026-02-28T23:50", "2026-03-02T00:10", 3, {1, 5}, 1},
         {"2025-03-01T12:00", "2026-03-02T12:00", 3, {1, 5}, 1},
+        // A backend clock that steps back across midnight: the day is not counted again once it passes it anew.
+        {"2026-03-02T00:01", "2026-03-01T23:59", 3, {0, 5}, 3},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(std::string(each.previous) + " to " + each.latest);
@@ -31,7 +36,8 @@ TEST(DailyStreak, FollowsTheLocalCalendar) {
                                        .longestConnectionStreak = 5});
         EXPECT_EQ(DailyRewardComputer::ComputeRewardStreak(progress, Local(each.latest)), each.due);
         EXPECT_EQ(progress.connectionStreak.Value(), each.streakAfter);
-        EXPECT_EQ(progress.lastConnectionTime.Value(), Local(each.latest).toSecsSinceEpoch());
+        EXPECT_EQ(progress.lastConnectionTime.Value(),
+                  std::max(Local(each.previous), Local(each.latest)).toSecsSinceEpoch());
     }
 }
 

@@ -1,0 +1,290 @@
+#include "core/assets/GameContent.h"
+#include "core/progress/ReactiveGameProgressRepository.h"
+#include "foundation/localization/Language.h"
+#include "foundation/preferences/Toggles.h"
+#include "platform/data/Enum.h"
+#include "platform/engine/storage/Storage.h"
+#include "playerdata/profiles/IProfileFacade.h"
+#include "rewards/missions/MissionsPayload.h"
+#include "support/TestPlayer.h"
+#include "support/roads/Dashboard.h"
+#include "support/roads/Shopping.h"
+#include "support/roads/Startup.h"
+#include "support/roads/WorldMap.h"
+#include "ui/errors/StorageFullNotice.h"
+#include "ui/forms/Fields.h"
+
+namespace Zorbel::Testing {
+namespace {
+
+using testing::Contains;
+
+/// One change that the family makes, from the screen on which it is made. What is stored of it, and what the screen
+/// shows of it, are read as the same words: `before` until it is kept, `after` once it is.
+struct Road {
+    GameProgress progress;
+    QStringList preferences;
+    /// From the home scene of a fresh start to the screen of the change.
+    std::function<void(Player&)> open;
+    std::function<void(Player&)> make;
+    /// What the screen shows of the change once it has been made, or tried.
+    std::function<QString(Player&)> shown;
+    /// What the game holds of it after a start.
+    std::function<QString(Player&)> stored;
+    QString before;
+    QString after;
+    /// Why a change that is still two writes is walked only with room, until it is one.
+    const char* twoWrites = nullptr;
+};
+
+ReactiveGameProgress& Progress(Player& player) {
+    return player.Resolve<IReactiveGameProgressRepository>().Fetch();
+}
+
+Vantrel::IProfile& Child(Player& player) {
+    return *player.Resolve<Vantrel::IProfileFacade>().CurrentProfile().Value();
+}
+
+/// Whether the switch that the control of that name belongs to shows on.
+bool IsOn(Player& player, const QString& control) {
+    for (const QQuickItem* item = &player.WaitToSee(control); item; item = item->parentItem()) {
+        if (const auto* radio = qobject_cast<const RadioButton*>(item))
+            return radio->checked();
+    }
+    return false;
+}
+
+QString Pair(qint64 first, qint64 second) {
+    return QString("%1 %2").arg(first).arg(second);
+}
+
+void OpenSettings(Player& player) {
+    OpenDashboard(player);
+    player.Tap("SettingsTab");
+    player.WaitFor("ParentalDashboard/Settings");
+}
+
+std::function<void(Player&)> InTheShop(const QString& kind, const QString& item) {
+    return [=](Player& player) {
+        player.JumpTo(ZorbelNavigationScenes::Shop);
+        PickGear(player, kind, item);
+    };
+}
+
+std::map<FamilyChange, Road> Roads() {
+    using enum FamilyChange;
+    const auto jaw = [](Player& player) { return Progress(player).equippedJawId.Value().value_or(""); };
+    std::map<FamilyChange, Road> roads;
+    roads[ClaimMission] = {
+        .progress = {.brushCount = 1},
+        .open =
+            [](Player& player) {
+                Rewards::MissionsSetup setup{.worlds = {&player.Resolve<GameContent>().FirstWorld()}};
+                player.JumpTo(ZorbelNavigationScenes::Missions, Rewards::MissionsPayload(setup));
+                player.WaitFor("Missions/Missions");
+            },
+        .make = [](Player& player) { player.Tap("Claim_BrushOneTime"); },
+        .shown =
+            [](Player& player) {
+                return Pair(player.TextOf("DiamondHUD").toInt(), player.Sees("Mission_BrushTwoTimes"));
+            },
+        .stored =
+            [](Player& player) {
+                return Pair(Progress(player).diamonds.Value(),
+                            Progress(player).completedMissions.ContainsKey("BrushOneTime"));
+            },
+        .before = "0 0",
+        .after = "50 1",
+    };
+    using enum Starfish;
+    roads[FindStarfish] = {
+        .progress = {.diamonds = 5, .starfishes = {{"Bathroom", First | Second | Third | Fourth}}},
+        .preferences = {"DailyRewardEnabled=0"},
+        .open =
+            [](Player& player) {
+                PlayToTheMap(player);
+                OpenIsland(player, "Bathroom");
+            },
+        .make = [](Player& player) { TapStarfish(player, 5); },
+        .shown =
+            [](Player& player) {
+                return player.TextOf("Starfishes") + (player.Sees("StarfishReward") ? " 155" : " 5");
+            },
+        .stored =
+            [](Player& player) {
+                const Starfish* found = Progress(player).starfishes.Find("Bathroom");
+                return QString("%1/5 %2").arg(found ? Count(*found) : 0).arg(Progress(player).diamonds.Value());
+            },
+        .before = "4/5 5",
+        .after = "5/5 155",
+    };
+    roads[CountTheDay] = {
+        .open = [](Player&) {},
+        .make =
+            [](Player& player) {
+                player.Tap("Play");
+                player.WaitUntil("the way out of Home", [&] { return player.Scene() != "Home"; });
+            },
+        .shown = [](Player& player) { return player.Scene() == "DailyReward" ? QString("1 20") : QString("0 0"); },
+        .stored =
+            [](Player& player) {
+                return Pair(Progress(player).connectionStreak.Value(), Progress(player).diamonds.Value());
+            },
+        .before = "0 0",
+        .after = "1 20",
+    };
+    roads[Buy] = {
+        .progress = {.diamonds = 1000},
+        .open = InTheShop("Mask", "Shop_Kitten"),
+        .make = [](Player& player) { player.Tap("Buy"); },
+        .shown = [](Player& player) { return QString(player.Sees("Price_Shop_Kitten") ? "no" : "yes"); },
+        .stored =
+            [](Player& player) {
+                const bool owned = Progress(player).shopUnlockedMasks.Contains("Shop_Kitten");
+                return QString(owned ? "yes" : "no") + (owned == (Progress(player).diamonds.Value() < 1000) ? "" : "?");
+            },
+        .before = "no",
+        .after = "yes",
+    };
+    roads[Equip] = {
+        .progress = {.shopUnlockedJaws = {"Jaw_Dino"}, .purchasedItems = {{"Jaw_Dino", 500}}},
+        .open = InTheShop("Jaw", "Jaw_Dino"),
+        .make = [](Player& player) { player.Tap("Equip"); },
+        .shown = [](Player& player) { return QString(player.Sees("Equip") ? "" : "Jaw_Dino"); },
+        .stored = [jaw](Player& player) { return jaw(player) == "Jaw_Dino" ? QString("Jaw_Dino") : QString(); },
+        .before = "",
+        .after = "Jaw_Dino",
+    };
+    roads[BrushingGoal] = {
+        .open = [](Player& player) { OpenDashboard(player); },
+        .make = [](Player& player) { player.Tap("DurationPlus"); },
+        .shown = [](Player& player) { return player.TextOf("Duration"); },
+        .stored =
+            [](Player& player) {
+                const int seconds = Child(player).BrushingDuration().Value();
+                return QString("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QChar('0'));
+            },
+        .before = "2:00",
+        .after = "2:10",
+    };
+    roads[SettingsSwitch] = {
+        .open = OpenSettings,
+        .make = [](Player& player) { player.Tap("MusicRow"); },
+        .shown = [](Player& player) { return QString(IsOn(player, "Music") ? "on" : "off"); },
+        .stored =
+            [](Player& player) { return QString(player.Resolve<Vantrel::MusicToggle>().Enabled() ? "on" : "off"); },
+        .before = "on",
+        .after = "off",
+    };
+    roads[SettingsChoice] = {
+        .open = OpenSettings,
+        .make =
+            [](Player& player) {
+                player.Tap("Language");
+                player.Tap("Language_global/languages/RU");
+                player.Tap("PopupPrimary");
+            },
+        .shown = [](Player& player) { return QString(player.Reads("Language") ? "ENG" : "RU"); },
+        .stored =
+            [](Player& player) {
+                const auto language = player.Resolve<Vantrel::ICurrentLanguageProvider>().CurrentLanguage().Value();
+                return QString(language == Vantrel::Language::ENG ? "ENG" : "RU");
+            },
+        .before = "ENG",
+        .after = "RU",
+    };
+    roads[Reminder] = {
+        .open =
+            [](Player& player) {
+                OpenSettings(player);
+                player.Tap("Reminders");
+                player.WaitFor("ParentalDashboard/Reminders");
+            },
+        .make = [](Player& player) { player.Tap("EveningSwitch"); },
+        .shown = [](Player& player) { return QString(IsOn(player, "EveningSwitch") ? "on" : "off"); },
+        .stored =
+            [](Player& player) {
+                for (const auto& [id, notification] : player.App().Host().notifications.Scheduled()) {
+                    if (notification.repeatsDaily)
+                        return QString("on");
+                }
+                return QString("off");
+            },
+        .before = "off",
+        .after = "on",
+        .twoWrites = "the reminder's record is in the database, its schedule in a file of the device's own",
+    };
+    return roads;
+}
+
+void StartAgain(Player& player, const Road& road) {
+    player.Restart();
+    PassStartup(player);
+    road.open(player);
+}
+
+QString Stored(Player& player, const Road& road) {
+    player.Restart();
+    PassStartup(player);
+    return road.stored(player);
+}
+
+// Each change that the family can make, with its first write refused, then its second, and so on until it makes no
+// more writes than that: after each, what is stored is all of it or none, the screen shows what is stored, nothing
+// failed, and once there is room the same change is kept.
+TEST(FullDisk, EveryChangeThatTheFamilyMakesIsKeptWholeOrNotAtAllWhicheverWriteIsRefused) {
+    const std::map<FamilyChange, Road> roads = Roads();
+    for (const FamilyChange change : data::EnumValues<FamilyChange>()) {
+        const QString name = data::EnumName(change);
+        const auto road = roads.find(change);
+        if (road == roads.end()) {
+            ADD_FAILURE() << "No road makes " << name.toStdString();
+            continue;
+        }
+        if (road->second.twoWrites)
+            std::cout << name.toStdString() << " is not walked with writes refused: " << road->second.twoWrites << "\n";
+        for (int refused = road->second.twoWrites ? 1000 : 1;; ++refused) {
+            SCOPED_TRACE(QString("%1 with write %2 refused").arg(name).arg(refused).toStdString());
+            TestPlayer player({.preferences = road->second.preferences + QStringList{"AppFlavour=Zorbel"}});
+            StartAtHome(player, {.profiles = {ChildWith(road->second.progress)}});
+            road->second.open(player);
+            std::vector<FamilyChange> made;
+            rx::Lifetime listening;
+            player.Resolve<StorageFullNotice>().Made().Subscribe(listening,
+                                                                 [&](FamilyChange is) { made.push_back(is); });
+            auto& storage = player.Resolve<engine::Storage>();
+            const int refusals = storage.Refusals();
+            storage.RefuseFrom(refused);
+            road->second.make(player);
+            player.Wait(3);
+            const bool full = storage.Refusals() != refusals;
+            const bool told = player.Sees("StorageFullPopup");
+            if (told)
+                player.Tap("PopupOk");
+            const QString shown = road->second.shown(player);
+            storage.Free();
+            EXPECT_THAT(made, Contains(change)) << "the road does not make the change that it is named after";
+            EXPECT_THAT(player.TakeFaults(), testing::IsEmpty());
+
+            const QString stored = Stored(player, road->second);
+            EXPECT_THAT((QStringList{road->second.before, road->second.after}), Contains(stored))
+                << "a refused write keeps part of the change";
+            EXPECT_EQ(shown, stored) << "the screen shows what is not stored";
+            if (!full) {
+                EXPECT_EQ(stored, road->second.after);
+                break;
+            }
+            if (stored == road->second.before) {
+                EXPECT_TRUE(told) << "a change that was not kept goes without a word";
+                StartAgain(player, road->second);
+                road->second.make(player);
+                player.Wait(3);
+                EXPECT_EQ(Stored(player, road->second), road->second.after) << "the change made again is lost";
+            }
+            ASSERT_LT(refused, 20) << "the change never ends";
+        }
+    }
+}
+
+} // namespace
+} // namespace Zorbel::Testing
