@@ -18,12 +18,12 @@ void OnboardingControllerState::RecordProfile(const QString& name, const QString
 
 void OnboardingControllerState::RecordEmail(const QString& address) {
     email = address;
-    prefs_.SetString(kLastAccountIdentifier, address);
+    prefs_.SetString(kLastAccountIdentifier, address, host::Sync::Gathered);
 }
 
 void OnboardingControllerState::RecordPhoneNumber(const QString& number) {
     phoneNumber = number;
-    prefs_.SetString(kLastAccountIdentifier, number);
+    prefs_.SetString(kLastAccountIdentifier, number, host::Sync::Gathered);
 }
 
 } // namespace Zorbel::Onboarding
