@@ -21,11 +21,13 @@ double Megabytes(const QByteArray& name) {
     return QString(status.readAll()).section(name + ':', 1).section("kB", 0, 0).toDouble() / 1024;
 }
 
-/// Draws the Player's frames, as a window would: each of a scene change and every so many of the others.
+/// Draws the Player's frames, as a window would: each of a scene change and of a warm-up, and every so many of the
+/// others. A frame's time leaves out the harness's waits for the local service's replies, which the game does not make.
 class Viewer {
 public:
     Viewer(Player& player, int everySoMany) : player_(player), everySoMany_(everySoMany) {
         frame_.start();
+        waited_ = player.App().Loop().Waited();
         watching_ = player.App().Loop().EachLateFrame([this] { Draw(); });
     }
 
@@ -44,14 +46,17 @@ private:
         // A scene that comes without clouds is still making its first screen a few frames later.
         const bool isNew = std::exchange(scene_, player_.Scene()) != player_.Scene();
         sinceChange_ = isNew || player_.Resolve<SceneNavigationPresenter>().IsChanging() ? 0 : sinceChange_ + 1;
+        auto& stage = player_.Resolve<engine::Stage>();
         QElapsedTimer drawing;
         drawing.start();
-        if (sinceChange_ < kAftermath || sinceChange_ % everySoMany_ == 0)
-            player_.Resolve<engine::Stage>().Capture();
+        if (sinceChange_ < kAftermath || sinceChange_ % everySoMany_ == 0 || stage.IsWarmingUp())
+            stage.Capture();
         const auto drawn = static_cast<double>(drawing.nsecsElapsed()) / 1e6;
         longestDrawing_ = std::max(longestDrawing_, drawn);
+        const auto waited = std::exchange(waited_, player_.App().Loop().Waited()) - waited_;
         if (Stall& longest = stalls_[scene_]; sinceChange_ < kAftermath) {
-            if (const auto frame = static_cast<double>(frame_.nsecsElapsed()) / 1e6; frame > longest.frame)
+            const auto frame = static_cast<double>(frame_.nsecsElapsed() + waited.count()) / 1e6;
+            if (frame > longest.frame)
                 longest = {frame, drawn};
         }
         frame_.start();
@@ -64,6 +69,7 @@ private:
     QString scene_;
     int sinceChange_ = 0;
     QElapsedTimer frame_;
+    std::chrono::nanoseconds waited_{};
     std::map<QString, Stall> stalls_;
     double longestDrawing_ = 0;
     rx::Subscription watching_;
