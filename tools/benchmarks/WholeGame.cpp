@@ -53,9 +53,9 @@ private:
             stage.Capture();
         const auto drawn = static_cast<double>(drawing.nsecsElapsed()) / 1e6;
         longestDrawing_ = std::max(longestDrawing_, drawn);
-        const auto waited = std::exchange(waited_, player_.App().Loop().Waited()) - waited_;
+        const auto waitedBefore = std::exchange(waited_, player_.App().Loop().Waited());
         if (Stall& longest = stalls_[scene_]; sinceChange_ < kAftermath) {
-            const auto frame = static_cast<double>(frame_.nsecsElapsed() + waited.count()) / 1e6;
+            const auto frame = static_cast<double>(frame_.nsecsElapsed() - (waited_ - waitedBefore).count()) / 1e6;
             if (frame > longest.frame)
                 longest = {frame, drawn};
         }
