@@ -40,6 +40,8 @@ public:
     /// The longest drawing of any frame, in milliseconds: what a scene first shows well after its arrival, such as the
     /// jaw once the face is found, is first drawn there.
     double LongestDrawing() const { return longestDrawing_; }
+    /// The longest drawing of a frame in which a warm-up drew, in milliseconds.
+    double LongestWarmUp() const { return longestWarmUp_; }
 
 private:
     void Draw() {
@@ -47,12 +49,15 @@ private:
         const bool isNew = std::exchange(scene_, player_.Scene()) != player_.Scene();
         sinceChange_ = isNew || player_.Resolve<SceneNavigationPresenter>().IsChanging() ? 0 : sinceChange_ + 1;
         auto& stage = player_.Resolve<engine::Stage>();
+        const bool warmingUp = stage.IsWarmingUp();
         QElapsedTimer drawing;
         drawing.start();
-        if (sinceChange_ < kAftermath || sinceChange_ % everySoMany_ == 0 || stage.IsWarmingUp())
+        if (sinceChange_ < kAftermath || sinceChange_ % everySoMany_ == 0 || warmingUp)
             stage.Capture();
         const auto drawn = static_cast<double>(drawing.nsecsElapsed()) / 1e6;
         longestDrawing_ = std::max(longestDrawing_, drawn);
+        if (warmingUp)
+            longestWarmUp_ = std::max(longestWarmUp_, drawn);
         const auto waitedBefore = std::exchange(waited_, player_.App().Loop().Waited());
         if (Stall& longest = stalls_[scene_]; sinceChange_ < kAftermath) {
             const auto frame = static_cast<double>(frame_.nsecsElapsed() - (waited_ - waitedBefore).count()) / 1e6;
@@ -72,6 +77,7 @@ private:
     std::chrono::nanoseconds waited_{};
     std::map<QString, Stall> stalls_;
     double longestDrawing_ = 0;
+    double longestWarmUp_ = 0;
     rx::Subscription watching_;
 };
 
@@ -143,6 +149,7 @@ void MainRoad(benchmark::State& state, const std::string& suffix) {
         }
         state.SetIterationTime(longest / 1000);
         state.counters["longest_drawing" + suffix + "_ms"] = viewer.LongestDrawing();
+        state.counters["longest_warm_up_drawing" + suffix + "_ms"] = viewer.LongestWarmUp();
     }
     state.counters["peak_memory" + suffix + "_mb"] = Megabytes("VmHWM");
 }
