@@ -26,6 +26,9 @@ double Megabytes(const QByteArray& name) {
 class Viewer {
 public:
     Viewer(Player& player, int everySoMany) : player_(player), everySoMany_(everySoMany) {
+        // The scene in view has arrived already: its first picture has a figure of its own.
+        scene_ = player.Scene();
+        sinceChange_ = kAftermath;
         frame_.start();
         waited_ = player.App().Loop().Waited();
         watching_ = player.App().Loop().EachLateFrame([this] { Draw(); });
