@@ -62,7 +62,8 @@ private:
         if (warmingUp)
             longestWarmUp_ = std::max(longestWarmUp_, drawn);
         const auto waitedBefore = std::exchange(waited_, player_.App().Loop().Waited());
-        if (Stall& longest = stalls_[scene_]; sinceChange_ < kAftermath) {
+        if (sinceChange_ < kAftermath) {
+            Stall& longest = stalls_[scene_];
             const auto frame = static_cast<double>(frame_.nsecsElapsed() - (waited_ - waitedBefore).count()) / 1e6;
             if (frame > longest.frame)
                 longest = {frame, drawn};
