@@ -21,11 +21,16 @@ double Megabytes(const QByteArray& name) {
     return QString(status.readAll()).section(name + ':', 1).section("kB", 0, 0).toDouble() / 1024;
 }
 
-/// Draws the Player's frames, as a window would: each of a scene change and every so many of the others.
+/// Draws the Player's frames, as a window would: each of a scene change and of a warm-up, and every so many of the
+/// others. A frame's time leaves out the harness's waits for the local service's replies, which the game does not make.
 class Viewer {
 public:
     Viewer(Player& player, int everySoMany) : player_(player), everySoMany_(everySoMany) {
+        // The scene in view has arrived already: its first picture has a figure of its own.
+        scene_ = player.Scene();
+        sinceChange_ = kAftermath;
         frame_.start();
+        waited_ = player.App().Loop().Waited();
         watching_ = player.App().Loop().EachLateFrame([this] { Draw(); });
     }
 
@@ -38,20 +43,29 @@ public:
     /// The longest drawing of any frame, in milliseconds: what a scene first shows well after its arrival, such as the
     /// jaw once the face is found, is first drawn there.
     double LongestDrawing() const { return longestDrawing_; }
+    /// The longest drawing of a frame in which a warm-up drew, in milliseconds.
+    double LongestWarmUp() const { return longestWarmUp_; }
 
 private:
     void Draw() {
         // A scene that comes without clouds is still making its first screen a few frames later.
         const bool isNew = std::exchange(scene_, player_.Scene()) != player_.Scene();
         sinceChange_ = isNew || player_.Resolve<SceneNavigationPresenter>().IsChanging() ? 0 : sinceChange_ + 1;
+        auto& stage = player_.Resolve<engine::Stage>();
+        const bool warmingUp = stage.IsWarmingUp();
         QElapsedTimer drawing;
         drawing.start();
-        if (sinceChange_ < kAftermath || sinceChange_ % everySoMany_ == 0)
-            player_.Resolve<engine::Stage>().Capture();
+        if (sinceChange_ < kAftermath || sinceChange_ % everySoMany_ == 0 || warmingUp)
+            stage.Capture();
         const auto drawn = static_cast<double>(drawing.nsecsElapsed()) / 1e6;
         longestDrawing_ = std::max(longestDrawing_, drawn);
-        if (Stall& longest = stalls_[scene_]; sinceChange_ < kAftermath) {
-            if (const auto frame = static_cast<double>(frame_.nsecsElapsed()) / 1e6; frame > longest.frame)
+        if (warmingUp)
+            longestWarmUp_ = std::max(longestWarmUp_, drawn);
+        const auto waitedBefore = std::exchange(waited_, player_.App().Loop().Waited());
+        if (sinceChange_ < kAftermath) {
+            Stall& longest = stalls_[scene_];
+            const auto frame = static_cast<double>(frame_.nsecsElapsed() - (waited_ - waitedBefore).count()) / 1e6;
+            if (frame > longest.frame)
                 longest = {frame, drawn};
         }
         frame_.start();
@@ -64,8 +78,10 @@ private:
     QString scene_;
     int sinceChange_ = 0;
     QElapsedTimer frame_;
+    std::chrono::nanoseconds waited_{};
     std::map<QString, Stall> stalls_;
     double longestDrawing_ = 0;
+    double longestWarmUp_ = 0;
     rx::Subscription watching_;
 };
 
@@ -137,6 +153,7 @@ void MainRoad(benchmark::State& state, const std::string& suffix) {
         }
         state.SetIterationTime(longest / 1000);
         state.counters["longest_drawing" + suffix + "_ms"] = viewer.LongestDrawing();
+        state.counters["longest_warm_up_drawing" + suffix + "_ms"] = viewer.LongestWarmUp();
     }
     state.counters["peak_memory" + suffix + "_mb"] = Megabytes("VmHWM");
 }

@@ -23,6 +23,8 @@ FaceUnlockScreenPresenter {
 
     AnimSoundEmitter { id: sounds }
     MirrorArea { id: mirror }
+    // The brushing's jaw, of the same side, while the face is being placed.
+    JawRehearsal { y: mirror.y + mirror.height; side: Math.min(940, screen.height - y - 40) }
 
     FaceCircle {
         id: circle

@@ -9,6 +9,8 @@ JawPresenter {
 
     // For `scale`, where there is room: open and turned aside, the jaw is narrow and its inner molars are far away.
     readonly property real closeUp: 1 + Math.min(0.2, Math.max(0, opening * Math.abs(orientation)))
+    // How many of its layers it draws: none, the surface, or the surface and the outline. A rehearsal draws each apart.
+    property int layers: 2
 
     objectName: "jaw"
     implicitWidth: 760
@@ -35,7 +37,7 @@ JawPresenter {
         }
 
         CustomCamera { id: camera; position: jaw.cameraPosition; projection: jaw.cameraProjection }
-        JawArch { shape: ArchGeometry { id: upperShape } }
-        JawArch { shape: ArchGeometry { id: lowerShape } }
+        JawArch { layers: jaw.layers; shape: ArchGeometry { id: upperShape } }
+        JawArch { layers: jaw.layers; shape: ArchGeometry { id: lowerShape } }
     }
 }

@@ -6,10 +6,12 @@ Node {
     id: arch
 
     required property Geometry shape
+    property int layers: 2
 
     rotation: shape.rotation
 
     Model {
+        visible: arch.layers > 0
         geometry: arch.shape
         materials: CustomMaterial {
             property matrix4x4 paint: arch.shape.paint
@@ -21,6 +23,7 @@ Node {
         }
     }
     Model {
+        visible: arch.layers > 1
         geometry: arch.shape
         materials: CustomMaterial {
             property matrix4x4 paint: arch.shape.paint

@@ -14,12 +14,12 @@ void OnboardingControllerState::RecordProfile(const QString& name, const QString
 
 void OnboardingControllerState::RecordEmail(const QString& address) {
     email = address;
-    prefs_.SetString(Vantrel::SyncConfig::LastAccountIdentifierKey, address);
+    prefs_.SetString(Vantrel::SyncConfig::LastAccountIdentifierKey, address, host::Sync::Gathered);
 }
 
 void OnboardingControllerState::RecordPhoneNumber(const QString& number) {
     phoneNumber = number;
-    prefs_.SetString(Vantrel::SyncConfig::LastAccountIdentifierKey, number);
+    prefs_.SetString(Vantrel::SyncConfig::LastAccountIdentifierKey, number, host::Sync::Gathered);
 }
 
 } // namespace Zorbel::Onboarding

@@ -22,6 +22,8 @@ struct Notification {
     QString icon;
     QDateTime fireTime;
     bool repeatsDaily = false;
+
+    bool operator==(const Notification&) const = default;
 };
 
 /// The device's local notifications.

@@ -9,8 +9,8 @@ namespace host {
 
 using Preference = std::variant<int, QString>;
 
-/// How far a write has gone when it returns. It is in the file at once, where the next start finds it however the game
-/// ends; what differs is whether it outlasts a power cut, and who waits for the disk.
+/// How far a write has gone when it returns. Unless it is gathered, it is in the file at once, where the next start
+/// finds it however the game ends; what differs is whether it outlasts a power cut, and who waits for the disk.
 enum class Sync {
     /// The write waits for the disk.
     Now,
@@ -18,6 +18,9 @@ enum class Sync {
     Soon,
     /// The system writes it out when it likes. For a step that guards what is itself kept no better.
     Unsynced,
+    /// With the other gathered values of the turn, in one write at its end, or as soon as the storage is asked whether
+    /// it kept them, and then as `Soon`. For a value that the game can lose to a kill in that turn.
+    Gathered,
 };
 
 /// The device's store of small values.

@@ -39,7 +39,7 @@ public:
         if (!toggle_.Enabled())
             return;
         for (const auto label : label_ ? std::vector{*label_} : data::EnumValues<ReleaseNoteActivityLabel>())
-            prefs_.SetString(data::EnumName(label), buildInformation_.Version());
+            prefs_.SetString(data::EnumName(label), buildInformation_.Version(), host::Sync::Gathered);
     }
 
 private:

@@ -98,6 +98,15 @@ QImage Stage::Capture(const QQuickItem* item, qreal scale) {
     return picture.copy(area.toRect() & picture.rect());
 }
 
+bool Stage::IsWarmingUp() const {
+    return std::ranges::any_of(warmUps_, [](const QQuickItem* warmUp) { return warmUp && warmUp->isVisible(); });
+}
+
+void Stage::Register(const QQuickItem& warmUp) {
+    warmUps_.removeIf([](const QQuickItem* gone) { return !gone; });
+    warmUps_.append(&warmUp);
+}
+
 void Stage::ReleaseResources() {
     surface_->ReleaseResources();
     warmedUp_.clear();

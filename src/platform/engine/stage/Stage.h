@@ -47,6 +47,9 @@ public:
     /// Whether the renderer has drawn, since it last let go of what it keeps, what a `WarmUp` named `name` holds.
     bool HasWarmedUp(const QString& name) const { return warmedUp_.contains(name); }
     void WarmedUp(const QString& name) { warmedUp_.insert(name); }
+    /// Whether a `WarmUp` is drawing now. One that is drawing is visible.
+    bool IsWarmingUp() const;
+    void Register(const QQuickItem& warmUp);
 
     /// The game counts in fractions of an item's size, upwards from its lower left corner; Qt in pixels, downwards.
     static QPointF ToFraction(const QQuickItem& item, QPointF pixels);
@@ -64,6 +67,7 @@ private:
     QQuickItem* sceneLayer_;
     QQuickItem* overlay_;
     QSet<QString> warmedUp_;
+    QList<QPointer<const QQuickItem>> warmUps_;
     rx::Subscription presenting_;
     rx::Lifetime life_;
 };

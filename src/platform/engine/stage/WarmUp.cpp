@@ -6,12 +6,39 @@
 
 #include "platform/engine/art/LivePicture.h"
 
+#include <QPointer>
 #include <QQuickWindow>
 #include <QSGOpacityNode>
 #include <QSGRectangleNode>
 
 namespace engine {
 namespace {
+
+/// What QML cannot choose: the driver makes its code afresh for a picture whose sides are, or are not, powers of two,
+/// and for a live picture, such as the camera's, whose format is its own. Each comes whole and faded.
+constexpr QSize kSides[] = {{18, 10}, {16, 10}, {18, 8}, {16, 8}};
+constexpr int kKinds = std::size(kSides) + 1;
+constexpr int kPictures = 2 * kKinds;
+
+QSGNode* MakePicture(int kind, QQuickWindow& window) {
+    if (kind == std::size(kSides)) {
+        auto* live = new LivePicture({18, 10}, window);
+        QImage black(18, 10, QImage::Format_RGB888);
+        black.fill(Qt::black);
+        live->setRect(0, 0, 18, 10);
+        live->Show(black);
+        return live;
+    }
+    const QSize size = kSides[kind];
+    QImage paint(size, QImage::Format_ARGB32_Premultiplied);
+    paint.fill(Qt::transparent);
+    auto* picture = new QSGSimpleTextureNode;
+    picture->setTexture(window.createTextureFromImage(paint));
+    picture->setOwnsTexture(true);
+    picture->setFiltering(QSGTexture::Linear);
+    picture->setRect(QRectF({}, size));
+    return picture;
+}
 
 /// The window's own colour, opaque, so that nothing beneath it shows and it shows as nothing was drawn there.
 class Cover : public QQuickItem {
@@ -41,32 +68,17 @@ WarmUp::WarmUp(QQuickItem* parent) : Node(parent) {
 }
 
 QSGNode* WarmUp::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
-    if (old)
-        return old;
-    // What QML cannot choose: the driver makes its code afresh for a picture whose sides are, or are not, powers of
-    // two, and for a live picture, such as the camera's, whose format is its own. Each comes whole and faded.
-    auto* node = new QSGNode;
-    auto* faded = new QSGOpacityNode;
-    faded->setOpacity(0.5);
-    node->appendChildNode(faded);
-    for (QSGNode* parent : {node, static_cast<QSGNode*>(faded)}) {
-        for (const QSize size : {QSize(18, 10), QSize(16, 10), QSize(18, 8), QSize(16, 8)}) {
-            QImage paint(size, QImage::Format_ARGB32_Premultiplied);
-            paint.fill(Qt::transparent);
-            auto* picture = new QSGSimpleTextureNode;
-            picture->setTexture(window()->createTextureFromImage(paint));
-            picture->setOwnsTexture(true);
-            picture->setFiltering(QSGTexture::Linear);
-            picture->setRect(QRectF({}, size));
-            parent->appendChildNode(picture);
-        }
-        auto* live = new LivePicture({18, 10}, *window());
-        QImage black(18, 10, QImage::Format_RGB888);
-        black.fill(Qt::black);
-        live->setRect(0, 0, 18, 10);
-        live->Show(black);
-        parent->appendChildNode(live);
+    QSGNode* node = old;
+    if (!node) {
+        node = new QSGNode;
+        auto* faded = new QSGOpacityNode;
+        faded->setOpacity(0.5);
+        node->appendChildNode(faded);
     }
+    QSGNode* faded = node->firstChild();
+    const int pictures = std::min(revealed_, covered() ? kPictures : 0);
+    for (int made = node->childCount() - 1 + faded->childCount(); made < pictures; ++made)
+        (made < kKinds ? node : faded)->appendChildNode(MakePicture(made % kKinds, *window()));
     return node;
 }
 
@@ -75,12 +87,21 @@ void WarmUp::Start() {
     name_ = metaObject()->className();
     if (Stage::Of(*this).HasWarmedUp(name_))
         return Finish();
-    cover_ = new Cover(this);
-    cover_->setZ(std::numeric_limits<float>::max());
-    const auto fit = [this] { cover_->setSize(size()); };
-    fit();
-    On(this, &QQuickItem::widthChanged, fit);
-    On(this, &QQuickItem::heightChanged, fit);
+    Stage::Of(*this).Register(*this);
+    for (QQuickItem* child : childItems()) {
+        content_.append(child);
+        child->setVisible(false);
+    }
+    if (covered()) {
+        cover_ = new Cover(this);
+        cover_->setZ(std::numeric_limits<float>::max());
+        const auto fit = [this] { cover_->setSize(size()); };
+        fit();
+        On(this, &QQuickItem::widthChanged, fit);
+        On(this, &QQuickItem::heightChanged, fit);
+    } else {
+        setClip(true);
+    }
     On(window(), &QQuickWindow::afterRendering, [this] { drawn_ += drawing() ? 1 : 0; });
 
     EachFrame([this](float deltaTime) {
@@ -97,11 +118,30 @@ void WarmUp::Start() {
             return;
         }
         shown_ += deltaTime;
-        if (shown_ >= showFor() && drawn_ >= 2) {
+        // One more only once the last has been drawn.
+        if (drawn_ == revealedAt_)
+            return;
+        if (revealed_ < Steps())
+            return Reveal();
+        if (shown_ >= showFor()) {
             Stage::Of(*this).WarmedUp(name_);
             Finish();
         }
     });
+}
+
+int WarmUp::Steps() const {
+    return (covered() ? kPictures : 0) + static_cast<int>(content_.size());
+}
+
+void WarmUp::Reveal() {
+    revealedAt_ = drawn_;
+    const int pictures = covered() ? kPictures : 0;
+    if (revealed_ < pictures)
+        update();
+    else if (QQuickItem* child = content_.value(revealed_ - pictures))
+        child->setVisible(true);
+    ++revealed_;
 }
 
 void WarmUp::Finish() {
@@ -121,6 +161,8 @@ void WarmUp::Show(bool shown) {
         return;
     drawing.Set(shown);
     setVisible(shown);
+    if (shown && revealed_ == 0)
+        Reveal();
 }
 
 } // namespace engine

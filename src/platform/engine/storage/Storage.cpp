@@ -9,10 +9,22 @@ bool Storage::Keeps(const std::function<void()>& writes) {
     const int before = refusals_;
     try {
         writes();
+        // A copy: a write may end a subscription.
+        for (const auto& [id, write] : std::map(gatherers_->writes))
+            write();
     } catch (const StorageFull&) {
         return false;
     }
     return refusals_ == before;
+}
+
+rx::Subscription Storage::Gathers(std::function<void()> write) {
+    const int id = ++gatherers_->last;
+    gatherers_->writes.emplace(id, std::move(write));
+    return rx::Subscription([gatherers = std::weak_ptr(gatherers_), id] {
+        if (const auto alive = gatherers.lock())
+            alive->writes.erase(id);
+    });
 }
 
 bool Storage::WriteAll(QFileDevice& file, const QByteArray& bytes) {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "platform/rx/Lifetime.h"
 #include "platform/rx/ReactiveProperty.h"
 
 #include <functional>
+#include <map>
+#include <memory>
 #include <stdexcept>
 
 class QByteArray;
@@ -50,6 +53,9 @@ public:
     /// Runs `writes` and tells whether the device kept them all: a screen shows what they did only then. A
     /// `StorageFull` that they throw ends there.
     bool Keeps(const std::function<void()>& writes);
+    /// For a writer that gathers the changes of a turn into one write at its end: `Keeps` has it `write` what it has
+    /// gathered before it judges. Until the subscription ends.
+    rx::Subscription Gathers(std::function<void()> write);
     /// How many writes have been refused for want of room, and how many have failed otherwise, so far: for work that
     /// spans frames to compare.
     int Refusals() const { return refusals_; }
@@ -75,6 +81,11 @@ private:
     bool told_ = false;
     int asked_ = 0;
     int refusedFrom_ = 0;
+    struct Gatherers {
+        std::map<int, std::function<void()>> writes;
+        int last = 0;
+    };
+    std::shared_ptr<Gatherers> gatherers_ = std::make_shared<Gatherers>();
 };
 
 } // namespace engine

@@ -36,10 +36,16 @@ struct Drawing : testing::Test {
 
     /// Draws a frame every so often until `warmUp` is done, for a few seconds at most.
     void DrawUntilDone(const WarmUp& warmUp) {
-        for (int frame = 0; frame < 20 && !warmUp.done(); ++frame, loop.Step(200ms))
+        for (int frame = 0; frame < 40 && !warmUp.done(); ++frame, loop.Step(200ms))
             stage.Capture();
     }
 };
+
+/// How many of the items named `name` under `scene` show.
+int Shown(const QQuickItem& scene, const QString& name) {
+    const auto items = scene.findChildren<QQuickItem*>(name);
+    return static_cast<int>(std::ranges::count_if(items, [](const QQuickItem* item) { return item->isVisible(); }));
+}
 
 TEST_F(Drawing, TheRendererKeepsWhatItCompiledAcrossSceneChangesAndLetsGoOnlyOnceAGrowingSceneIsReplaced) {
     Load(kScene);
@@ -58,19 +64,35 @@ TEST_F(Drawing, TheRendererKeepsWhatItCompiledAcrossSceneChangesAndLetsGoOnlyOnc
     EXPECT_EQ(stage.Capture(), before) << "drawn alike once it has let go";
 }
 
-TEST_F(Drawing, AWarmUpDrawsItsContentUnseenOnceItsSceneIsStillAndHidesItWhenAChangeBegins) {
+TEST_F(Drawing, AWarmUpDrawsItsContentUnseenOneWayAFrameOnceItsSceneIsStillAndHidesItWhenAChangeBegins) {
     Load(kScene);
     const QImage plain = stage.Capture();
-    auto* warmUp = Load(kRehearsing).property("warmUp").value<WarmUp*>();
-    auto* content = warmUp->findChild<QQuickItem*>("rehearsed");
+    Node& scene = Load(kRehearsing);
+    auto* warmUp = scene.property("warmUp").value<WarmUp*>();
+    auto* uncovered = scene.property("uncovered").value<WarmUp*>();
     loop.Step(900ms);
     EXPECT_FALSE(warmUp->drawing());
-    EXPECT_FALSE(content->isVisible());
+    EXPECT_FALSE(stage.IsWarmingUp());
 
     loop.Step(200ms);
     ASSERT_TRUE(warmUp->drawing());
-    EXPECT_TRUE(content->isVisible());
-    EXPECT_EQ(stage.Capture(), plain) << "the cover hides it";
+    EXPECT_TRUE(uncovered->drawing());
+    EXPECT_EQ(Shown(scene, "rehearsedBeside"), 1);
+    EXPECT_TRUE(stage.IsWarmingUp());
+    loop.Step(1s);
+    EXPECT_EQ(Shown(scene, "rehearsed"), 0) << "nothing more is shown until the last is drawn";
+
+    // Its own pictures come first, then each child, one a drawn frame, and none is hidden again.
+    std::vector<int> shown{0};
+    const auto drawUntilShown = [&](int children) {
+        for (int frame = 0; frame < 20 && shown.back() < children; ++frame, loop.Step()) {
+            EXPECT_EQ(stage.Capture(), plain) << "the cover hides it, and the uncovered one shows only a clear pixel";
+            shown.push_back(Shown(scene, "rehearsed"));
+        }
+    };
+    drawUntilShown(2);
+    EXPECT_GT(shown.size(), 3) << "its own pictures came first";
+    const int before = Shown(scene, "rehearsed");
 
     scenes.Load(kGrowing, Scenes::Mode::Additive);
     loop.Step();
@@ -80,10 +102,18 @@ TEST_F(Drawing, AWarmUpDrawsItsContentUnseenOnceItsSceneIsStillAndHidesItWhenACh
     scenes.Unload(kGrowing);
     loop.Step(1100ms);
     EXPECT_TRUE(warmUp->drawing()) << "still again";
-    const QPointer<QQuickItem> drawn = content;
+    EXPECT_EQ(Shown(scene, "rehearsed"), before) << "where it was";
+    drawUntilShown(3);
+    EXPECT_EQ(shown.back(), 3);
+    EXPECT_TRUE(std::ranges::is_sorted(shown));
+    EXPECT_TRUE(std::ranges::adjacent_find(shown, [](int before, int after) { return after > before + 1; }) ==
+                shown.end());
+    const QPointer<QQuickItem> drawn = scene.findChild<QQuickItem*>("rehearsed");
     DrawUntilDone(*warmUp);
     EXPECT_TRUE(warmUp->done());
     EXPECT_FALSE(warmUp->drawing());
+    DrawUntilDone(*uncovered);
+    EXPECT_FALSE(stage.IsWarmingUp());
     loop.Step();
     EXPECT_FALSE(drawn) << "let go of";
 }

@@ -73,6 +73,7 @@ struct FrameLoop::State {
     std::set<std::uint64_t> busy;
     std::uint64_t lastBusy = 0;
     std::function<bool()> stalled;
+    std::chrono::nanoseconds waited{};
     Agenda timers, updates, lateUpdates, endOfFrame;
 };
 
@@ -148,13 +149,19 @@ void FrameLoop::SetStallProbe(std::function<bool()> stalled) {
     state_->stalled = std::move(stalled);
 }
 
+std::chrono::nanoseconds FrameLoop::Waited() const {
+    return state_->waited;
+}
+
 void FrameLoop::Settle() {
     QCoreApplication::processEvents();
     const QDeadlineTimer patience(kPatience);
     while (!state_->busy.empty() && !(state_->stalled && state_->stalled())) {
         if (patience.hasExpired())
             state_->busy.clear();
+        const auto sleeping = std::chrono::steady_clock::now();
         QThread::usleep(100);
+        state_->waited += std::chrono::steady_clock::now() - sleeping;
         QCoreApplication::processEvents();
     }
     // Without an event loop of Qt's own, nothing else carries out deleteLater().

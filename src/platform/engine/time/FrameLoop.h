@@ -42,6 +42,8 @@ public:
     rx::Subscription Busy();
     /// `Step` does not wait while `stalled()` holds, so that a request which gets no answer can time out.
     void SetStallProbe(std::function<bool()> stalled);
+    /// How long `Step` has slept in all, waiting for such work: time that a frame of the real game does not wait.
+    std::chrono::nanoseconds Waited() const;
 
 private:
     struct State;

@@ -1,6 +1,7 @@
 #include "platform/host/desktop/DesktopNotifications.h"
 
 #include "platform/data/Json.h"
+#include "platform/engine/storage/Storage.h"
 #include "platform/host/Permissions.h"
 #include "platform/host/PrivateFile.h"
 
@@ -20,6 +21,10 @@ struct StoredNotification : Notification {
 DesktopNotifications::DesktopNotifications(QString path, const IPermissions& permissions, Mode mode,
                                            engine::Storage* storage)
     : path_(std::move(path)), permissions_(permissions), mode_(mode), storage_(storage) {
+    // One at a time: each syncs whatever file the last write left.
+    syncing_.setMaxThreadCount(1);
+    if (storage_)
+        gathering_ = storage_->Gathers([this] { Write(); });
     if (!QFile::exists(path_))
         return;
     try {
@@ -27,9 +32,15 @@ DesktopNotifications::DesktopNotifications(QString path, const IPermissions& per
             stored.fireTime = QDateTime::fromMSecsSinceEpoch(stored.fireTimeMs);
             scheduled_[stored.id] = stored;
         }
+        written_ = scheduled_;
     } catch (const std::runtime_error&) {
         SetAside(path_);
     }
+}
+
+DesktopNotifications::~DesktopNotifications() {
+    Write();
+    syncing_.waitForDone();
 }
 
 void DesktopNotifications::RegisterChannel(const NotificationChannel& channel) {
@@ -84,11 +95,26 @@ void DesktopNotifications::Show(const Notification& notification) {
 }
 
 void DesktopNotifications::Save(std::map<int, Notification> changed) {
+    if (changed == scheduled_)
+        return;
+    scheduled_ = std::move(changed);
+    if (!std::exchange(unwritten_, true))
+        QMetaObject::invokeMethod(
+            &turn_, [this] { Write(); }, Qt::QueuedConnection);
+}
+
+void DesktopNotifications::Write() {
+    if (!std::exchange(unwritten_, false))
+        return;
     std::vector<StoredNotification> stored;
-    for (const auto& [id, notification] : changed)
+    for (const auto& [id, notification] : scheduled_)
         stored.push_back({notification, notification.fireTime.toMSecsSinceEpoch()});
-    if (WritePrivateFile(path_, data::Dump(data::Json(stored), 2), storage_))
-        scheduled_ = std::move(changed);
+    if (!WritePrivateFile(path_, data::Dump(data::Json(stored), 2), storage_, false)) {
+        scheduled_ = written_;
+        return;
+    }
+    written_ = scheduled_;
+    syncing_.start([path = path_] { SyncToDisk(path); });
 }
 
 } // namespace host

@@ -3,6 +3,10 @@
 #include "platform/host/Notifications.h"
 #include "platform/host/desktop/DesktopLinks.h"
 
+#include "platform/rx/Lifetime.h"
+
+#include <QObject>
+#include <QThreadPool>
 #include <map>
 #include <vector>
 
@@ -16,9 +20,15 @@ class IPermissions;
 
 /// Keeps the scheduled notifications in a file and shows them on the desktop while the game runs. A change that cannot
 /// be written is not made, so that what is scheduled is what the next start finds.
+///
+/// The changes of one turn of the event loop, however many, are one write at its end, or sooner when `storage` is
+/// asked whether they were kept; a thread of its own syncs it to the disk, so that no frame waits for the disk. A write
+/// that fails undoes every change that it held.
 class DesktopNotifications : public INotifications {
 public:
     DesktopNotifications(QString path, const IPermissions& permissions, Mode mode, engine::Storage* storage = nullptr);
+    /// Writes what is left to write, and waits for its syncs.
+    ~DesktopNotifications() override;
 
     void RegisterChannel(const NotificationChannel& channel) override;
     void Schedule(const Notification& notification) override;
@@ -33,8 +43,10 @@ public:
 
 private:
     void Show(const Notification& notification);
-    /// Writes `changed` in place of `scheduled_`, and keeps it there only if it was written.
+    /// Holds `changed` in place of `scheduled_` and writes it at the end of the turn.
     void Save(std::map<int, Notification> changed);
+    /// Writes what is scheduled, once, or goes back to what was written.
+    void Write();
 
     QString path_;
     const IPermissions& permissions_;
@@ -42,7 +54,13 @@ private:
     engine::Storage* storage_;
     std::map<QString, NotificationChannel> channels_;
     std::map<int, Notification> scheduled_;
+    /// What the file holds.
+    std::map<int, Notification> written_;
     std::vector<Notification> shown_;
+    bool unwritten_ = false;
+    QObject turn_;
+    QThreadPool syncing_;
+    rx::Subscription gathering_;
 };
 
 } // namespace host

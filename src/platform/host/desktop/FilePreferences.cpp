@@ -1,6 +1,7 @@
 #include "platform/host/desktop/FilePreferences.h"
 
 #include "platform/data/Json.h"
+#include "platform/engine/storage/Storage.h"
 #include "platform/host/PrivateFile.h"
 
 #include <QFile>
@@ -25,16 +26,20 @@ std::map<QString, Preference> Read(const QString& path) {
 FilePreferences::FilePreferences(QString path, engine::Storage* storage) : path_(std::move(path)), storage_(storage) {
     // One at a time: each syncs whatever file the last write left.
     syncing_.setMaxThreadCount(1);
+    if (storage_)
+        gathering_ = storage_->Gathers([this] { WriteGathered(); });
     if (!QFile::exists(path_))
         return;
     try {
         values_ = Read(path_);
+        written_ = values_;
     } catch (const std::runtime_error&) {
         SetAside(path_);
     }
 }
 
 FilePreferences::~FilePreferences() {
+    WriteGathered();
     syncing_.waitForDone();
 }
 
@@ -43,13 +48,34 @@ void FilePreferences::Set(const QString& key, const std::optional<Preference>& v
     if (before == value)
         return;
     MemoryPreferences::Set(key, value);
+    if (sync == Sync::Gathered) {
+        if (!std::exchange(gathered_, true))
+            QMetaObject::invokeMethod(
+                &turn_, [this] { WriteGathered(); }, Qt::QueuedConnection);
+        return;
+    }
+    // What is gathered goes with it, and stays gathered if this fails.
+    if (Write(gathered_ && sync == Sync::Unsynced ? Sync::Soon : sync))
+        gathered_ = false;
+    else
+        MemoryPreferences::Set(key, before);
+}
+
+void FilePreferences::WriteGathered() {
+    if (std::exchange(gathered_, false) && !Write(Sync::Soon))
+        values_ = written_;
+}
+
+bool FilePreferences::Write(Sync sync) {
     data::Json json = data::Json::object();
     for (const auto& [name, stored] : values_)
         json[name.toStdString()] = std::visit([](const auto& plain) { return data::Json(plain); }, stored);
     if (!WritePrivateFile(path_, data::Dump(json, 2), storage_, sync == Sync::Now))
-        MemoryPreferences::Set(key, before);
-    else if (sync == Sync::Soon)
+        return false;
+    written_ = values_;
+    if (sync == Sync::Soon)
         syncing_.start([path = path_] { SyncToDisk(path); });
+    return true;
 }
 
 } // namespace host

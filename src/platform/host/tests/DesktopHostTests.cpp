@@ -1,4 +1,7 @@
+#include "platform/data/Json.h"
+#include "platform/engine/storage/Storage.h"
 #include "platform/host/PrivateFile.h"
+#include "platform/host/desktop/FilePreferences.h"
 #include "platform/host/tests/HostFixture.h"
 
 #include <QDir>
@@ -46,6 +49,7 @@ TEST_F(DesktopHostTest, CorruptPreferencesAreSetAside) {
 TEST_F(DesktopHostTest, WhatCannotBeWrittenIsNotHeldEither) {
     device->preferences.Set("kept", 1);
     device->notifications.Schedule({.id = 1});
+    frames.Step();
     // A folder where each file should be: no write can succeed.
     for (const char* file : {"/preferences.json", "/notifications.json"}) {
         QFile::remove(dataFolder + file);
@@ -55,10 +59,88 @@ TEST_F(DesktopHostTest, WhatCannotBeWrittenIsNotHeldEither) {
     device->preferences.Set("new", 1);
     device->notifications.Schedule({.id = 2});
     device->notifications.Cancel(1);
+    frames.Step();
 
     EXPECT_EQ(device->preferences.Get("kept"), Preference(1));
     EXPECT_FALSE(device->preferences.Get("new"));
     EXPECT_THAT(device->notifications.Scheduled(), testing::ElementsAre(testing::Key(1)));
+}
+
+/// Whatever changes them, the notifications of one turn are one write at its end, or as soon as the storage is asked
+/// whether they were kept; and a write that fails undoes every change that it held.
+TEST_F(DesktopHostTest, NotificationsChangedInOneTurnAreOneWrite) {
+    engine::Storage storage;
+    const QString path = dataFolder + "/reminders.json";
+    device->Set("notifications", "granted");
+    DesktopNotifications notifications(path, device->device, Mode::Headless, &storage);
+    const auto written = [&] {
+        std::vector<int> ids;
+        for (const auto& stored : data::ReadJsonFile(path))
+            ids.push_back(stored.at("id").get<int>());
+        return ids;
+    };
+    const std::function<void()> changes[] = {
+        [&] { notifications.Schedule({.id = 1, .fireTime = clock.Now().addDays(1)}); },
+        [&] { notifications.Schedule({.id = 2, .fireTime = clock.Now().addSecs(-1), .repeatsDaily = true}); },
+        [&] { notifications.Schedule({.id = 3, .fireTime = clock.Now().addSecs(-1)}); },
+        [&] { notifications.Cancel(1); },
+        [&] { notifications.DeliverDue(clock.Now()); },
+    };
+    for (const auto& change : changes) {
+        change();
+        EXPECT_FALSE(QFile::exists(path)) << "written within the turn";
+    }
+    frames.Step();
+    EXPECT_EQ(written(), std::vector{2});
+    EXPECT_THAT(QDir(dataFolder).entryList({"reminders.json*"}, QDir::Files | QDir::Hidden),
+                testing::ElementsAre("reminders.json"));
+
+    EXPECT_TRUE(storage.Keeps([&] { notifications.Schedule({.id = 4}); }));
+    EXPECT_EQ(written(), (std::vector{2, 4})) << "written before the storage judged";
+
+    QFile::remove(path);
+    ASSERT_TRUE(QDir().mkpath(path + "/in-the-way"));
+    const int failures = storage.Failures();
+    EXPECT_TRUE(storage.Keeps([&] {
+        for (const auto& change : changes)
+            change();
+    }));
+    EXPECT_EQ(storage.Failures(), failures + 1) << "one write";
+    EXPECT_THAT(notifications.Scheduled(), testing::ElementsAre(testing::Key(2), testing::Key(4)));
+}
+
+/// Gathered preferences are one write at the end of the turn, or sooner when the storage asks or another write goes
+/// out; a gathered write that fails undoes all that it held, and one that is not gathered keeps them gathered.
+TEST_F(DesktopHostTest, GatheredPreferencesAreOneWriteAtTheEndOfTheTurn) {
+    engine::Storage storage;
+    const QString path = dataFolder + "/values.json";
+    std::optional<FilePreferences> preferences(std::in_place, path, &storage);
+    const auto written = [&] { return QFile::exists(path) ? data::ReadJsonFile(path).size() : 0; };
+    preferences->Set("a", 1, Sync::Gathered);
+    preferences->Set("b", 2, Sync::Gathered);
+    EXPECT_EQ(written(), 0);
+    EXPECT_EQ(preferences->Get("b"), Preference(2));
+    frames.Step();
+    EXPECT_EQ(written(), 2);
+
+    EXPECT_TRUE(storage.Keeps([&] { preferences->Set("c", 3, Sync::Gathered); }));
+    EXPECT_EQ(written(), 3);
+    preferences->Set("d", 4, Sync::Gathered);
+    preferences->Set("e", 5, Sync::Unsynced);
+    EXPECT_EQ(written(), 5) << "went with the other";
+    preferences->Set("f", 6, Sync::Gathered);
+    preferences.reset();
+    EXPECT_EQ(written(), 6) << "written as it closed";
+
+    preferences.emplace(path, &storage);
+    QFile::remove(path);
+    ASSERT_TRUE(QDir().mkpath(path + "/in-the-way"));
+    preferences->Set("a", 7, Sync::Gathered);
+    preferences->Set("g", 8, Sync::Now);
+    EXPECT_FALSE(preferences->Get("g"));
+    EXPECT_EQ(preferences->Get("a"), Preference(7)) << "still gathered";
+    frames.Step();
+    EXPECT_EQ(preferences->Get("a"), Preference(1));
 }
 
 TEST_F(DesktopHostTest, SettingsFallBackAndCanBeRedirected) {
