@@ -77,10 +77,12 @@ void DesktopNotifications::DeliverDue(const QDateTime& now) {
         }
         // Shown is shown, written or not: one that the disk had no room to move on is not due again while the game
         // runs. The next start, which reads the file, shows it once more.
-        if (notification.repeatsDaily)
-            scheduled_[notification.id] = notification;
-        else
-            scheduled_.erase(notification.id);
+        for (auto* held : {&scheduled_, &written_}) {
+            if (notification.repeatsDaily)
+                (*held)[notification.id] = notification;
+            else
+                held->erase(notification.id);
+        }
     }
 }
 

@@ -54,7 +54,7 @@ private:
     engine::Storage* storage_;
     std::map<QString, NotificationChannel> channels_;
     std::map<int, Notification> scheduled_;
-    /// What the file holds.
+    /// What the game goes back to when a write fails: what the file holds, with the notifications shown since moved on.
     std::map<int, Notification> written_;
     std::vector<Notification> shown_;
     bool unwritten_ = false;

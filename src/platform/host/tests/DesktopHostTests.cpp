@@ -95,7 +95,7 @@ TEST_F(DesktopHostTest, NotificationsChangedInOneTurnAreOneWrite) {
     EXPECT_THAT(QDir(dataFolder).entryList({"reminders.json*"}, QDir::Files | QDir::Hidden),
                 testing::ElementsAre("reminders.json"));
 
-    EXPECT_TRUE(storage.Keeps([&] { notifications.Schedule({.id = 4}); }));
+    EXPECT_TRUE(storage.Keeps([&] { notifications.Schedule({.id = 4, .fireTime = clock.Now().addDays(2)}); }));
     EXPECT_EQ(written(), (std::vector{2, 4})) << "written before the storage judged";
 
     QFile::remove(path);
@@ -107,6 +107,7 @@ TEST_F(DesktopHostTest, NotificationsChangedInOneTurnAreOneWrite) {
     }));
     EXPECT_EQ(storage.Failures(), failures + 1) << "one write";
     EXPECT_THAT(notifications.Scheduled(), testing::ElementsAre(testing::Key(2), testing::Key(4)));
+    EXPECT_GT(notifications.Scheduled().at(2).fireTime, clock.Now()) << "shown is shown, though not written";
 }
 
 /// Gathered preferences are one write at the end of the turn, or sooner when the storage asks or another write goes
@@ -213,6 +214,7 @@ TEST_F(DesktopHostTest, NotificationsSurviveARestartAndMissedDaysShowOnce) {
 TEST_F(DesktopHostTest, ANotificationDueOnADiskThatTakesNoWriteIsShownOnce) {
     device->notifications.Schedule({.id = 1, .fireTime = clock.Now().addSecs(5), .repeatsDaily = true});
     device->notifications.Schedule({.id = 2, .fireTime = clock.Now().addSecs(5)});
+    frames.Step();
     QFile::remove(dataFolder + "/notifications.json");
     ASSERT_TRUE(QDir().mkpath(dataFolder + "/notifications.json/in-the-way"));
     for (int second = 0; second < 30; ++second)
