@@ -72,7 +72,7 @@ struct FrameLoop::State {
     rx::Duration now{}, delta{}, lastFrameAt{};
     std::set<std::uint64_t> busy;
     std::uint64_t lastBusy = 0;
-    std::function<bool()> stalled;
+    std::function<int()> stalled;
     Agenda timers, updates, lateUpdates, endOfFrame;
 };
 
@@ -144,17 +144,30 @@ rx::Subscription FrameLoop::Busy() {
     });
 }
 
-void FrameLoop::SetStallProbe(std::function<bool()> stalled) {
+void FrameLoop::Pass(rx::Duration duration) {
+    Settle();
+    clock_.Advance(duration);
+}
+
+void FrameLoop::SetStallProbe(std::function<int()> stalled) {
     state_->stalled = std::move(stalled);
 }
 
 void FrameLoop::Settle() {
     QCoreApplication::processEvents();
     const QDeadlineTimer patience(kPatience);
-    while (!state_->busy.empty() && !(state_->stalled && state_->stalled())) {
+    const auto stalled = [this] { return state_->stalled ? std::size_t(std::max(state_->stalled(), 0)) : 0; };
+    while (state_->busy.size() > stalled()) {
         if (patience.hasExpired())
             state_->busy.clear();
         QThread::usleep(100);
+        QCoreApplication::processEvents();
+    }
+    // The requests left will get no answer, or so it seems: one that has just given up may still count as stalled a
+    // moment longer than it is under way, and its repeat would seem stalled in its place. So time runs, but no faster
+    // than about a hundred times a phone's, where a request would have come in the meantime.
+    if (!state_->busy.empty()) {
+        QThread::usleep(std::chrono::microseconds(kFrame).count() / 100);
         QCoreApplication::processEvents();
     }
     // Without an event loop of Qt's own, nothing else carries out deleteLater().
