@@ -16,6 +16,8 @@ using namespace std::chrono_literals;
 
 constexpr rx::Duration kLongestFrame = 333ms;
 constexpr auto kPatience = 30s;
+/// How long a connection that has been given up may take to close, as the other end sees it.
+constexpr auto kGiveUpSettles = 2s;
 
 /// Callbacks in order of due time, then of arrival. They may add and cancel one another while they run.
 class Agenda {
@@ -73,6 +75,9 @@ struct FrameLoop::State {
     std::set<std::uint64_t> busy;
     std::uint64_t lastBusy = 0;
     std::function<int()> stalled;
+    /// The stalled count when a request was last given up, until it has fallen below it or `settled` has expired.
+    int stalledAtGiveUp = -1;
+    QDeadlineTimer settled;
     Agenda timers, updates, lateUpdates, endOfFrame;
 };
 
@@ -153,6 +158,13 @@ void FrameLoop::SetStallProbe(std::function<int()> stalled) {
     state_->stalled = std::move(stalled);
 }
 
+void FrameLoop::GaveUp() {
+    if (state_->stalled) {
+        state_->stalledAtGiveUp = state_->stalled();
+        state_->settled = QDeadlineTimer(kGiveUpSettles);
+    }
+}
+
 void FrameLoop::Settle() {
     QCoreApplication::processEvents();
     const QDeadlineTimer patience(kPatience);
@@ -163,11 +175,16 @@ void FrameLoop::Settle() {
         QThread::usleep(100);
         QCoreApplication::processEvents();
     }
-    // The requests left will get no answer, or so it seems: one that has just given up may still count as stalled a
-    // moment longer than it is under way, and its repeat would seem stalled in its place. So time runs, but no faster
-    // than about a hundred times a phone's, where a request would have come in the meantime.
+    // The requests left will get no answer, so time runs for them. But the service may count a request that has been
+    // given up as stalled a while longer, until the connection has closed, and a request under way would then pass
+    // for it: until then, time runs as a phone's does; otherwise no faster than about a hundred times.
     if (!state_->busy.empty()) {
-        QThread::usleep(std::chrono::microseconds(kFrame).count() / 100);
+        State& state = *state_;
+        const bool closing =
+            state.stalledAtGiveUp >= 0 && state.stalled() >= state.stalledAtGiveUp && !state.settled.hasExpired();
+        if (!closing)
+            state.stalledAtGiveUp = -1;
+        QThread::usleep(std::chrono::microseconds(kFrame).count() / (closing ? 1 : 100));
         QCoreApplication::processEvents();
     }
     // Without an event loop of Qt's own, nothing else carries out deleteLater().

@@ -47,6 +47,8 @@ public:
     /// How many of the requests under way will get no answer. `Step` waits for all the others, and lets time run for
     /// those, so that they can time out.
     void SetStallProbe(std::function<int()> stalled);
+    /// Tells that a request under way was given up, which the stall probe may still count for a moment.
+    void GaveUp();
 
 private:
     struct State;
