@@ -15,7 +15,7 @@ protected:
     void Begin(const rx::Observable<>& work) { work.CatchIgnore().Subscribe(working); }
 
     void Brush() {
-        clock.Advance(20s);
+        frames.Pass(20s);
         const auto brushing = Vantrel::ProcessedBrushingBuilder()
                                   .WithPass(Vantrel::DetectionMouthZone16::UpIncExt, 5s)
                                   .WithID(clock.Now().toSecsSinceEpoch())
@@ -46,7 +46,7 @@ TEST_F(SkewedClock, NeitherSignsTheFamilyOutNorLosesABrushingNorRefreshesAtEvery
             serviceAhead = std::chrono::minutes(random.Range(-180, 181));
             ++changes;
         } else if (chance < 3) {
-            clock.Advance(random.Pick(std::array<rx::Duration, 3>{20min, 1h, 3h}));
+            frames.Pass(random.Pick(std::array<rx::Duration, 3>{20min, 1h, 3h}));
             ++changes;
         } else if (chance < 4) {
             working.Clear();

@@ -7,6 +7,7 @@
 #include "playerdata/recording/RecordBuilders.h"
 #include "soak/Soak.h"
 
+#include <QScopeGuard>
 #include <csignal>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
@@ -34,19 +35,6 @@ private:
     IWebRequests& web_;
     engine::Random& random_;
 };
-
-/// The progress that the service stored, upload by upload. Without a conditional write, an upload may replace one
-/// that the other device made within the same round trip: what only that one held is gone, and no merge can see it.
-std::vector<GameProgress> StoredUploads(const Service::LocalService& service) {
-    std::vector<GameProgress> uploads;
-    for (const auto& request : service.Requests("POST", "/client_game_progress/")) {
-        if (request.status == 200)
-            uploads.push_back(
-                ExternalAppData::FromJson(QString::fromUtf8(data::Dump(data::Json::parse(request.body)["data"])))
-                    .ToGameProgress());
-    }
-    return uploads;
-}
 
 /// The progress that the service holds, with one value lost or below zero, as a reply that stores nothing.
 std::optional<Service::Fault> SpoiltProgressReply(const Service::LocalService& service, qint64 accountId,
@@ -81,7 +69,7 @@ protected:
 
     void Brush(Device& any) {
         // Less than the service's grace for a token that runs out while a request is under way, which it may be.
-        clock.Advance(20s);
+        frames.Pass(20s);
         const auto brushing = Vantrel::ProcessedBrushingBuilder()
                                   .WithPass(Vantrel::DetectionMouthZone16::UpIncExt, 5s)
                                   .WithID(clock.Now().toSecsSinceEpoch())
@@ -106,6 +94,19 @@ protected:
         mostStars[world] = std::max(mostStars[world], stars.Stars());
     }
 
+    /// How many of the masks and worlds' stars that were earned `progress` lacks.
+    std::size_t Missing(const GameProgress& progress) const {
+        std::size_t missing = 0;
+        for (const QString& mask : earned.unlockedMasks)
+            missing += !std::ranges::count(progress.unlockedMasks, mask) ||
+                       !std::ranges::count(progress.shopUnlockedJaws, mask);
+        for (const auto& [world, stars] : mostStars) {
+            const WorldProgress* found = progress.progression.Find(world);
+            missing += (found ? found->Stars() : 0) < stars;
+        }
+        return missing;
+    }
+
     engine::Random random{SoakSeed()};
     GameProgress earned;
     std::map<QString, int> mostStars;
@@ -128,18 +129,17 @@ struct Soaking {
     const char* name;
     unsigned faults;
     bool twoDevicesPlay; ///< Else only the phone plays, and the tablet only syncs at the end.
-    bool losesNothing;   ///< Else what the backend's protocol cannot keep is counted, and may be lost.
 };
 
 const Soaking kSoakings[] = {
-    {"Failures", kFailures, true, false},
-    {"Stalls", kStalls, true, false},
-    {"Restarts", kRestarts, true, false},
-    {"Offline", kOffline, true, false},
-    {"SpoiltReplies", kSpoiltReplies, true, true},
-    {"OwnLateUploads", kLateUploads, false, true},
-    {"LateUploadsOfTwoDevices", kLateUploads, true, false},
-    {"AllFaults", kAllFaults, true, false},
+    {"Failures", kFailures, true},
+    {"Stalls", kStalls, true},
+    {"Restarts", kRestarts, true},
+    {"Offline", kOffline, true},
+    {"SpoiltReplies", kSpoiltReplies, true},
+    {"OwnLateUploads", kLateUploads, false},
+    {"LateUploadsOfTwoDevices", kLateUploads, true},
+    {"AllFaults", kAllFaults, true},
 };
 
 class SyncUnder : public Sync, public testing::WithParamInterface<Soaking> {};
@@ -147,13 +147,27 @@ class SyncUnder : public Sync, public testing::WithParamInterface<Soaking> {};
 INSTANTIATE_TEST_SUITE_P(Faults, SyncUnder, testing::ValuesIn(kSoakings),
                          [](const testing::TestParamInfo<Soaking>& info) { return info.param.name; });
 
-TEST_P(SyncUnder, TwoDevicesLoseOnlyWhatTheProtocolCannotKeep) {
+TEST_P(SyncUnder, TwoDevicesLoseNothingAndCountNothingTwice) {
     const Soaking& soaking = GetParam();
     const auto on = [&soaking](Faults fault) { return (soaking.faults & fault) != 0; };
     const auto account = device.SeedAndLogIn();
     Device tablet(*this, GameProgressInstaller);
     tablet.LogIn(account.id);
-    frames.SetStallProbe([this] { return service.StalledRequests() > 0; });
+    // tools/soak adds these up over the seeds, and shows them for each, whether it passed or not.
+    const auto report = qScopeGuard([&] {
+        const int earnedDiamonds = 10 * static_cast<int>(earned.unlockedMasks.size());
+        const auto kept = [](Device& any) {
+            try {
+                return std::optional(ProgressOn(any).ToGameProgress());
+            } catch (const std::exception&) {
+                return std::optional<GameProgress>();
+            }
+        };
+        const std::optional<GameProgress> phone = kept(device);
+        const int keptDiamonds = phone ? phone->diamonds : 0;
+        std::cout << "soak cost " << soaking.name << ": earned " << earnedDiamonds << " diamonds, kept " << keptDiamonds
+                  << ", lost " << (phone ? Missing(*phone) : earned.unlockedMasks.size()) << " masks and worlds\n";
+    });
     if (on(kFailures))
         service.FailRandomly(0.25, SoakSeed());
 
@@ -189,72 +203,17 @@ TEST_P(SyncUnder, TwoDevicesLoseOnlyWhatTheProtocolCannotKeep) {
     service.ClearFaults();
     frames.Step(30s);
     for (Device* any : {&device, &tablet, &device, &tablet, &device}) {
-        // On a machine busy with other seeds a request can still time out between its sending and the service's
-        // taking it up, which the stepped clock does not wait for. The game would sync again; so does this.
-        for (int tries = 1;; ++tries) {
-            try {
-                SyncAll(*any);
-                break;
-            } catch (const std::exception& error) {
-                if (tries == 3)
-                    throw;
-                std::cout << "sync tried again after: " << error.what() << '\n';
-                frames.Step(10s);
-            }
-        }
+        SyncAll(*any);
         frames.Step(10s);
     }
     EXPECT_EQ(data::Json::parse(service.AccountData(account.id))["profiles"][0]["brushings"].size(), brushings);
-    // Whatever a device earned must arrive, unless the service stored it once and an upload replaced it.
-    const std::vector<GameProgress> uploads = StoredUploads(service);
-    const auto wasStored = [&](const QString& mask) {
-        return std::ranges::any_of(uploads, [&](const GameProgress& upload) {
-            return std::ranges::count(upload.unlockedMasks, mask) && std::ranges::count(upload.shopUnlockedJaws, mask);
-        });
-    };
-    const auto mostStored = [&](const QString& world) {
-        int most = 0;
-        for (const GameProgress& upload : uploads) {
-            if (const WorldProgress* stars = upload.progression.Find(world))
-                most = std::max(most, stars->Stars());
-        }
-        return most;
-    };
-    const GameProgress kept = ProgressOn(device).ToGameProgress();
-    int overwritten = 0;
-    for (const QString& mask : earned.unlockedMasks) {
-        const bool isKept =
-            std::ranges::count(kept.unlockedMasks, mask) && std::ranges::count(kept.shopUnlockedJaws, mask);
-        EXPECT_TRUE(isKept || (wasStored(mask) && !soaking.losesNothing))
-            << "mask " << mask.toStdString() << " never reached the service";
-        overwritten += !isKept;
-    }
-    // A replaced upload can take a whole world's progress with it.
-    const auto starsIn = [](const GameProgress& progress, const QString& world) {
-        const WorldProgress* found = progress.progression.Find(world);
-        return found ? found->Stars() : 0;
-    };
-    for (const auto& [world, stars] : mostStars) {
-        const int keptStars = starsIn(kept, world);
-        EXPECT_TRUE(keptStars == stars || (mostStored(world) >= stars && !soaking.losesNothing)) << world.toStdString();
-        overwritten += keptStars < stars;
-    }
+    // Whatever either device earned arrives on both, once.
     for (Device* any : {&device, &tablet}) {
         const GameProgress progress = ProgressOn(*any).ToGameProgress();
-        EXPECT_THAT(progress.unlockedMasks, testing::UnorderedElementsAreArray(kept.unlockedMasks));
-        EXPECT_THAT(progress.shopUnlockedJaws, testing::UnorderedElementsAreArray(kept.shopUnlockedJaws));
-        for (const auto& [world, stars] : mostStars)
-            EXPECT_EQ(starsIn(progress, world), starsIn(kept, world)) << world.toStdString();
+        EXPECT_EQ(Missing(progress), 0u) << (any == &device ? "phone" : "tablet");
+        EXPECT_EQ(progress.diamonds, 10 * static_cast<int>(earned.unlockedMasks.size())) << "none lost, none twice";
         ExpectNoSecrets(any->LogText(), service, any->DataFolder());
     }
-    EXPECT_EQ(ProgressOn(device).diamonds.Value(), ProgressOn(tablet).diamonds.Value());
-    const int earnedDiamonds = 10 * static_cast<int>(earned.unlockedMasks.size());
-    const int keptDiamonds = ProgressOn(device).diamonds.Value();
-    if (soaking.losesNothing)
-        EXPECT_EQ(keptDiamonds, earnedDiamonds) << "none lost, none counted twice";
-    // tools/soak adds these up over the seeds.
-    std::cout << "soak cost " << soaking.name << ": earned " << earnedDiamonds << " diamonds, kept " << keptDiamonds
-              << ", lost " << overwritten << " masks and worlds\n";
 }
 
 TEST_F(Sync, SpoiltRepliesAreErrorsAndNeverCrash) {

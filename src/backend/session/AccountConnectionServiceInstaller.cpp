@@ -38,6 +38,7 @@ void WebservicesSdkInstaller(di::Container& sdk) {
         .As<IBackendDB>();
     sdk.BindValue(ExternalAppDataConflictSolver(&LatestCopyWins)).IfNotBound();
     sdk.BindValue(ExternalAppDataReader(&IsJsonObject)).IfNotBound();
+    sdk.BindValue(ExternalAppDataCoverage(&CoversAnything)).IfNotBound();
     DisconnectedRequestInstaller(sdk);
     sdk.Bind<CurrentModules>();
 }

@@ -17,7 +17,8 @@ namespace Vantrel {
 ///
 /// It needs the host, `engine::Clock`, `rx::IScheduler`, `engine::IWebRequests`, `BackendCredentials`,
 /// `IPersistentKeyValueStorage`, `INotificationScheduler`, `ILogger` and `ICurrentLanguageProvider`, and uses the
-/// game's `ICrashLogger`, `ExternalAppDataConflictSolver` and `ExternalAppDataReader` if those are bound.
+/// game's `ICrashLogger`, `ExternalAppDataConflictSolver`, `ExternalAppDataReader` and `ExternalAppDataCoverage` if
+/// those are bound.
 void AccountConnectionServiceInstaller(di::Container& container);
 
 } // namespace Vantrel

@@ -42,6 +42,20 @@ void Fields(CompletedMission& mission, auto field) {
     field("TimeStamp", timeStamp);
 }
 
+void Fields(DiamondTally& tally, auto field) {
+    field("Earned", tally.earned);
+    field("Spent", tally.spent);
+    field("Bought", tally.bought);
+    field("Claimed", tally.claimed);
+}
+
+void Fields(DiamondTallies& tallies, auto field) {
+    field("Before", tallies.before);
+    field("Refunded", tallies.refunded);
+    field("Forgiven", tallies.forgiven);
+    field("Installs", tallies.installs);
+}
+
 void Fields(GameProgress& progress, auto field) {
     field("Diamonds", progress.diamonds);
     field("FavoriteColor", progress.favoriteColor);
@@ -66,6 +80,8 @@ void Fields(GameProgress& progress, auto field) {
     field("Starfishes", progress.starfishes);
     field("UnseenMasks", progress.unseenMasks);
     field("CompletedMissions", progress.completedMissions);
+    // Last, and only where there are any: earlier versions read the document as before.
+    field("DiamondTallies", progress.diamondTallies);
 }
 
 void Fields(ExternalAppData& wrapper, auto field) {
@@ -86,8 +102,13 @@ struct Writer {
     template <Record T>
     static Json Write(const T& record) {
         Json object = Json::object();
-        Fields(const_cast<T&>(record),
-               [&object](const char* name, const auto& member) { object[name] = Write(member); });
+        Fields(const_cast<T&>(record), [&object](const char* name, const auto& member) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(member)>, std::optional<DiamondTallies>>) {
+                if (!member)
+                    return;
+            }
+            object[name] = Write(member);
+        });
         return object;
     }
     template <class T>
@@ -130,6 +151,12 @@ struct Reader {
             value.reset();
         else
             ReadValue(json, value.emplace());
+    }
+
+    /// Absent in a document from before the tallies, but never null.
+    static void Read(const Json& json, std::optional<DiamondTallies>& tallies) {
+        Require(!json.is_null());
+        ReadValue(json, tallies.emplace());
     }
 
     template <class T>

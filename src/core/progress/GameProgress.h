@@ -71,6 +71,28 @@ constexpr int Count(Starfish found) {
     return std::popcount(static_cast<quint8>(found));
 }
 
+/// What one install of the game has earned and spent of a child's diamonds, and what it paid for and claimed. Only that
+/// install raises it, and nothing lowers it, so that two copies merge by taking the larger of each.
+struct DiamondTally {
+    int earned = 0;
+    int spent = 0;
+    Identifiers bought{};  ///< Items whose price it spent.
+    Identifiers claimed{}; ///< Missions whose reward it earned.
+
+    bool operator==(const DiamondTally&) const = default;
+};
+
+/// A child's diamonds as the tallies of every install that changed them, which any order of copies, repeated or late,
+/// merges to the same balance (see `DiamondBalance`).
+struct DiamondTallies {
+    qint64 before = 0;          ///< What documents without tallies held; below zero where one of those spent more.
+    Dictionary<int> refunded{}; ///< The price of each purchase taken back, because the diamonds went to another.
+    qint64 forgiven = 0;        ///< What was still spent twice once those had been taken back.
+    Dictionary<DiamondTally> installs{};
+
+    bool operator==(const DiamondTallies&) const = default;
+};
+
 /// Everything the game remembers about one child. Screens and rules work on a `ReactiveGameProgress` instead.
 struct GameProgress {
     int diamonds = 0;
@@ -96,6 +118,8 @@ struct GameProgress {
     Dictionary<Starfish> starfishes{};
     Dictionary<UnseenMask> unseenMasks{};
     Dictionary<CompletedMission> completedMissions{};
+    /// Absent from a document that an earlier version wrote; `diamonds` is the balance all the same.
+    std::optional<DiamondTallies> diamondTallies{};
 
     bool operator==(const GameProgress&) const = default;
 };

@@ -1,12 +1,17 @@
 #include "core/progress/GameProgressConflictSolver.h"
 
+#include "core/progress/DiamondTallies.h"
 #include "platform/data/Json.h"
 #include "playerdata/progress/AppData.h"
 
+#include <array>
 #include <limits>
 
 namespace Zorbel::GameProgressConflictSolver {
 namespace {
+
+constexpr std::array kEquipped{&GameProgress::equippedJawId, &GameProgress::equippedMaskId,
+                               &GameProgress::equippedBeamId};
 
 /// The keys of `first`, then the others of `second`. `combine` decides where both have one.
 template <class T>
@@ -65,17 +70,24 @@ CompletedMission LaterClaim(const CompletedMission& first, const CompletedMissio
 
 /// Adds this device's purchases to `merged`, the server's, if the diamonds of both sides pay for them. Gives the
 /// balance.
+/// Adds this device's shop items and purchases to `merged`, the server's.
+void UnitePurchases(GameProgress& merged, const GameProgress& saved) {
+    merged.shopUnlockedMasks = Union(merged.shopUnlockedMasks, saved.shopUnlockedMasks);
+    merged.shopUnlockedJaws = Union(merged.shopUnlockedJaws, saved.shopUnlockedJaws);
+    merged.shopUnlockedBeams = Union(merged.shopUnlockedBeams, saved.shopUnlockedBeams);
+    merged.purchasedItems =
+        MergeByKey(merged.purchasedItems, saved.purchasedItems, [](int price, int) { return price; });
+}
+
+/// Adds this device's purchases to `merged`, the server's, if the diamonds of both sides pay for them. Gives the
+/// balance.
 qint64 MergePurchases(GameProgress& merged, const GameProgress& saved, const GameProgress& synced) {
     const qint64 balance = qint64{saved.diamonds} + merged.diamonds - synced.diamonds;
     if (balance < 0)
         return std::max<qint64>(balance + RefundAmount(synced.purchasedItems, saved.purchasedItems), 0);
 
     const qint64 paidTwice = RefundAmount(synced.purchasedItems, AlsoIn(merged.purchasedItems, saved.purchasedItems));
-    merged.shopUnlockedMasks = Union(merged.shopUnlockedMasks, saved.shopUnlockedMasks);
-    merged.shopUnlockedJaws = Union(merged.shopUnlockedJaws, saved.shopUnlockedJaws);
-    merged.shopUnlockedBeams = Union(merged.shopUnlockedBeams, saved.shopUnlockedBeams);
-    merged.purchasedItems =
-        MergeByKey(merged.purchasedItems, saved.purchasedItems, [](int price, int) { return price; });
+    UnitePurchases(merged, saved);
     return balance + paidTwice;
 }
 
@@ -118,14 +130,49 @@ GameProgress Merge(const GameProgressAppData& server, const GameProgressAppData&
     merged.favoriteColor = newer.favoriteColor ? newer.favoriteColor : (&newer == &ours ? theirs : ours).favoriteColor;
     merged.lastConnectionTime = newer.lastConnectionTime;
     merged.connectionStreak = newer.connectionStreak;
+    // What only this device chose since the copy that it last took stays chosen.
+    for (const auto equipped : kEquipped) {
+        if (ours.*equipped != lastSynced.*equipped && theirs.*equipped == lastSynced.*equipped)
+            merged.*equipped = ours.*equipped;
+    }
     merged.progression = MergeByKey(theirs.progression, ours.progression, MergeWorldProgress);
     merged.unlockedMasks = Union(theirs.unlockedMasks, ours.unlockedMasks);
     merged.picturedMasks = Union(theirs.picturedMasks, ours.picturedMasks);
     merged.brushCount = std::max(Saturated(qint64{theirs.brushCount} + ours.brushCount - lastSynced.brushCount), 0);
     merged.starfishes = MergeByKey(theirs.starfishes, ours.starfishes, std::bit_or<>());
     merged.completedMissions = MergeByKey(theirs.completedMissions, ours.completedMissions, LaterClaim);
+
+    if (theirs.diamondTallies && ours.diamondTallies) {
+        // Every install's tally holds all it has done, so that no ancestor is needed, and what both paid for is paid
+        // once. Where both sides spent the same diamonds on different items, this side's are taken back and refunded.
+        merged.diamondTallies = MergeTallies(*theirs.diamondTallies, *ours.diamondTallies);
+        GameProgress united = merged;
+        UnitePurchases(united, ours);
+        if (UnforgivenBalance(united) >= 0) {
+            merged = std::move(united);
+        } else {
+            for (const auto& [item, price] : Added(theirs.purchasedItems, ours.purchasedItems)) {
+                if (!merged.diamondTallies->refunded.Find(item))
+                    merged.diamondTallies->refunded.emplace_back(item, price);
+            }
+            // Nor is a refunded item worn.
+            for (const auto equipped : kEquipped) {
+                if (merged.*equipped && ours.purchasedItems.Find(*(merged.*equipped)) &&
+                    !theirs.purchasedItems.Find(*(merged.*equipped)))
+                    merged.*equipped = theirs.*equipped;
+            }
+        }
+        SettleDiamonds(merged);
+        return merged;
+    }
+    // A side without tallies, written by an earlier version, is merged against the ancestor; the result has them,
+    // and what came before them is whatever the balance holds beyond their sum.
     const qint64 balance = MergePurchases(merged, ours, lastSynced) - RefundMissionsReward(lastSynced, theirs, ours);
     merged.diamonds = std::max(Saturated(balance), 0);
+    const GameProgress* counted = theirs.diamondTallies ? &theirs : ours.diamondTallies ? &ours : nullptr;
+    DiamondTallies& tallies = merged.diamondTallies.emplace(counted ? *counted->diamondTallies : DiamondTallies{});
+    tallies.before = 0;
+    tallies.before = merged.diamonds - *DiamondBalance(merged);
     return merged;
 }
 

@@ -7,6 +7,7 @@
 #include "core/items/MaskUnlockedComputer.h"
 #include "core/items/ShopItemUnlockedComputer.h"
 #include "core/profiles/ProfileControllers.h"
+#include "core/progress/DiamondTallies.h"
 #include "core/progress/GameProgressConflictSolver.h"
 #include "core/progress/ProgressComputer.h"
 #include "core/progress/ReactiveGameProgressRepository.h"
@@ -51,6 +52,16 @@ auto MakeProgressReader(di::Container& app) {
         });
 }
 
+/// Copies that the game cannot read cover nothing, and are never compared.
+bool CoversProgress(const Vantrel::AppData& server, const Vantrel::AppData& local) {
+    try {
+        return HoldsAllOf(ExternalAppData::FromJson(server.content).ToGameProgress(),
+                          ExternalAppData::FromJson(local.content).ToGameProgress());
+    } catch (const data::JsonError&) {
+        return false;
+    }
+}
+
 std::shared_ptr<ReactiveGameProgress> CurrentProgress(di::Container& app) {
     ReactiveGameProgress* progress = app.Resolve<ReactiveGameProgressRepository>().FindCurrent();
     return progress ? std::shared_ptr<ReactiveGameProgress>(progress, [](auto*) {}) : nullptr;
@@ -61,6 +72,7 @@ std::shared_ptr<ReactiveGameProgress> CurrentProgress(di::Container& app) {
 void GameProgressInstaller(di::Container& container) {
     container.BindFactory<Vantrel::ExternalAppDataConflictSolver>(MakeConflictSolver);
     container.BindFactory<Vantrel::ExternalAppDataReader>(MakeProgressReader);
+    container.BindValue(Vantrel::ExternalAppDataCoverage(&CoversProgress));
     container.Bind<ReactiveGameProgressRepository>().As<IReactiveGameProgressRepository>();
     container.BindLookup<ReactiveGameProgress>(CurrentProgress);
     container.Bind<SyncService>().As<ISyncService>();

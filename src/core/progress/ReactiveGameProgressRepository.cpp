@@ -1,12 +1,15 @@
 #include "core/progress/ReactiveGameProgressRepository.h"
 
 #include "backend/session/IAccountConnectionService.h"
+#include "core/progress/DiamondTallies.h"
 #include "foundation/logging/Logger.h"
 #include "platform/engine/storage/Storage.h"
+#include "platform/host/Preferences.h"
 #include "playerdata/profiles/IProfileFacade.h"
 #include "playerdata/progress/IExternalAppDataFacade.h"
 
 #include <QScopedValueRollback>
+#include <QUuid>
 
 namespace Zorbel {
 namespace {
@@ -18,8 +21,9 @@ ReactiveGameProgress& Required(ReactiveGameProgress* progress) {
 } // namespace
 
 ReactiveGameProgressRepository::ReactiveGameProgressRepository(Vantrel::IAccountConnectionService& connectionService,
-                                                               Vantrel::ILogger& logger)
-    : connectionService_(connectionService), logger_(logger) {
+                                                               Vantrel::ILogger& logger,
+                                                               host::IPreferences& preferences)
+    : connectionService_(connectionService), logger_(logger), preferences_(preferences) {
     followingAccount_ = connectionService_.ExternalAppData().Subscribe([this] { FollowCurrentFacade(); });
 }
 
@@ -69,8 +73,8 @@ void ReactiveGameProgressRepository::FollowCurrentFacade() {
 
 void ReactiveGameProgressRepository::Add(const Vantrel::ProfilePtr& profile, const QString& document) {
     Retire(profile->ID());
-    auto& mirror = mirrors_[profile->ID()] =
-        std::make_unique<ReactiveGameProgress>(Read(document).value_or(GameProgress{}));
+    const GameProgress& stored = stored_[profile->ID()] = Read(document).value_or(GameProgress{});
+    auto& mirror = mirrors_[profile->ID()] = std::make_unique<ReactiveGameProgress>(stored);
     mirror->Changes().Subscribe(followingFacade_, [this, profile, &mirror = *mirror](const GameProgress& snapshot) {
         try {
             Save(*profile, snapshot);
@@ -87,19 +91,37 @@ void ReactiveGameProgressRepository::Update(qint64 profileId, const QString& doc
     const auto mirror = mirrors_.find(profileId);
     if (mirror == mirrors_.end() || beingSaved_ == std::pair(profileId, document))
         return;
-    if (const auto progress = Read(document))
+    if (const auto progress = Read(document)) {
+        stored_[profileId] = *progress;
         mirror->second->UpdateFrom(*progress);
+    }
 }
 
 void ReactiveGameProgressRepository::Retire(qint64 profileId) {
     if (auto entry = mirrors_.extract(profileId))
         retired_.emplace_back(std::move(entry.mapped()))->Dispose();
+    stored_.erase(profileId);
 }
 
 void ReactiveGameProgressRepository::Save(const Vantrel::IProfile& profile, const GameProgress& snapshot) {
-    const QString document = ExternalAppData{snapshot}.ToJson();
+    GameProgress& stored = stored_[profile.ID()];
+    GameProgress changed = snapshot;
+    CountChange(changed, stored, TallyOf(profile.ID(), stored));
+    const QString document = ExternalAppData{changed}.ToJson();
     const QScopedValueRollback saving(beingSaved_, std::optional(std::pair(profile.ID(), document)));
     facade_->SaveText(document, profile);
+    stored = std::move(changed);
+}
+
+QString ReactiveGameProgressRepository::TallyOf(qint64 profileId, const GameProgress& previous) {
+    const QString key = QString("progress.tally.%1").arg(profileId);
+    const auto kept = preferences_.Get(key);
+    const QString* install = kept ? std::get_if<QString>(&*kept) : nullptr;
+    if (install && previous.diamondTallies && previous.diamondTallies->installs.Find(*install))
+        return *install;
+    const QString made = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    preferences_.Set(key, made, host::Sync::Soon);
+    return made;
 }
 
 std::optional<GameProgress> ReactiveGameProgressRepository::Read(const QString& document) {

@@ -5,6 +5,9 @@
 #include <map>
 #include <memory>
 
+namespace host {
+class IPreferences;
+}
 namespace Vantrel {
 class IAccountConnectionService;
 class IExternalAppDataFacade;
@@ -29,10 +32,12 @@ public:
 };
 
 /// Mirrors the account's stored documents, and stores what changes in the mirrors. A document that cannot be read
-/// leaves the mirror as it was.
+/// leaves the mirror as it was. Every change of diamonds, purchase and claim is counted in this install's tally of the
+/// document (`CountChange`).
 class ReactiveGameProgressRepository final : public IReactiveGameProgressRepository {
 public:
-    ReactiveGameProgressRepository(Vantrel::IAccountConnectionService& connectionService, Vantrel::ILogger& logger);
+    ReactiveGameProgressRepository(Vantrel::IAccountConnectionService& connectionService, Vantrel::ILogger& logger,
+                                   host::IPreferences& preferences);
 
     ReactiveGameProgress& Fetch(const Vantrel::IProfile& profile) override;
     ReactiveGameProgress& Fetch() override;
@@ -48,11 +53,16 @@ private:
     void Retire(qint64 profileId);
     void Save(const Vantrel::IProfile& profile, const GameProgress& snapshot);
     std::optional<GameProgress> Read(const QString& document);
+    /// The name of this install's tally in a profile's document. Made anew where `previous`, the copy that a change
+    /// starts from, lacks it: this install's copy was lost, and the backend may hold a tally that it cannot raise.
+    QString TallyOf(qint64 profileId, const GameProgress& previous);
 
     Vantrel::IAccountConnectionService& connectionService_;
     Vantrel::ILogger& logger_;
+    host::IPreferences& preferences_;
     std::shared_ptr<Vantrel::IExternalAppDataFacade> facade_;
     std::map<qint64, std::unique_ptr<ReactiveGameProgress>> mirrors_;
+    std::map<qint64, GameProgress> stored_;                      ///< The document that each mirror last took or saved.
     std::vector<std::unique_ptr<ReactiveGameProgress>> retired_; ///< Screens may still hold them.
     std::optional<std::pair<qint64, QString>> beingSaved_;
     rx::Subject<qint64> arrived_;

@@ -179,6 +179,10 @@ rx::Observable<> ExternalAppDataManager::Reconcile(const AppData& server, qint64
             kept = merger_.Merge(server, local, ancestor);
         else if (!HoldsProgress(server) || merger_.HasLocalChanges(local, ancestor))
             kept = local;
+        else if (!merger_.Covers(server, local))
+            // Unchanged here, and yet more than the backend holds: another device's upload replaced ours, or one came
+            // late. The copy that the backend lost is still this one.
+            kept = merger_.Solve(server, local, ancestor);
     }
     // The backend keeps whole seconds: with a fraction, the copy would look changed for ever.
     kept.timestamp = BackendDateParser::TruncateToSeconds(kept.timestamp);

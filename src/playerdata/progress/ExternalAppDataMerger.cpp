@@ -13,6 +13,10 @@ bool IsJsonObject(const AppData& copy) {
     return QJsonDocument::fromJson(copy.content.toUtf8()).isObject();
 }
 
+bool CoversAnything(const AppData& /*server*/, const AppData& /*local*/) {
+    return true;
+}
+
 bool IsSameSave(const AppData& one, const AppData& other) {
     // Qt's documents sort their members, which is just what is wanted here.
     const auto document = [](const AppData& copy) { return QJsonDocument::fromJson(copy.content.toUtf8()); };

@@ -20,6 +20,14 @@ using ExternalAppDataReader = std::function<bool(const AppData& copy)>;
 /// The reader for a game that binds none: any JSON object.
 bool IsJsonObject(const AppData& copy);
 
+/// Whether `server` holds all that `local` holds of what never shrinks. Only then may `local`, unchanged since the
+/// device last took the backend's copy, give way to `server`: a copy that lacks some of it replaced another device's
+/// upload, or came late, and the two are merged instead.
+using ExternalAppDataCoverage = std::function<bool(const AppData& server, const AppData& local)>;
+
+/// The coverage for a game that binds none: any copy.
+bool CoversAnything(const AppData& server, const AppData& local);
+
 /// Whether two copies are one and the same save. Time alone cannot tell, for it is kept in whole seconds; and a trip
 /// to the backend may change the version and the order of members.
 bool IsSameSave(const AppData& one, const AppData& other);
@@ -29,20 +37,27 @@ QString SaveDigest(const AppData& copy);
 /// The three-way merge of a profile's document. It only chooses a copy, or leaves it to the solver.
 class ExternalAppDataMerger {
 public:
-    ExternalAppDataMerger(const ExternalAppDataConflictSolver& solver, const ExternalAppDataReader& reader)
-        : solver_(solver), reader_(reader) {}
+    ExternalAppDataMerger(const ExternalAppDataConflictSolver& solver, const ExternalAppDataReader& reader,
+                          const ExternalAppDataCoverage& coverage)
+        : solver_(solver), reader_(reader), coverage_(coverage) {}
 
     /// True for a missing copy, which holds nothing to misread.
     bool CanRead(const AppData& copy) const { return copy.IsEmpty() || reader_(copy); }
+    bool Covers(const AppData& server, const AppData& local) const { return coverage_(server, local); }
 
     static bool HasLocalChanges(const AppData& lastSaved, const AppData& lastSynced);
     /// Whether both sides have changed.
     static bool RequiresMerge(const AppData& server, const AppData& lastSaved, const AppData& lastSynced);
     AppData Merge(const AppData& server, const AppData& lastSaved, const AppData& lastSynced) const;
+    /// Leaves the merge to the solver, whichever side has changed.
+    AppData Solve(const AppData& server, const AppData& lastSaved, const AppData& lastSynced) const {
+        return solver_(server, lastSaved, lastSynced);
+    }
 
 private:
     ExternalAppDataConflictSolver solver_;
     ExternalAppDataReader reader_;
+    ExternalAppDataCoverage coverage_;
 };
 
 } // namespace Vantrel

@@ -1,3 +1,4 @@
+#include "core/progress/DiamondTallies.h"
 #include "core/progress/GameProgressConflictSolver.h"
 #include "playerdata/progress/AppData.h"
 
@@ -57,18 +58,94 @@ TEST(ConflictSolver, AddsUpBothSidesAndPaysForNothingTwice) {
           .progression = {{"Ice", {{{3}, {2}, {1}}}}, {"Farm", {}}},
           .starfishes = {{"Ice", First | Third}}}},
     };
-    for (const auto& [name, synced, server, saved, merged] : cases)
-        EXPECT_EQ(Text(GameProgressConflictSolver::Merge({kNoon, server}, {kNoon, saved}, synced)), Text(merged))
+    for (const auto& [name, synced, server, saved, merged] : cases) {
+        // Copies without tallies get them, with all that they hold as what came before.
+        GameProgress tallied = merged;
+        tallied.diamondTallies = DiamondTallies{.before = merged.diamonds};
+        EXPECT_EQ(Text(GameProgressConflictSolver::Merge({kNoon, server}, {kNoon, saved}, synced)), Text(tallied))
             << name;
+    }
+}
+
+/// A copy that installs "a" and "b" changed from one that held `before` diamonds.
+GameProgress Tallied(int before, DiamondTally a, DiamondTally b = {}, Dictionary<int> purchases = {}) {
+    GameProgress progress{.purchasedItems = std::move(purchases),
+                          .diamondTallies = DiamondTallies{.before = before, .installs = {{"a", a}, {"b", b}}}};
+    SettleDiamonds(progress);
+    return progress;
+}
+
+TEST(ConflictSolver, TalliesMergeToOneBalanceInAnyOrderAndAgainstAnyAncestor) {
+    const GameProgress old{.diamonds = 100};
+    const GameProgress phone = Tallied(100, {.earned = 30}), tablet = Tallied(100, {}, {.earned = 20, .spent = 5});
+    const GameProgress both = Tallied(100, {.earned = 30}, {.earned = 20, .spent = 5});
+    // Wrong ancestors, as a replaced or late upload or a lost reply leave them: none changes the balance.
+    for (const GameProgress* ancestor : {&old, &phone, &tablet, &both}) {
+        EXPECT_EQ(GameProgressConflictSolver::Merge({kNoon, phone}, {kNoon, tablet}, *ancestor).diamonds, 145);
+        EXPECT_EQ(GameProgressConflictSolver::Merge({kNoon, both}, {kNoon, phone}, *ancestor).diamonds, 145);
+        EXPECT_EQ(GameProgressConflictSolver::Merge({kNoon, both}, {kNoon, both}, *ancestor), both);
+    }
+
+    // A mission claimed on both is rewarded once.
+    const Dictionary<CompletedMission> claim{{"m", {50, kNoon}}};
+    GameProgress claimedHere = Tallied(0, {.earned = 50, .claimed = {"m"}}),
+                 claimedThere = Tallied(0, {}, {.earned = 50, .claimed = {"m"}});
+    claimedHere.completedMissions = claimedThere.completedMissions = claim;
+    EXPECT_EQ(GameProgressConflictSolver::Merge({kNoon, claimedThere}, {kNoon, claimedHere}, old).diamonds, 50);
+
+    // The same item bought on both is paid once.
+    GameProgress boughtHere = Tallied(50, {.spent = 40, .bought = {"mask"}}, {}, {{"mask", 40}});
+    boughtHere.equippedMaskId = "mask";
+    const GameProgress boughtThere = Tallied(50, {}, {.spent = 40, .bought = {"mask"}}, {{"mask", 40}});
+    EXPECT_EQ(GameProgressConflictSolver::Merge({kNoon, boughtThere}, {kNoon, boughtHere}, old).diamonds, 10);
+
+    // Two items bought with the same diamonds: this side's is taken back, refunded once, and no longer worn.
+    const GameProgress otherThere = Tallied(50, {}, {.spent = 45, .bought = {"jaw"}}, {{"jaw", 45}});
+    const GameProgress overspent = GameProgressConflictSolver::Merge({kNoon, otherThere}, {kNoon, boughtHere}, old);
+    EXPECT_EQ(overspent.diamonds, 5);
+    EXPECT_EQ(overspent.purchasedItems, (Dictionary<int>{{"jaw", 45}}));
+    EXPECT_EQ(overspent.equippedMaskId, std::nullopt);
+    GameProgress earnedLater = overspent;
+    earnedLater.diamondTallies->installs[0].second.earned += 10;
+    SettleDiamonds(earnedLater);
+    EXPECT_EQ(GameProgressConflictSolver::Merge({kNoon, overspent}, {kNoon, earnedLater}, old).diamonds, 15);
+}
+
+TEST(ConflictSolver, ACopyFromBeforeTheTalliesIsMergedAgainstTheAncestorAndGetsThem) {
+    const GameProgress synced{.diamonds = 100};
+    const GameProgress earlier{.diamonds = 105, .unlockedMasks = {"old"}}; // An earlier version won 5.
+    const GameProgress phone = Tallied(100, {.earned = 30});
+    const GameProgress merged = GameProgressConflictSolver::Merge({kLater, earlier}, {kNoon, phone}, synced);
+    EXPECT_EQ(merged.diamonds, 135);
+    EXPECT_EQ(DiamondBalance(merged), 135);
+    EXPECT_EQ(merged.unlockedMasks, Identifiers{"old"});
+
+    const GameProgress tablet = Tallied(100, {}, {.earned = 20});
+    EXPECT_EQ(GameProgressConflictSolver::Merge({kNoon, merged}, {kNoon, tablet}, phone).diamonds, 155);
+}
+
+TEST(ConflictSolver, GearThatOnlyThisDeviceChoseSinceTheLastSyncStaysChosen) {
+    const GameProgress synced{.equippedJawId = "old", .equippedMaskId = "old"};
+    const GameProgress server{.equippedJawId = "old", .equippedMaskId = "theirs"};
+    const GameProgress saved{.equippedJawId = "ours", .equippedMaskId = "ours"};
+    const GameProgress merged = GameProgressConflictSolver::Merge({kLater, server}, {kNoon, saved}, synced);
+    EXPECT_EQ(merged.equippedJawId, "ours");
+    EXPECT_EQ(merged.equippedMaskId, "theirs") << "chosen on both: the server's, as before";
+    EXPECT_EQ(GameProgressConflictSolver::Merge({kNoon, server}, {kNoon, synced}, synced).equippedMaskId, "theirs");
 }
 
 TEST(ConflictSolver, ColourAndStreakComeFromTheNewerSideAndGearFromTheServer) {
     const GameProgress server{
         .favoriteColor = "red", .lastConnectionTime = 1, .connectionStreak = 1, .equippedJawId = "s"};
     GameProgress saved{.favoriteColor = "blue", .lastConnectionTime = 2, .connectionStreak = 2, .equippedJawId = "l"};
-    EXPECT_EQ(GameProgressConflictSolver::Merge({kLater, server}, {kNoon, saved}, {}), server);
+    const auto merge = [&saved, &server](const QDateTime& serverTime) {
+        GameProgress merged = GameProgressConflictSolver::Merge({serverTime, server}, {kNoon, saved}, {});
+        merged.diamondTallies.reset();
+        return merged;
+    };
+    EXPECT_EQ(merge(kLater), server);
 
-    const GameProgress onATie = GameProgressConflictSolver::Merge({kNoon, server}, {kNoon, saved}, {});
+    const GameProgress onATie = merge(kNoon);
     saved.equippedJawId = "s";
     EXPECT_EQ(onATie, saved);
 }

@@ -1,7 +1,9 @@
 #include "core/progress/tests/ProgressFixture.h"
+#include "platform/data/Json.h"
 #include "playerdata/progress/IExternalAppDataFacade.h"
 
 #include <QDir>
+#include <gmock/gmock.h>
 
 namespace Zorbel {
 namespace {
@@ -132,6 +134,118 @@ TEST_F(ProgressRepository, TwoDevicesThatPlayedApartEndUpWithTheGainsOfBoth) {
         EXPECT_EQ(there.ToGameProgress(), merged);
         frames.Step(10s);
     }
+}
+
+/// How two devices' uploads of one child's progress meet at the backend.
+enum class Meeting { Replaced, Late, LostReply, Repeat, BoughtAtOnce };
+
+class TwoDevices : public ProgressFixture, public testing::WithParamInterface<Meeting> {
+protected:
+    void Earn(Device& any, const QString& mask, int diamonds) {
+        ReactiveGameProgress& progress = ProgressOn(any);
+        progress.diamonds.Set(progress.diamonds.Value() + diamonds);
+        progress.unlockedMasks.Add(mask);
+        balance += diamonds;
+        masks.push_back(mask);
+    }
+    /// As the game does, without waiting for the outcome.
+    void Begin(Device& any) { any.Get<ISyncService>().SyncAll().CatchIgnore().Subscribe(working); }
+    /// Its upload does its work only at `ReleaseHeld`, and is never answered.
+    void BeginHeld(Device& any) {
+        service.FailNext({.method = "POST", .target = "client_game_progress", .kind = Service::Fault::Kind::Hold});
+        Begin(any);
+        ASSERT_TRUE(frames.StepUntil([this] { return service.StalledRequests() == 1; }));
+    }
+
+    int balance = 100;
+    Identifiers masks;
+    rx::Lifetime working;
+};
+
+constexpr const char* kMeetings[] = {"Replaced", "Late", "LostReply", "Repeat", "BoughtAtOnce"};
+
+INSTANTIATE_TEST_SUITE_P(Uploads, TwoDevices,
+                         testing::Values(Meeting::Replaced, Meeting::Late, Meeting::LostReply, Meeting::Repeat,
+                                         Meeting::BoughtAtOnce),
+                         [](const auto& info) { return kMeetings[static_cast<int>(info.param)]; });
+
+TEST_P(TwoDevices, LoseNothingThatEitherHeldAndCountNoDiamondTwice) {
+    // From before the tallies, as an earlier version left it.
+    const auto account = device.SeedAndLogIn(WithProgress({.diamonds = 100}));
+    Device tablet(*this, GameProgressInstaller);
+    tablet.LogIn(account.id);
+    SyncAll(device);
+    SyncAll(tablet);
+
+    switch (GetParam()) {
+    case Meeting::Replaced: // The phone's answered upload, replaced by the tablet's, sent before it.
+        Earn(device, "phone", 10);
+        Earn(tablet, "tablet", 20);
+        BeginHeld(tablet);
+        SyncAll(device);
+        service.ReleaseHeld();
+        break;
+    case Meeting::Late: // The phone's upload, stored after the tablet has uploaded twice.
+        Earn(device, "phone", 10);
+        BeginHeld(device);
+        for (const char* mask : {"tablet", "tablet again"}) {
+            Earn(tablet, mask, 20);
+            SyncAll(tablet);
+        }
+        service.ReleaseHeld();
+        break;
+    case Meeting::LostReply: // Stored, but the phone never learns of it; the tablet merges it first.
+        Earn(device, "phone", 10);
+        service.FailNext(
+            {.method = "POST", .target = "client_game_progress", .kind = Service::Fault::Kind::CutAfterStoring});
+        Begin(device);
+        frames.Step(11s);
+        SyncAll(tablet);
+        Earn(tablet, "tablet", 20);
+        SyncAll(tablet);
+        break;
+    case Meeting::Repeat: // The phone's upload, and its repeat, with the tablet's merge between them.
+        Earn(device, "phone", 10);
+        BeginHeld(device);
+        frames.Step(11s);
+        SyncAll(device);
+        Earn(tablet, "tablet", 20);
+        SyncAll(tablet);
+        service.ReleaseHeld();
+        break;
+    case Meeting::BoughtAtOnce: // The same item, on both, before either has heard of the other's purchase.
+        for (Device* any : {&device, &tablet}) {
+            ReactiveGameProgress& progress = ProgressOn(*any);
+            progress.ChangeTogether([&] {
+                progress.diamonds.Set(progress.diamonds.Value() - 40);
+                progress.shopUnlockedJaws.Add("gold");
+                progress.purchasedItems.Set("gold", 40);
+            });
+        }
+        balance -= 40;
+        Earn(device, "phone", 10);
+        Earn(tablet, "tablet", 20);
+        Begin(device);
+        SyncAll(tablet);
+        break;
+    }
+    frames.Step(11s);
+    // The second round shows that nothing is counted again.
+    for (int round = 0; round < 2; ++round) {
+        for (Device* any : {&device, &tablet, &device}) {
+            SyncAll(*any);
+            frames.Step(6s);
+        }
+        for (Device* any : {&device, &tablet}) {
+            const GameProgress progress = ProgressOn(*any).ToGameProgress();
+            EXPECT_THAT(progress.unlockedMasks, testing::UnorderedElementsAreArray(masks)) << round;
+            EXPECT_EQ(progress.diamonds, balance) << round;
+        }
+    }
+    // An earlier version reads the balance where it always was.
+    const auto stored = data::Json::parse(service.AccountData(account.id))["profiles"][0]["progress"]["data"];
+    EXPECT_EQ(stored["externalAppData"]["Diamonds"], balance);
+    EXPECT_TRUE(stored["externalAppData"].contains("DiamondTallies"));
 }
 
 } // namespace

@@ -16,6 +16,8 @@ using namespace std::chrono_literals;
 
 constexpr rx::Duration kLongestFrame = 333ms;
 constexpr auto kPatience = 30s;
+/// How long a connection that has been given up may take to close, as the other end sees it.
+constexpr auto kGiveUpSettles = 2s;
 
 /// Callbacks in order of due time, then of arrival. They may add and cancel one another while they run.
 class Agenda {
@@ -72,7 +74,10 @@ struct FrameLoop::State {
     rx::Duration now{}, delta{}, lastFrameAt{};
     std::set<std::uint64_t> busy;
     std::uint64_t lastBusy = 0;
-    std::function<bool()> stalled;
+    std::function<int()> stalled;
+    /// The stalled count when a request was last given up, until it has fallen below it or `settled` has expired.
+    int stalledAtGiveUp = -1;
+    QDeadlineTimer settled;
     std::chrono::nanoseconds waited{};
     Agenda timers, updates, lateUpdates, endOfFrame;
 };
@@ -145,7 +150,12 @@ rx::Subscription FrameLoop::Busy() {
     });
 }
 
-void FrameLoop::SetStallProbe(std::function<bool()> stalled) {
+void FrameLoop::Pass(rx::Duration duration) {
+    Settle();
+    clock_.Advance(duration);
+}
+
+void FrameLoop::SetStallProbe(std::function<int()> stalled) {
     state_->stalled = std::move(stalled);
 }
 
@@ -153,15 +163,37 @@ std::chrono::nanoseconds FrameLoop::Waited() const {
     return state_->waited;
 }
 
+void FrameLoop::GaveUp() {
+    if (state_->stalled) {
+        state_->stalledAtGiveUp = state_->stalled();
+        state_->settled = QDeadlineTimer(kGiveUpSettles);
+    }
+}
+
 void FrameLoop::Settle() {
     QCoreApplication::processEvents();
     const QDeadlineTimer patience(kPatience);
-    while (!state_->busy.empty() && !(state_->stalled && state_->stalled())) {
+    const auto stalled = [this] { return state_->stalled ? std::size_t(std::max(state_->stalled(), 0)) : 0; };
+    while (state_->busy.size() > stalled()) {
         if (patience.hasExpired())
             state_->busy.clear();
         const auto sleeping = std::chrono::steady_clock::now();
         QThread::usleep(100);
         state_->waited += std::chrono::steady_clock::now() - sleeping;
+        QCoreApplication::processEvents();
+    }
+    // The requests left will get no answer, so time runs for them. But the service may count a request that has been
+    // given up as stalled a while longer, until the connection has closed, and a request under way would then pass
+    // for it: until then, time runs as a phone's does; otherwise no faster than about a hundred times.
+    if (!state_->busy.empty()) {
+        State& state = *state_;
+        const bool closing =
+            state.stalledAtGiveUp >= 0 && state.stalled() >= state.stalledAtGiveUp && !state.settled.hasExpired();
+        if (!closing)
+            state.stalledAtGiveUp = -1;
+        const auto sleeping = std::chrono::steady_clock::now();
+        QThread::usleep(std::chrono::microseconds(kFrame).count() / (closing ? 1 : 100));
+        state.waited += std::chrono::steady_clock::now() - sleeping;
         QCoreApplication::processEvents();
     }
     // Without an event loop of Qt's own, nothing else carries out deleteLater().

@@ -38,10 +38,17 @@ public:
     /// Steps until `done()` holds; false if it still does not after `limit`.
     bool StepUntil(const std::function<bool()>& done, rx::Duration limit = std::chrono::seconds(30));
 
+    /// Lets `duration` pass on the clock at once, as while the phone lies unused, once the requests under way have been
+    /// answered: a phone's clock does not leap while it waits for a reply.
+    void Pass(rx::Duration duration);
+
     /// Marks work that goes on outside the game's time, such as a request. `Step` waits for it to be dropped.
     rx::Subscription Busy();
-    /// `Step` does not wait while `stalled()` holds, so that a request which gets no answer can time out.
-    void SetStallProbe(std::function<bool()> stalled);
+    /// How many of the requests under way will get no answer. `Step` waits for all the others, and lets time run for
+    /// those, so that they can time out.
+    void SetStallProbe(std::function<int()> stalled);
+    /// Tells that a request under way was given up, which the stall probe may still count for a moment.
+    void GaveUp();
     /// How long `Step` has slept in all, waiting for such work: time that a frame of the real game does not wait.
     std::chrono::nanoseconds Waited() const;
 

@@ -19,7 +19,7 @@ TEST(ExternalAppDataMerger, LeavesOnlyRealConflictsToTheSolver) {
     };
     const AppData old = at(1, R"({"a":1})"), ours = at(2, R"({"a":2})"), theirs = at(3, R"({"a":3})");
     const AppData solved = at(4, "{}");
-    const ExternalAppDataMerger merger([&](auto&&...) { return solved; }, &IsJsonObject);
+    const ExternalAppDataMerger merger([&](auto&&...) { return solved; }, &IsJsonObject, &CoversAnything);
 
     EXPECT_EQ(merger.Merge(theirs, AppData::Empty(), old), theirs);
     EXPECT_EQ(merger.Merge(theirs, ours, AppData::Empty()), ours);

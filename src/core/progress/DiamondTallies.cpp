@@ -1,0 +1,138 @@
+#include "core/progress/DiamondTallies.h"
+
+#include <limits>
+
+namespace Zorbel {
+namespace {
+
+bool Includes(const Identifiers& all, const Identifiers& some) {
+    return std::ranges::all_of(some, [&all](const QString& item) { return std::ranges::count(all, item) > 0; });
+}
+
+template <class T>
+bool HasKeys(const Dictionary<T>& all, const Dictionary<T>& some) {
+    return std::ranges::all_of(some, [&all](const auto& entry) { return all.Find(entry.first) != nullptr; });
+}
+
+/// How many installs past the first counted `key`.
+qint64 CountedAgain(const DiamondTallies& tallies, const QString& key, Identifiers DiamondTally::*list) {
+    const auto counted = std::ranges::count_if(
+        tallies.installs, [&](const auto& install) { return std::ranges::count(install.second.*list, key) > 0; });
+    return std::max<qint64>(counted - 1, 0);
+}
+
+/// What the tallies come to before anything is forgiven.
+qint64 Unforgiven(const GameProgress& progress, const DiamondTallies& tallies) {
+    qint64 balance = tallies.before;
+    for (const auto& [item, price] : tallies.refunded)
+        balance += price;
+    for (const auto& [install, tally] : tallies.installs)
+        balance += qint64{tally.earned} - tally.spent;
+    for (const auto& [item, price] : progress.purchasedItems)
+        balance += price * CountedAgain(tallies, item, &DiamondTally::bought);
+    for (const auto& [mission, claim] : progress.completedMissions)
+        balance -= claim.reward * CountedAgain(tallies, mission, &DiamondTally::claimed);
+    return balance;
+}
+
+int Saturated(qint64 number) {
+    return static_cast<int>(std::clamp<qint64>(number, 0, std::numeric_limits<int>::max()));
+}
+
+} // namespace
+
+std::optional<qint64> DiamondBalance(const GameProgress& progress) {
+    if (!progress.diamondTallies)
+        return std::nullopt;
+    return Unforgiven(progress, *progress.diamondTallies) + progress.diamondTallies->forgiven;
+}
+
+DiamondTallies MergeTallies(const DiamondTallies& first, const DiamondTallies& second) {
+    DiamondTallies merged = first;
+    merged.before = std::max(first.before, second.before);
+    merged.forgiven = std::max(first.forgiven, second.forgiven);
+    for (const auto& entry : second.refunded) {
+        if (!merged.refunded.Find(entry.first))
+            merged.refunded.push_back(entry);
+    }
+    for (const auto& [install, tally] : second.installs) {
+        const auto mine = std::ranges::find(merged.installs, install, &std::pair<QString, DiamondTally>::first);
+        if (mine == merged.installs.end()) {
+            merged.installs.emplace_back(install, tally);
+            continue;
+        }
+        mine->second.earned = std::max(mine->second.earned, tally.earned);
+        mine->second.spent = std::max(mine->second.spent, tally.spent);
+        mine->second.bought = Union(mine->second.bought, tally.bought);
+        mine->second.claimed = Union(mine->second.claimed, tally.claimed);
+    }
+    return merged;
+}
+
+qint64 UnforgivenBalance(const GameProgress& progress) {
+    return progress.diamondTallies ? Unforgiven(progress, *progress.diamondTallies) : progress.diamonds;
+}
+
+void SettleDiamonds(GameProgress& progress) {
+    DiamondTallies& tallies = progress.diamondTallies ? *progress.diamondTallies : progress.diamondTallies.emplace();
+    // Forgiven as the larger amount that any install saw missing, so that two which forgive at once forgive once.
+    tallies.forgiven = std::max(tallies.forgiven, -Unforgiven(progress, tallies));
+    progress.diamonds = Saturated(*DiamondBalance(progress));
+}
+
+void CountChange(GameProgress& changed, const GameProgress& previous, const QString& install) {
+    DiamondTallies tallies = previous.diamondTallies.value_or(DiamondTallies{.before = previous.diamonds});
+    auto entry = std::ranges::find(tallies.installs, install, &std::pair<QString, DiamondTally>::first);
+    if (entry == tallies.installs.end())
+        entry = tallies.installs.emplace(tallies.installs.end(), install, DiamondTally{});
+    DiamondTally& tally = entry->second;
+    const qint64 change = qint64{changed.diamonds} - previous.diamonds;
+    tally.earned = Saturated(tally.earned + std::max<qint64>(change, 0));
+    tally.spent = Saturated(tally.spent + std::max<qint64>(-change, 0));
+    for (const auto& [item, price] : changed.purchasedItems) {
+        if (!previous.purchasedItems.Find(item))
+            tally.bought = Union(tally.bought, {item});
+    }
+    for (const auto& [mission, claim] : changed.completedMissions) {
+        if (!previous.completedMissions.Find(mission))
+            tally.claimed = Union(tally.claimed, {mission});
+    }
+    changed.diamondTallies = std::move(tallies);
+}
+
+bool HoldsAllOf(const GameProgress& server, const GameProgress& local) {
+    const auto holdsWorld = [&server](const auto& world) {
+        const WorldProgress* there = server.progression.Find(world.first);
+        if (!there || there->levels.size() < world.second.levels.size())
+            return false;
+        for (std::size_t level = 0; level < world.second.levels.size(); ++level) {
+            if (there->levels[level].stars < world.second.levels[level].stars)
+                return false;
+        }
+        return true;
+    };
+    const auto holdsStarfishes = [&server](const auto& world) {
+        const Starfish* there = server.starfishes.Find(world.first);
+        return there && Contains(*there, world.second);
+    };
+    const auto holdsTally = [&server](const auto& install) {
+        const DiamondTally* there = server.diamondTallies->installs.Find(install.first);
+        return there && there->earned >= install.second.earned && there->spent >= install.second.spent &&
+               Includes(there->bought, install.second.bought) && Includes(there->claimed, install.second.claimed);
+    };
+    const bool holdsTallies = !local.diamondTallies ||
+                              (server.diamondTallies && server.diamondTallies->before >= local.diamondTallies->before &&
+                               server.diamondTallies->forgiven >= local.diamondTallies->forgiven &&
+                               HasKeys(server.diamondTallies->refunded, local.diamondTallies->refunded) &&
+                               std::ranges::all_of(local.diamondTallies->installs, holdsTally));
+    return Includes(server.unlockedMasks, local.unlockedMasks) && Includes(server.picturedMasks, local.picturedMasks) &&
+           Includes(server.shopUnlockedMasks, local.shopUnlockedMasks) &&
+           Includes(server.shopUnlockedJaws, local.shopUnlockedJaws) &&
+           Includes(server.shopUnlockedBeams, local.shopUnlockedBeams) &&
+           HasKeys(server.purchasedItems, local.purchasedItems) &&
+           HasKeys(server.completedMissions, local.completedMissions) &&
+           std::ranges::all_of(local.progression, holdsWorld) &&
+           std::ranges::all_of(local.starfishes, holdsStarfishes) && holdsTallies;
+}
+
+} // namespace Zorbel

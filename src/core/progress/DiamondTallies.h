@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/progress/GameProgress.h"
+
+namespace Zorbel {
+
+/// What the tallies come to: what came before them, was refunded or forgiven, what each install earned less what it
+/// spent, and the price of an item, or less the reward of a mission, once for each install past the first that counted
+/// it. Null for a document without tallies.
+std::optional<qint64> DiamondBalance(const GameProgress& progress);
+
+/// Each install's larger tally, and the larger of what came before and of what was forgiven.
+DiamondTallies MergeTallies(const DiamondTallies& first, const DiamondTallies& second);
+
+/// What the tallies come to before anything is forgiven; `diamonds` for a document without them.
+qint64 UnforgivenBalance(const GameProgress& progress);
+
+/// Sets `diamonds` to what the tallies come to, forgiving what two installs spent of the same diamonds at once.
+void SettleDiamonds(GameProgress& progress);
+
+/// Gives `changed` the tallies of `previous`, the copy that it was changed from on this device, with what changed
+/// counted to `install`: diamonds earned or spent, items bought, missions claimed. A copy without tallies gets them,
+/// with its diamonds as what came before.
+void CountChange(GameProgress& changed, const GameProgress& previous, const QString& install);
+
+/// Whether `server` holds all that `local` holds of what only grows in play: masks, shop items, purchases, stars,
+/// starfishes, missions and every install's tally. Only then may `local` give way to it.
+bool HoldsAllOf(const GameProgress& server, const GameProgress& local);
+
+} // namespace Zorbel
