@@ -184,11 +184,11 @@ rx::Observable<> ProfileManager::SendToothbrush(qint64 id) {
     const ProfilePtr profile = store_.ProfileFromID(id);
     if (!profile)
         return rx::Empty();
-    const QString chosenAt = store_.ToothbrushVersionOf(id).chosenAt;
+    const QString chosenAt = store_.BrushModelUpdateTimeStamp(id);
     const auto sendModel = api_.SetProfileBrushModel(id, profile->BrushModel().Value(), chosenAt)
                                .Do([this, id, chosenAt](const ProfileBrushModel& entry) {
                                    // Unless it has been chosen again meanwhile, which is still to be sent.
-                                   if (store_.ToothbrushVersionOf(id).chosenAt == chosenAt)
+                                   if (store_.BrushModelUpdateTimeStamp(id) == chosenAt)
                                        store_.SetToothbrushVersion(id, {chosenAt, entry.sync, false});
                                });
     return UpdateBrushHead(id, sendModel.SelectMany([this, profile](const ProfileBrushModel& entry) {
@@ -208,14 +208,14 @@ rx::Observable<> ProfileManager::AdoptToothbrush(qint64 id, const ProfileBrushMo
 }
 
 rx::Observable<> ProfileManager::UpdateBrushHead(qint64 id, const rx::Observable<QDateTime>& exchange) {
-    const QString chosenAt = store_.ToothbrushVersionOf(id).chosenAt;
+    const QString chosenAt = store_.BrushModelUpdateTimeStamp(id);
     // A date that cannot be read is the caller's to know; a backend that cannot be reached is not.
     return exchange
         .Catch<rx::Error>([](const rx::Error& error) {
             return rx::ErrorAs<DateFormatException>(error) ? rx::Throw<QDateTime>(error) : rx::Empty<QDateTime>();
         })
         .Select([this, id, chosenAt](const QDateTime& firstUse) {
-            if (store_.ToothbrushVersionOf(id).chosenAt == chosenAt)
+            if (store_.BrushModelUpdateTimeStamp(id) == chosenAt)
                 store_.ChangeProfile(id, [&](ProfileValues& values) { values.lastBrushReplacement = firstUse; });
         });
 }

@@ -73,6 +73,8 @@ public:
     void SetSyncVersion(qint64 version);
 
     ToothbrushVersion ToothbrushVersionOf(qint64 profileID) const;
+    /// When the profile's model was last chosen here or taken from the backend: its version's `chosenAt`.
+    QString BrushModelUpdateTimeStamp(qint64 profileID) const { return ToothbrushVersionOf(profileID).chosenAt; }
     void SetToothbrushVersion(qint64 profileID, const ToothbrushVersion& version);
 
 private:
