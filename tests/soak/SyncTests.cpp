@@ -153,7 +153,7 @@ TEST_P(SyncUnder, TwoDevicesLoseOnlyWhatTheProtocolCannotKeep) {
     const auto account = device.SeedAndLogIn();
     Device tablet(*this, GameProgressInstaller);
     tablet.LogIn(account.id);
-    frames.SetStallProbe([this] { return service.StalledRequests() > 0; });
+    frames.SetStallProbe([this] { return service.StalledRequests(); });
     if (on(kFailures))
         service.FailRandomly(0.25, SoakSeed());
 

@@ -35,7 +35,7 @@ Lab::Lab()
                .bundleFolder = (QCoreApplication::applicationDirPath() + "/../bundles").toStdString(),
                .now = [this] { return clock.WallTime() + serviceAhead.load(); }}),
       unhandled_([](const rx::Error& error) { ADD_FAILURE() << "Unhandled: " << rx::Describe(error); }) {
-    frames.SetStallProbe([this] { return service.StalledRequests() > 0; });
+    frames.SetStallProbe([this] { return service.StalledRequests(); });
     QLoggingCategory::setFilterRules("zorbel.log=false");
 }
 

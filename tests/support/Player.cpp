@@ -121,7 +121,7 @@ void Player::Open() {
         game_->Host().Set(setting.section('=', 0, 0), setting.section('=', 1));
     options_.device.removeIf([](const QString& setting) { return setting.startsWith("date="); });
     if (service_)
-        game_->Loop().SetStallProbe([this] { return service_->StalledRequests() > 0; });
+        game_->Loop().SetStallProbe([this] { return service_->StalledRequests(); });
     game_->UnhandledErrors().Subscribe(listening_, [this](const QString& error) { faults_ << error; });
 
     game_->Start();

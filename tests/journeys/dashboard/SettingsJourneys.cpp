@@ -6,6 +6,8 @@
 #include "support/roads/Dashboard.h"
 #include "support/roads/Startup.h"
 
+#include <QDir>
+
 namespace Zorbel::Testing {
 namespace {
 
@@ -156,7 +158,7 @@ TEST_F(SettingsJourney, RemindersNeedThePermissionButNoServiceAndEndWithTheLogou
 
 TEST_F(SettingsJourney, ADataRequestHoldsTheScreenUntilItFailsOrIsSent) {
     OpenSettings();
-    player.Backend().FailNext({.kind = Service::Fault::Kind::Stall});
+    player.Backend().FailNext({.kind = Service::Fault::Kind::Stall, .times = 2});
     player.Tap("RequestData");
     player.WaitToSee("Loader");
     EXPECT_THAT(player.Look().Controls(), IsEmpty());
@@ -177,11 +179,14 @@ TEST_F(SettingsJourney, AnAccountIsDeletedOnlyWhenConfirmedAndTheServiceAgrees) 
     player.Tap("PopupSecondary");
     EXPECT_THAT(player.Backend().Requests("DELETE"), IsEmpty());
 
+    // Only the backend's own refusal says that nothing was deleted. Without its answer to the deletion or to the copy
+    // sent at once, the family hears that there was none, and the account stays until a copy is answered.
     const std::pair<Service::Fault, const char*> failures[] = {
-        {{.method = "DELETE"}, "AccountNotDeletedPopup"},
-        {{.method = "DELETE", .status = 200, .body = "<html><body>Log in to the Wi-Fi</body></html>"},
-         "AccountNotDeletedPopup"},
-        {{.method = "DELETE", .kind = Service::Fault::Kind::Stall}, "NetworkErrorPopup"},
+        {{.method = "DELETE", .body = Service::ErrorBody(500, 3)}, "AccountNotDeletedPopup"},
+        {{.method = "DELETE", .status = 200, .body = "<html><body>Log in to the Wi-Fi</body></html>", .times = 2},
+         "NetworkErrorPopup"},
+        {{.method = "DELETE", .kind = Service::Fault::Kind::Stall, .times = 2}, "NetworkErrorPopup"},
+        {{.method = "DELETE", .kind = Service::Fault::Kind::CutAfterStoring, .times = 2}, "NetworkErrorPopup"},
     };
     for (const auto& [fault, popup] : failures) {
         player.Backend().FailNext(fault);
@@ -194,10 +199,14 @@ TEST_F(SettingsJourney, AnAccountIsDeletedOnlyWhenConfirmedAndTheServiceAgrees) 
         EXPECT_TRUE(player.Resolve<Vantrel::IAccountConnectionService>().CurrentAccount().Value()) << popup;
     }
 
+    // The last deletion was made: its copy now gets the answer that it got, and the deletion is finished.
     player.Tap("DeleteAccount");
     player.Tap("PopupPrimary");
     player.WaitFor("Onboarding");
-    EXPECT_EQ(player.Backend().Requests("DELETE").size(), 4);
+    EXPECT_EQ(player.Backend().Requests("DELETE").size(), 8);
+    EXPECT_TRUE(QDir(player.DataFolder()).entryList({"AppDatabase.db.kept-*"}).isEmpty()) << "nothing is kept";
+    player.Wait(5);
+    EXPECT_FALSE(player.Sees("SignedOutPopup"));
 }
 
 TEST_F(SettingsJourney, ATipLeadsBackToItsOwnList) {

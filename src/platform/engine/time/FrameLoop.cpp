@@ -7,6 +7,7 @@
 #include <QDeadlineTimer>
 #include <QThread>
 #include <map>
+#include <optional>
 #include <set>
 
 namespace engine {
@@ -16,6 +17,8 @@ using namespace std::chrono_literals;
 
 constexpr rx::Duration kLongestFrame = 333ms;
 constexpr auto kPatience = 30s;
+// How long a server may take to see that a request it stalls has been given up on.
+constexpr auto kGoneAtServer = 500ms;
 
 /// Callbacks in order of due time, then of arrival. They may add and cancel one another while they run.
 class Agenda {
@@ -72,7 +75,8 @@ struct FrameLoop::State {
     rx::Duration now{}, delta{}, lastFrameAt{};
     std::set<std::uint64_t> busy;
     std::uint64_t lastBusy = 0;
-    std::function<bool()> stalled;
+    std::function<int()> stalled;
+    std::optional<int> stalledAtGiveUp;
     Agenda timers, updates, lateUpdates, endOfFrame;
 };
 
@@ -144,14 +148,28 @@ rx::Subscription FrameLoop::Busy() {
     });
 }
 
-void FrameLoop::SetStallProbe(std::function<bool()> stalled) {
+void FrameLoop::SetStallProbe(std::function<int()> stalled) {
     state_->stalled = std::move(stalled);
+}
+
+void FrameLoop::GiveUp() {
+    if (state_->stalled)
+        state_->stalledAtGiveUp = state_->stalled();
 }
 
 void FrameLoop::Settle() {
     QCoreApplication::processEvents();
+    const auto stalled = [this] { return state_->stalled ? std::max(state_->stalled(), 0) : 0; };
+    if (const auto before = std::exchange(state_->stalledAtGiveUp, std::nullopt); before && *before > 0) {
+        const QDeadlineTimer goneAtServer(kGoneAtServer);
+        while (stalled() >= *before && !goneAtServer.hasExpired()) {
+            QThread::usleep(100);
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
     const QDeadlineTimer patience(kPatience);
-    while (!state_->busy.empty() && !(state_->stalled && state_->stalled())) {
+    while (state_->busy.size() > static_cast<std::size_t>(stalled())) {
         if (patience.hasExpired())
             state_->busy.clear();
         QThread::usleep(100);

@@ -40,8 +40,12 @@ public:
 
     /// Marks work that goes on outside the game's time, such as a request. `Step` waits for it to be dropped.
     rx::Subscription Busy();
-    /// `Step` does not wait while `stalled()` holds, so that a request which gets no answer can time out.
-    void SetStallProbe(std::function<bool()> stalled);
+    /// How many of the requests under way get no answer: `Step` waits for the others only, so that those can time out
+    /// while a request sent beside them is answered in its time.
+    void SetStallProbe(std::function<int()> stalled);
+    /// Says that a request under way has been given up on. Its server sees it go only a moment later, and until then
+    /// counts it as stalled: the next `Step` waits a little for that, so as not to take it for another one's.
+    void GiveUp();
 
 private:
     struct State;

@@ -134,7 +134,10 @@ rx::Observable<WebResponse> WebRequests::Send(const WebRequest& request) {
         }
         if (request.timeout) {
             // On both clocks: frames stop while the game is hidden, and stepped time runs far ahead of the machine's.
-            const auto giveUp = [observer] { observer.OnError(WebError("Request timeout")); };
+            const auto giveUp = [this, observer] {
+                loop_.GiveUp();
+                observer.OnError(WebError("Request timeout"));
+            };
             exchange->Add(loop_.After(*request.timeout, giveUp));
             QTimer::singleShot(std::chrono::ceil<std::chrono::milliseconds>(*request.timeout), Qt::PreciseTimer, reply,
                                giveUp);
