@@ -4,6 +4,7 @@
 #include "foundation/preferences/Toggles.h"
 #include "support/TestPlayer.h"
 #include "support/roads/Dashboard.h"
+#include "support/roads/Onboarding.h"
 #include "support/roads/Startup.h"
 
 #include <QDir>
@@ -154,6 +155,56 @@ TEST_F(SettingsJourney, RemindersNeedThePermissionButNoServiceAndEndWithTheLogou
     player.Tap("Logout");
     player.WaitFor("Onboarding");
     EXPECT_THAT(Reminders(), IsEmpty());
+}
+
+TEST_F(SettingsJourney, RemindersComeBackWithTheAccountAndSpeakTheGamesLanguage) {
+    OpenSettings();
+    player.SetDevice("notifications", "granted");
+    Go("Reminders", "Reminders");
+    for (const char* reminder : {"MorningSwitch", "NoonSwitch", "EveningSwitch"})
+        player.Tap(reminder);
+    const QStringList all = {"07:30", "13:00", "19:30"};
+    EXPECT_EQ(Reminders(), all);
+    Go("Back", "Settings");
+    const auto texts = [&] {
+        QStringList seen;
+        for (const auto& [id, notification] : player.App().Host().notifications.Scheduled()) {
+            if (notification.repeatsDaily)
+                seen << notification.text;
+        }
+        return seen;
+    };
+    const QString english = texts().value(0);
+
+    // The family's own logout, then the backend's ending of the login; each time the same account comes back.
+    for (const bool byTheBackend : {false, true}) {
+        if (byTheBackend) {
+            player.Clock().Advance(std::chrono::hours(2));
+            player.Backend().FailNext({.target = "refresh_token/", .status = 401, .body = Service::ErrorBody(401, 24)});
+            player.Restart();
+            PassStartup(player);
+            player.WaitToSee("SignedOutPopup");
+            player.Tap("PopupSecondary");
+        } else {
+            player.Tap("Logout");
+            player.WaitFor("Onboarding");
+        }
+        EXPECT_THAT(Reminders(), IsEmpty()) << byTheBackend;
+        LogInByMagicLink(player);
+        EXPECT_EQ(Reminders(), all) << "as the kept records say, " << byTheBackend;
+        player.Restart();
+        PassStartup(player);
+        EXPECT_EQ(Reminders(), all) << "after a restart, " << byTheBackend;
+    }
+
+    auto& languages = player.Resolve<Vantrel::ICurrentLanguageProvider>();
+    languages.SetLanguage(Vantrel::Language::RUS);
+    const QStringList russian(3, languages.GetTranslation("reminders/notification"));
+    EXPECT_NE(russian.front(), english);
+    EXPECT_EQ(texts(), russian);
+    player.Restart();
+    PassStartup(player);
+    EXPECT_EQ(texts(), russian) << "after a restart";
 }
 
 TEST_F(SettingsJourney, ADataRequestHoldsTheScreenUntilItFailsOrIsSent) {
