@@ -77,9 +77,11 @@ public:
                 .Catch<rx::Error>([this, keyed, repeats](const rx::Error& error) {
                     if (!repeats || !IsUnusable(error))
                         return rx::Throw<QByteArray>(error);
+                    // Gone offline meanwhile, the copy leaves nothing to know by either.
                     return Send(keyed).Catch<rx::Error>([](const rx::Error& again) {
-                        return IsUnusable(again) ? rx::Throw<QByteArray>(OutcomeUnknownException())
-                                                 : rx::Throw<QByteArray>(again);
+                        const bool unknown = IsUnusable(again) || rx::ErrorAs<NetworkUnreachableException>(again);
+                        return unknown ? rx::Throw<QByteArray>(OutcomeUnknownException())
+                                       : rx::Throw<QByteArray>(again);
                     });
                 })
                 // A reader may leave at the first value, before the end.
