@@ -68,6 +68,9 @@ struct ReceivedRequest {
     std::map<std::string, std::string> headers; ///< Names in lower case.
     std::string body;
     int status = 0; ///< 0 when the request was stalled or cut.
+    /// Whether the service did what it asked, as it does for a request that it answers with success, or would have,
+    /// rather than refusing it or answering it as a copy of one done already.
+    bool didWork = false;
 };
 
 /// What a request may be sent to. A `{name}` in the pattern stands for one segment of the path.

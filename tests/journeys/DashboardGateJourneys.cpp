@@ -26,7 +26,7 @@ TEST(DashboardConsent, ItIsAskedForAgainAndNoticedOnTheParentsReturn) {
     const auto account = ArriveWithoutConsent(player);
     EXPECT_TRUE(player.Reads("parent@example.org"));
 
-    player.Backend().FailNext({.method = "POST"});
+    player.Backend().FailNext({.method = "POST", .times = 2});
     player.Tap("Resend");
     player.Tap("PopupOk");
     player.Tap("Resend");

@@ -49,7 +49,7 @@ TEST(DashboardProfiles, AChildIsCreatedRenamedAndDeletedThoughTheServiceFailsAtF
 
     player.Type("Name", "Leo");
     player.Tap("Color_purple");
-    player.Backend().FailNext({.method = "POST", .target = "/profiles/"});
+    player.Backend().FailNext({.method = "POST", .target = "/profiles/", .body = Service::ErrorBody(500, 3)});
     player.Tap("Validate");
     player.WaitToSee("ErrorPopup");
     player.Tap("PopupOk");
@@ -64,7 +64,7 @@ TEST(DashboardProfiles, AChildIsCreatedRenamedAndDeletedThoughTheServiceFailsAtF
     player.Tap("Profile_Leo");
     player.Tap("Details");
     player.Type("Name", "Leon");
-    player.Backend().FailNext({.method = "PUT", .target = "/v3/"});
+    player.Backend().FailNext({.method = "PUT", .target = "/v3/", .times = 2});
     player.Tap("Save");
     player.WaitToSee("Profile_Leon");
     player.WaitFor(kList);
@@ -73,9 +73,10 @@ TEST(DashboardProfiles, AChildIsCreatedRenamedAndDeletedThoughTheServiceFailsAtF
 
     player.Tap("Details");
     player.Tap("Delete");
-    player.Backend().FailNext({.method = "DELETE", .status = 502, .body = "<html>Bad gateway</html>"});
+    // Neither the deletion nor its copy is answered: it is not known whether he was deleted.
+    player.Backend().FailNext({.method = "DELETE", .status = 502, .body = "<html>Bad gateway</html>", .times = 2});
     player.Tap("PopupPrimary");
-    player.WaitToSee("ErrorRetryPopup");
+    player.WaitToSee("RetryPopup");
     player.Tap("PopupPrimary");
     player.WaitToSee("DeleteProfilePopup");
     player.Tap("PopupPrimary");
@@ -96,7 +97,8 @@ TEST(DashboardProfiles, OneTapMakesOneChildThoughItsReplyIsLost) {
         OpenDashboard(player);
         player.Tap("AddChild");
         player.Type("Name", "Leo");
-        player.Backend().FailNext({.method = "POST", .target = "/profiles/", .kind = Fault::Kind::CutBeforeStoring});
+        player.Backend().FailNext(
+            {.method = "POST", .target = "/profiles/", .kind = Fault::Kind::CutBeforeStoring, .times = 2});
         player.Tap("Validate");
         player.WaitToSee("NetworkErrorPopup");
         player.Tap("PopupOk");
@@ -137,7 +139,7 @@ TEST(DashboardProfiles, AChildWhoseDeletionLostItsReplyPlaysOnWithHisProgressUnt
     player.Tap("Details");
     player.Tap("Delete");
     // The service deletes him, but the device hears nothing of it; then only the progress hears of it in a sync.
-    player.Backend().FailNext({.method = "DELETE", .kind = Fault::Kind::CutAfterStoring});
+    player.Backend().FailNext({.method = "DELETE", .kind = Fault::Kind::CutAfterStoring, .times = 2});
     player.Backend().FailNext({.target = "?profiles=", .times = 10});
     player.Tap("PopupPrimary");
     player.WaitToSee("RetryPopup");

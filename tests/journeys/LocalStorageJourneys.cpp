@@ -21,6 +21,7 @@
 #include "support/roads/WorldMap.h"
 #include "ui/forms/Fields.h"
 
+#include <QDir>
 #include <sqlite3.h>
 
 namespace Zorbel::Testing {
@@ -302,6 +303,47 @@ void StartOnAFullDisk(Player& player, SmallDisk& disk, std::chrono::seconds away
     disk.Fill();
     player.Open();
     PassStartup(player);
+}
+
+TEST(FullDisk, ALogoutThatCannotTakeTheLoginAwaySaysSoAndOneThatCanKeepsNoTokens) {
+    SmallDisk disk;
+    SKIP_WITHOUT(disk);
+    TestPlayer player({.dataFolder = disk.DataFolder()});
+    StartLoggedIn(player);
+    OpenDashboard(player);
+    player.Tap("SettingsTab");
+    player.WaitFor("ParentalDashboard/Settings");
+    const auto loggedIn = [&] {
+        return player.Resolve<Vantrel::IAccountConnectionService>().CurrentAccount().Value() != nullptr;
+    };
+    const auto kept = [&] {
+        return QDir(player.DataFolder()).entryList({"AppDatabase.db.kept-*", "AppDatabase.db.leaving*"});
+    };
+
+    disk.Fill();
+    player.Tap("Logout");
+    player.WaitToSee("StorageFullPopup");
+    EXPECT_TRUE(loggedIn());
+    EXPECT_EQ(player.Screen(), "Settings");
+    EXPECT_THAT(kept(), IsEmpty());
+    player.Tap("PopupOk");
+    disk.Free();
+    player.Restart();
+    PassStartup(player);
+    EXPECT_TRUE(loggedIn()) << "as the family was told";
+
+    OpenDashboard(player);
+    player.Tap("SettingsTab");
+    player.WaitFor("ParentalDashboard/Settings");
+    player.Tap("Logout");
+    player.WaitFor("Onboarding");
+    ASSERT_THAT(kept(), SizeIs(1));
+    const Vantrel::PersistentTomebase copy(player.DataFolder() + "/" + kept().front());
+    EXPECT_FALSE(copy.IsEmpty());
+    EXPECT_EQ(copy.Count("AccessTokenRecord"), 0u) << "a kept copy never holds the tokens";
+    player.Restart();
+    PassStartup(player);
+    EXPECT_FALSE(loggedIn());
 }
 
 TEST(FullDisk, TheGameStartsOnItWithWhatWasKeptAndKeepsTheLoginThroughARefreshThatItCannotStore) {

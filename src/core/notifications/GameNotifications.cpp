@@ -31,22 +31,51 @@ rx::Observable<bool> AnyDailyReminder(const std::shared_ptr<Vantrel::IRemindersF
 ZorbelReminderNotificationScheduler::ZorbelReminderNotificationScheduler(
     const rx::Observable<std::shared_ptr<Vantrel::IRemindersFacade>>& reminders,
     Vantrel::INotificationScheduler& scheduler, const Vantrel::ICurrentLanguageProvider& languages,
-    const engine::Clock& clock)
-    : scheduler_(scheduler), clock_(clock), title_(languages.GetTranslation("notifications/reminderTitle")),
-      body_(languages.GetTranslation("notifications/reminderBody")) {
+    const GlobalFlavourProvider& flavours, const engine::Clock& clock)
+    : scheduler_(scheduler), languages_(languages), flavours_(flavours), clock_(clock) {
     if (!scheduler_.HasPermission())
         return;
+    ReadTexts();
     Reschedule(true);
+    reminders.Subscribe(lifetime_, [this](const std::shared_ptr<Vantrel::IRemindersFacade>& account) {
+        account_ = account;
+        ScheduleDaily();
+    });
     reminders.Select(&AnyDailyReminder).Switch().Subscribe(lifetime_, [this](bool daily) { Reschedule(!daily); });
+    // A notification keeps the text that it was scheduled with.
+    languages_.CurrentLanguage().AsObservable().Skip(1).Subscribe(lifetime_, [this] {
+        ReadTexts();
+        Reschedule(awayWanted_);
+        ScheduleDaily();
+    });
+}
+
+void ZorbelReminderNotificationScheduler::ReadTexts() {
+    title_ = languages_.GetTranslation("notifications/reminderTitle");
+    body_ = languages_.GetTranslation("notifications/reminderBody");
+    dailyText_ = languages_.GetTranslation(kReminderTextId);
 }
 
 void ZorbelReminderNotificationScheduler::Reschedule(bool wanted) {
+    awayWanted_ = wanted;
     for (const auto& [type, days] : kDaysAway) {
         const int id = static_cast<int>(type);
         const QDateTime evening(clock_.Now().date().addDays(days), QTime(kReminderHour, 0));
         scheduler_.CancelNotification(id, kWholeAccount);
         if (wanted)
             scheduler_.ScheduleNotification(id, title_, body_, evening, false, kWholeAccount);
+    }
+}
+
+void ZorbelReminderNotificationScheduler::ScheduleDaily() {
+    if (!account_)
+        return;
+    for (const Vantrel::DailyReminder& reminder : account_->Reminders()) {
+        const int id = static_cast<int>(reminder.type);
+        scheduler_.CancelNotification(id, kWholeAccount);
+        if (reminder.active)
+            scheduler_.ScheduleNotification(id, flavours_.Flavour().applicationName, dailyText_, reminder.time, true,
+                                            kWholeAccount);
     }
 }
 

@@ -22,21 +22,35 @@ namespace Zorbel {
 
 class GlobalFlavourProvider;
 
-/// Calls the child back after 3 and after 7 days away, unless the parents have a daily reminder on.
+/// The text of every daily reminder's notification; its title is the game's name.
+inline constexpr char kReminderTextId[] = "reminders/notification";
+
+/// Keeps the reminders scheduled on the device in step with the account and the language. The daily ones are those
+/// that Settings → Reminders shows on, scheduled again for each account that comes (a login, one that takes kept
+/// records back, the restore at a start) and at each change of language; the logout cancels them. The child is called
+/// back after 3 and after 7 days away, unless the parents have a daily reminder on.
 class ZorbelReminderNotificationScheduler {
 public:
     /// `reminders` gives each account's facade, and null while there is none.
     ZorbelReminderNotificationScheduler(const rx::Observable<std::shared_ptr<Vantrel::IRemindersFacade>>& reminders,
                                         Vantrel::INotificationScheduler& scheduler,
-                                        const Vantrel::ICurrentLanguageProvider& languages, const engine::Clock& clock);
+                                        const Vantrel::ICurrentLanguageProvider& languages,
+                                        const GlobalFlavourProvider& flavours, const engine::Clock& clock);
 
 private:
     void Reschedule(bool wanted);
+    void ScheduleDaily();
+    void ReadTexts();
 
     Vantrel::INotificationScheduler& scheduler_;
+    const Vantrel::ICurrentLanguageProvider& languages_;
+    const GlobalFlavourProvider& flavours_;
     const engine::Clock& clock_;
     QString title_;
     QString body_;
+    QString dailyText_;
+    bool awayWanted_ = true;
+    std::shared_ptr<Vantrel::IRemindersFacade> account_;
     rx::Lifetime lifetime_;
 };
 

@@ -11,40 +11,133 @@
 #include "foundation/preferences/KeyValueStorage.h"
 #include "onboarding/account/Checkers.h"
 #include "onboarding/flow/OnboardingControllerState.h"
+#include "platform/data/Json.h"
 #include "platform/di/Container.h"
 #include "platform/engine/storage/Storage.h"
 #include "playerdata/profiles/IProfileFacade.h"
 #include "ui/releasenotes/ReleaseNotes.h"
 
-namespace Zorbel::Onboarding {
+#include <QCryptographicHash>
 
-rx::Observable<> NewAccountSetup::Create(const rx::Observable<Vantrel::AccountPtr>& creation,
-                                         const SignUpRequest& request) {
+namespace Zorbel::Onboarding {
+namespace {
+
+constexpr char kUnansweredSignUp[] = "UnansweredSignUp";
+
+struct KeptReminder {
+    QString type;
+    QString title;
+    QString text;
+    QDateTime time;
+    bool active = false;
+    DATA_FIELDS(type, title, text, time, active)
+};
+
+/// What finishing a sign-up that got no answer takes, kept across a restart: its SMS code only as a digest.
+struct KeptSignUp {
+    QString identifier;
+    QString codeDigest;
+    bool sendsBirthday = false;
+    QString profileName;
+    QString favoriteColor;
+    std::optional<QDate> birthday;
+    QString toothbrushModel;
+    std::vector<KeptReminder> reminders;
+    DATA_FIELDS(identifier, codeDigest, sendsBirthday, profileName, favoriteColor, birthday, toothbrushModel, reminders)
+};
+
+QString DigestOf(const QString& code) {
+    return QString::fromLatin1(QCryptographicHash::hash(code.toUtf8(), QCryptographicHash::Sha256).toHex());
+}
+
+} // namespace
+
+NewAccountSetup::NewAccountSetup(OnboardingControllerState& state, Vantrel::IAccountConnectionService& connection,
+                                 IReactiveGameProgressRepository& progress, IReleaseNoteController& releaseNotes,
+                                 BrushReplacementNotificationScheduler& brushReplacement,
+                                 Vantrel::INotificationScheduler& notifications,
+                                 Vantrel::IPersistentKeyValueStorage& prefs)
+    : state_(state), connection_(connection), progress_(progress), releaseNotes_(releaseNotes),
+      brushReplacement_(brushReplacement), notifications_(notifications), prefs_(prefs) {
+    if (!state_.unansweredSignUp)
+        Restore();
+}
+
+void NewAccountSetup::Keep() {
+    const SignUpRequest& request = *state_.unansweredSignUp;
+    KeptSignUp kept{.identifier = request.identifier,
+                    .codeDigest = request.code,
+                    .sendsBirthday = request.sendsBirthday,
+                    .profileName = state_.profileName,
+                    .favoriteColor = state_.favoriteColor,
+                    .birthday = state_.birthday,
+                    .toothbrushModel = data::EnumName(state_.toothbrushModel)};
+    for (const auto& [type, reminder] : state_.reminders)
+        kept.reminders.push_back({data::EnumName(type), reminder.title, reminder.text, reminder.time, reminder.active});
+    prefs_.SetString(kUnansweredSignUp, QString::fromUtf8(data::Serialize(kept)));
+}
+
+void NewAccountSetup::Restore() {
+    if (!prefs_.HasKey(kUnansweredSignUp))
+        return;
+    try {
+        const auto kept = data::Deserialize<KeptSignUp>(prefs_.GetString(kUnansweredSignUp, {}).toUtf8());
+        state_.unansweredSignUp = SignUpRequest{kept.identifier, kept.codeDigest, kept.sendsBirthday};
+        // What the family has entered again since the restart is what it wants now.
+        if (!state_.profileName.isEmpty())
+            return;
+        state_.profileName = kept.profileName;
+        state_.favoriteColor = kept.favoriteColor;
+        state_.birthday = kept.birthday;
+        state_.toothbrushModel =
+            data::EnumFromName<Vantrel::ToothbrushModel>(kept.toothbrushModel).value_or(state_.toothbrushModel);
+        for (const KeptReminder& reminder : kept.reminders) {
+            if (const auto type = data::EnumFromName<Vantrel::NotificationType>(reminder.type))
+                state_.reminders[*type] = {reminder.title, reminder.text, reminder.time, reminder.active};
+        }
+    } catch (const data::JsonError&) {
+        Forget();
+    }
+}
+
+void NewAccountSetup::Forget() {
+    if (prefs_.HasKey(kUnansweredSignUp))
+        prefs_.DeleteKey(kUnansweredSignUp);
+}
+
+rx::Observable<> NewAccountSetup::Create(const rx::Observable<Vantrel::AccountPtr>& creation, SignUpRequest request) {
+    if (!request.code.isEmpty())
+        request.code = DigestOf(request.code);
     return creation.AsUnit()
         .Do([this, request] {
             state_.unansweredSignUp.reset();
+            Forget();
             // A new account has one profile, which is the current one.
             Apply(*connection_.Profiles().Value()->CurrentProfile().Value(), request.sendsBirthday);
         })
         .DoOnError([this, request](const rx::Error& error) {
             // Either way the backend may hold the account: a full disk fails the creation only once it has answered,
             // when the device could not keep that answer.
-            if (Vantrel::WentUnanswered(error) || rx::ErrorAs<engine::StorageFull>(error))
+            if (Vantrel::WentUnanswered(error) || rx::ErrorAs<engine::StorageFull>(error)) {
                 state_.unansweredSignUp = request;
+                Keep();
+            }
         });
 }
 
 bool NewAccountSetup::MayHaveMade(const QString& identifier, const QString& code) const {
     const auto& request = state_.unansweredSignUp;
-    return request && request->identifier == identifier && request->code == code;
+    return request && request->identifier == identifier && request->code == DigestOf(code);
 }
 
 void NewAccountSetup::FinishAfterLogin() {
     state_.signUpFinishedByLogin = MadeByUnansweredSignUp();
     // Before the first sync, as right after a sign-up, so that the sync sends what was chosen rather than defaults.
     // A login whose sync fails is logged out, and the next one does this again.
-    if (state_.signUpFinishedByLogin)
+    if (state_.signUpFinishedByLogin) {
         Apply(*connection_.Profiles().Value()->Profiles()[0], state_.unansweredSignUp->sendsBirthday);
+        Forget();
+    }
 }
 
 bool NewAccountSetup::MadeByUnansweredSignUp() const {

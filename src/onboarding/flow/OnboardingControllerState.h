@@ -32,7 +32,7 @@ struct ReminderNotification {
 /// What a sign-up request carries that setting up its account depends on.
 struct SignUpRequest {
     QString identifier; ///< The e-mail address or the phone number.
-    QString code{};     ///< The SMS code that it spends, if any.
+    QString code{};     ///< The SMS code that it spends, if any; once it is sent, a digest of that.
     bool sendsBirthday = false;
 };
 

@@ -1,15 +1,13 @@
 #pragma once
 
 #include "backend/transport/account/NotificationType.h"
+#include "core/notifications/GameNotifications.h"
 #include "foundation/tables/ScriptableDictionary.h"
 
 #include <QMetaType>
 #include <QTime>
 
 namespace Zorbel {
-
-/// The text of every daily reminder's notification.
-inline constexpr char kReminderTextId[] = "reminders/notification";
 
 /// One kind of daily reminder, and the times it may be set to.
 struct ReminderDefinition {

@@ -13,10 +13,10 @@ Json TextOrNull(const std::string& text) {
 } // namespace
 
 Backend::Backend(Context context, const Credentials& credentials, MessageOutbox& outbox)
-    : context_(std::move(context)), tokens_(context_), codes_(context_),
-      router_(context_.database, credentials, tokens_), changes_(context_, router_),
-      profiles_(context_, router_, changes_), toothbrushes_(context_, router_), brushings_(context_, router_, changes_),
-      progress_(context_, router_, changes_), accounts_(context_, router_, profiles_, codes_, tokens_, outbox),
+    : context_(std::move(context)), tokens_(context_), codes_(context_), router_(context_, credentials, tokens_),
+      changes_(context_, router_), profiles_(context_, router_, changes_), toothbrushes_(context_, router_),
+      brushings_(context_, router_, changes_), progress_(context_, router_, changes_),
+      accounts_(context_, router_, profiles_, codes_, tokens_, outbox),
       logins_(router_, accounts_, profiles_, tokens_, codes_, outbox) {
     router_.Add(Access::Account, "GET", "/v2/accounts/get_my_data/", [this, &outbox](const Call& call) {
         const auto code = codes_.Issue(Codes::Purpose::Data, call.account);

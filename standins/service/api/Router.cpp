@@ -2,6 +2,7 @@
 
 #include "service/api/Tokens.h"
 #include "service/security/Credentials.h"
+#include "service/security/Crypto.h"
 
 #include <ranges>
 
@@ -28,10 +29,26 @@ std::optional<Fields> Match(const std::vector<std::string>& pattern, const std::
     return Fields(std::move(captured));
 }
 
+constexpr char kRepeatKey[] = "idempotency-key";
+constexpr std::int64_t kRepeatSeconds = 24 * 60 * 60;
+constexpr std::size_t kLongestKey = 128;
+constexpr std::size_t kAesKey = 16;
+constexpr std::size_t kAesBlock = 16;
+
+/// Where a request's answer is kept. Only the client holds the key, so the row says nothing without it: neither what
+/// was asked (a refresh's query holds tokens) nor what was answered (a login's holds the new pair).
+std::string RowOf(const HttpRequest& request) {
+    return Digest(request.Header("x-client-id") + '\n' + request.Header(kRepeatKey));
+}
+
+std::string SecretOf(const HttpRequest& request) {
+    return HmacSha256(request.Header(kRepeatKey), "answer").substr(0, kAesKey);
+}
+
 } // namespace
 
-Router::Router(Database& database, const Credentials& credentials, Tokens& tokens)
-    : database_(database), credentials_(credentials), tokens_(tokens) {}
+Router::Router(const Context& context, const Credentials& credentials, Tokens& tokens)
+    : context_(context), database_(context.database), credentials_(credentials), tokens_(tokens) {}
 
 void Router::Add(Access access, std::string method, std::string_view pattern, Action action) {
     routes_.push_back({access, std::move(method), Segments(pattern), std::move(action)});
@@ -74,15 +91,45 @@ HttpReply Router::Handle(const HttpRequest& request) {
 HttpReply Router::Run(const Route& route, Call call) {
     if (route.access >= Access::Client)
         CheckSignature(call.request);
+    const bool keyed = route.access >= Access::Client && !call.request.Header(kRepeatKey).empty();
+    if (call.request.Header(kRepeatKey).size() > kLongestKey)
+        throw Refusal::Malformed(kRepeatKey);
     HttpReply reply;
     database_.Transact([&] {
+        if (const auto earlier = keyed ? EarlierAnswer(call.request) : std::nullopt) {
+            reply = *earlier;
+            return;
+        }
         if (route.access >= Access::Account)
             CheckOwnership(call);
         call.query = Fields::OfQuery(call.request.query);
         call.body = Fields::OfBody(call.request.body);
         reply = route.action(call);
+        if (keyed && reply.status < 300)
+            KeepAnswer(call.request, reply);
     });
     return reply;
+}
+
+std::optional<HttpReply> Router::EarlierAnswer(const HttpRequest& request) const {
+    const auto row = database_.First("SELECT * FROM answers WHERE key = ? AND at >= ?",
+                                     {RowOf(request), context_.Now() - kRepeatSeconds});
+    if (!row)
+        return std::nullopt;
+    if (row->at("request") != Digest(request.method + ' ' + request.target))
+        throw Refusal(422, ErrorId::Malformed, "That key was given to another request");
+    const std::string sealed = FromHex(row->at("body"));
+    return HttpReply{.status = static_cast<int>(row->at("status").get<std::int64_t>()),
+                     .body = Decrypt(sealed.substr(kAesBlock), SecretOf(request), sealed.substr(0, kAesBlock)),
+                     .repeated = true};
+}
+
+void Router::KeepAnswer(const HttpRequest& request, const HttpReply& reply) {
+    const std::string iv = RandomBytes(kAesBlock);
+    database_.Run("DELETE FROM answers WHERE at < ?", {context_.Now() - kRepeatSeconds});
+    database_.Run("INSERT OR REPLACE INTO answers (key, request, status, body, at) VALUES (?, ?, ?, ?, ?)",
+                  {RowOf(request), Digest(request.method + ' ' + request.target), reply.status,
+                   ToHex(iv + Encrypt(reply.body, SecretOf(request), iv)), context_.Now()});
 }
 
 void Router::CheckSignature(const HttpRequest& request) const {

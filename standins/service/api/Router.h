@@ -15,11 +15,16 @@ enum class Access {
 };
 
 /// Finds a request's endpoint, makes every access check, and runs the endpoint in one transaction.
+///
+/// A request that carries an "idempotency-key" is done once: a copy of it with the same key, from the same client, is
+/// answered for a day with what the first was answered, without doing it again and whatever has changed since, such as
+/// the account that it deleted or the token that it spent. Only what was done is kept so; a refusal changed nothing,
+/// and a copy of it is tried afresh.
 class Router {
 public:
     using Action = std::function<HttpReply(const Call&)>;
 
-    Router(Database& database, const Credentials& credentials, Tokens& tokens);
+    Router(const Context& context, const Credentials& credentials, Tokens& tokens);
 
     /// A `{name}` in the pattern takes one segment of the path.
     void Add(Access access, std::string method, std::string_view pattern, Action action);
@@ -40,7 +45,10 @@ private:
     HttpReply Run(const Route& route, Call call);
     void CheckSignature(const HttpRequest& request) const;
     void CheckOwnership(Call& call);
+    std::optional<HttpReply> EarlierAnswer(const HttpRequest& request) const;
+    void KeepAnswer(const HttpRequest& request, const HttpReply& reply);
 
+    const Context& context_;
     Database& database_;
     const Credentials& credentials_;
     Tokens& tokens_;

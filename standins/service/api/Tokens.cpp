@@ -58,6 +58,10 @@ Json Tokens::Refresh(const std::string& accessToken, const std::string& refreshT
             context_.database.Run("UPDATE spent_tokens SET spent = ? WHERE refresh = ?", {now, spent->at("refresh")});
             return Issue(spent->at("account"), spent->at("access"), spent->at("family"), false);
         }
+        // A copy that arrives late, after its repeat was answered and the pair that this gave is in use, is the
+        // device's own too: it gets nothing, and the login goes on.
+        if (repeated)
+            throw Refusal(401, ErrorId::InvalidRefreshToken, "This refresh was answered already");
         context_.database.RunLasting("DELETE FROM tokens WHERE ifnull(family, access) = ?", {spent->at("family")});
         throw Refusal(401, ErrorId::InvalidRefreshToken, "This refresh token was used already");
     }

@@ -15,7 +15,7 @@ public:
     /// through; the old refresh token is spent at once. Presenting a spent one ends its whole family, as a copy of it
     /// is in the wrong hands: the thief's or the device's. Only a repeat of the same refresh, with the same access
     /// token, within seconds of the last answer to it and before the new pair is used, gets a pair in place of that
-    /// one, as its reply may have been lost.
+    /// one, as its reply may have been lost; once one of those is used, such a repeat is refused and ends nothing.
     Json Refresh(const std::string& accessToken, const std::string& refreshToken);
 
     /// A further access token of the login that `accessToken` belongs to, for a link to open elsewhere. It lasts as

@@ -23,6 +23,7 @@ struct HttpReply {
     std::string body{};
     std::string contentType = "application/json";
     Delivery delivery = Delivery::Whole;
+    bool repeated = false; ///< Whether it is the answer to an earlier copy, which alone did the work.
 };
 
 /// The `internal_error_code` of an error reply. The game knows those from 4 up; the first three read as unknown.

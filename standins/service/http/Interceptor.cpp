@@ -21,16 +21,23 @@ Fault RandomFault(std::mt19937& random) {
     return faults[random() % faults.size()];
 }
 
+bool DidWork(const HttpReply& reply) {
+    return reply.status < 300 && !reply.repeated;
+}
+
 } // namespace
 
 Interceptor::Interceptor(HttpServer::Handler handler, bool record) : handler_(std::move(handler)), record_(record) {}
 
 HttpReply Interceptor::Handle(const HttpRequest& request) {
     const auto fault = TakeFault(request);
-    HttpReply reply = fault ? Spoil(request, *fault) : handler_(request);
+    bool didWork = false;
+    HttpReply reply = fault ? Spoil(request, *fault, didWork) : handler_(request);
     if (record_) {
         const std::scoped_lock lock(mutex_);
-        requests_.emplace_back(request).status = reply.delivery == HttpReply::Delivery::Whole ? reply.status : 0;
+        ReceivedRequest& received = requests_.emplace_back(request);
+        received.status = reply.delivery == HttpReply::Delivery::Whole ? reply.status : 0;
+        received.didWork = fault ? didWork : DidWork(reply);
     }
     if (!fault)
         DoLate(request);
@@ -54,10 +61,12 @@ void Interceptor::DoLate(const HttpRequest& successor) {
 
 void Interceptor::DoNow(const std::vector<HttpRequest>& requests) {
     for (const HttpRequest& held : requests) {
-        const int status = handler_(held).status;
+        const HttpReply reply = handler_(held);
         if (record_) {
             const std::scoped_lock lock(mutex_);
-            requests_.emplace_back(held).status = status;
+            ReceivedRequest& received = requests_.emplace_back(held);
+            received.status = reply.status;
+            received.didWork = DidWork(reply);
         }
     }
 }
@@ -84,7 +93,12 @@ std::optional<Fault> Interceptor::TakeFault(const HttpRequest& request) {
     return std::nullopt;
 }
 
-HttpReply Interceptor::Spoil(const HttpRequest& request, const Fault& fault) {
+HttpReply Interceptor::Spoil(const HttpRequest& request, const Fault& fault, bool& didWork) {
+    const auto work = [&] {
+        HttpReply reply = handler_(request);
+        didWork = DidWork(reply);
+        return reply;
+    };
     switch (fault.kind) {
     case Fault::Kind::Stall: return {.delivery = HttpReply::Delivery::Never};
     case Fault::Kind::StoreLate: {
@@ -98,8 +112,8 @@ HttpReply Interceptor::Spoil(const HttpRequest& request, const Fault& fault) {
         return {.delivery = HttpReply::Delivery::Never};
     }
     case Fault::Kind::CutBeforeStoring: return {.body = "{}", .delivery = HttpReply::Delivery::Cut};
-    case Fault::Kind::CutAfterStoring: return {.body = handler_(request).body, .delivery = HttpReply::Delivery::Cut};
-    case Fault::Kind::DropAfterStoring: handler_(request); return {.delivery = HttpReply::Delivery::Dropped};
+    case Fault::Kind::CutAfterStoring: return {.body = work().body, .delivery = HttpReply::Delivery::Cut};
+    case Fault::Kind::DropAfterStoring: work(); return {.delivery = HttpReply::Delivery::Dropped};
     case Fault::Kind::Reply: break;
     }
     return {fault.status, fault.body};

@@ -25,7 +25,8 @@ public:
 
 private:
     std::optional<Fault> TakeFault(const HttpRequest& request);
-    HttpReply Spoil(const HttpRequest& request, const Fault& fault);
+    /// Tells in `didWork` whether the service did the work of the request that it spoils.
+    HttpReply Spoil(const HttpRequest& request, const Fault& fault, bool& didWork);
     /// Does the work of the requests held back for `successor`, which has just been done.
     void DoLate(const HttpRequest& successor);
     /// Does the work of requests that never got their answer, and records them.

@@ -277,8 +277,12 @@ TEST_F(LoginTest, ARefreshTokenServesOnceAndAReplayEndsAllThatCameFromIt) {
     EXPECT_EQ(Get(AccountPath("v5") + "last_connection/").Parsed()["last_connection"], "2021-03-04T01:01:06+0000");
     token = second["access_token"];
     EXPECT_EQ(Get(AccountPath("v3")).Error(), 5);
+    EXPECT_EQ(Refresh(first).Error(), 24) << "a late copy of the refresh that its repeat answered";
+    token = third["access_token"];
+    EXPECT_EQ(Get(AccountPath("v3")).status, 200) << "ends nothing";
 
     const Json otherDevice = Type(AskForMail().code).Parsed();
+    Wait(16s);
     EXPECT_EQ(Refresh(first).Error(), 24) << "replayed";
     for (const Json& pair : {second, third}) {
         token = pair["access_token"];
@@ -294,6 +298,9 @@ TEST_F(LoginTest, ARefreshTokenServesOnceAndAReplayEndsAllThatCameFromIt) {
     token = fourth["access_token"];
     EXPECT_EQ(Get(AccountPath("v3")).status, 200);
     EXPECT_EQ(Refresh(otherDevice).Error(), 24) << "no retry once the new pair is used";
+    EXPECT_EQ(Get(AccountPath("v3")).status, 200) << "but the login goes on";
+    Wait(16s);
+    EXPECT_EQ(Refresh(otherDevice).Error(), 24);
     EXPECT_EQ(Get(AccountPath("v3")).Error(), 5);
 
     const Json fifth = Type(AskForMail().code).Parsed();
@@ -360,6 +367,7 @@ TEST_F(LoginTest, AMintedTokenEndsWithItsLoginLastsAnHourAndMintsNothing) {
     const Json second = Refresh(first).Parsed();
     token = second["access_token"];
     EXPECT_EQ(Get(AccountPath("v3")).status, 200);
+    Wait(16s);
     EXPECT_EQ(Refresh(first).Error(), 24) << "replayed";
     token = minted;
     EXPECT_EQ(Get(AccountPath("v3")).Error(), 5) << "ended with its login";

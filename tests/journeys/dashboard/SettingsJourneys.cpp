@@ -5,7 +5,10 @@
 #include "foundation/preferences/Toggles.h"
 #include "support/TestPlayer.h"
 #include "support/roads/Dashboard.h"
+#include "support/roads/Onboarding.h"
 #include "support/roads/Startup.h"
+
+#include <QDir>
 
 namespace Zorbel::Testing {
 namespace {
@@ -155,9 +158,59 @@ TEST_F(SettingsJourney, RemindersNeedThePermissionButNoServiceAndEndWithTheLogou
     EXPECT_THAT(Reminders(), IsEmpty());
 }
 
+TEST_F(SettingsJourney, RemindersComeBackWithTheAccountAndSpeakTheGamesLanguage) {
+    OpenSettings();
+    player.SetDevice("notifications", "granted");
+    Go("Reminders", "Reminders");
+    for (const char* reminder : {"MorningSwitch", "NoonSwitch", "EveningSwitch"})
+        player.Tap(reminder);
+    const QStringList all = {"07:30", "13:00", "19:30"};
+    EXPECT_EQ(Reminders(), all);
+    Go("Back", "Settings");
+    const auto texts = [&] {
+        QStringList seen;
+        for (const auto& [id, notification] : player.App().Host().notifications.Scheduled()) {
+            if (notification.repeatsDaily)
+                seen << notification.text;
+        }
+        return seen;
+    };
+    const QString english = texts().value(0);
+
+    // The family's own logout, then the backend's ending of the login; each time the same account comes back.
+    for (const bool byTheBackend : {false, true}) {
+        if (byTheBackend) {
+            player.Clock().Advance(std::chrono::hours(2));
+            player.Backend().FailNext({.target = "refresh_token/", .status = 401, .body = Service::ErrorBody(401, 24)});
+            player.Restart();
+            PassStartup(player);
+            player.WaitToSee("SignedOutPopup");
+            player.Tap("PopupSecondary");
+        } else {
+            player.Tap("Logout");
+            player.WaitFor("Onboarding");
+        }
+        EXPECT_THAT(Reminders(), IsEmpty()) << byTheBackend;
+        LogInByMagicLink(player);
+        EXPECT_EQ(Reminders(), all) << "as the kept records say, " << byTheBackend;
+        player.Restart();
+        PassStartup(player);
+        EXPECT_EQ(Reminders(), all) << "after a restart, " << byTheBackend;
+    }
+
+    auto& languages = player.Resolve<Vantrel::ICurrentLanguageProvider>();
+    languages.SetLanguage(Vantrel::Language::RUS);
+    const QStringList russian(3, languages.GetTranslation("reminders/notification"));
+    EXPECT_NE(russian.front(), english);
+    EXPECT_EQ(texts(), russian);
+    player.Restart();
+    PassStartup(player);
+    EXPECT_EQ(texts(), russian) << "after a restart";
+}
+
 TEST_F(SettingsJourney, ADataRequestHoldsTheScreenUntilItFailsOrIsSent) {
     OpenSettings();
-    player.Backend().FailNext({.kind = Service::Fault::Kind::Stall});
+    player.Backend().FailNext({.kind = Service::Fault::Kind::Stall, .times = 2});
     player.Tap("RequestData");
     player.WaitToSee("Loader");
     EXPECT_THAT(player.Look().Controls(), IsEmpty());
@@ -178,11 +231,14 @@ TEST_F(SettingsJourney, AnAccountIsDeletedOnlyWhenConfirmedAndTheServiceAgrees) 
     player.Tap("PopupSecondary");
     EXPECT_THAT(player.Backend().Requests("DELETE"), IsEmpty());
 
+    // Only the backend's own refusal says that nothing was deleted. Without its answer to the deletion or to the copy
+    // sent at once, the family hears that there was none, and the account stays until a copy is answered.
     const std::pair<Service::Fault, const char*> failures[] = {
-        {{.method = "DELETE"}, "AccountNotDeletedPopup"},
-        {{.method = "DELETE", .status = 200, .body = "<html><body>Log in to the Wi-Fi</body></html>"},
-         "AccountNotDeletedPopup"},
-        {{.method = "DELETE", .kind = Service::Fault::Kind::Stall}, "NetworkErrorPopup"},
+        {{.method = "DELETE", .body = Service::ErrorBody(500, 3)}, "AccountNotDeletedPopup"},
+        {{.method = "DELETE", .status = 200, .body = "<html><body>Log in to the Wi-Fi</body></html>", .times = 2},
+         "NetworkErrorPopup"},
+        {{.method = "DELETE", .kind = Service::Fault::Kind::Stall, .times = 2}, "NetworkErrorPopup"},
+        {{.method = "DELETE", .kind = Service::Fault::Kind::CutAfterStoring, .times = 2}, "NetworkErrorPopup"},
     };
     for (const auto& [fault, popup] : failures) {
         player.Backend().FailNext(fault);
@@ -197,11 +253,15 @@ TEST_F(SettingsJourney, AnAccountIsDeletedOnlyWhenConfirmedAndTheServiceAgrees) 
 
     auto& preferences = player.Resolve<Vantrel::IPersistentKeyValueStorage>();
     preferences.SetString("LastAccountIdentifier", "parent@example.org");
+    // The last deletion was made: its copy now gets the answer that it got, and the deletion is finished.
     player.Tap("DeleteAccount");
     player.Tap("PopupPrimary");
     player.WaitFor("Onboarding");
-    EXPECT_EQ(player.Backend().Requests("DELETE").size(), 4);
+    EXPECT_EQ(player.Backend().Requests("DELETE").size(), 8);
     EXPECT_EQ(preferences.GetString("LastAccountIdentifier", "gone"), "gone");
+    EXPECT_TRUE(QDir(player.DataFolder()).entryList({"AppDatabase.db.kept-*"}).isEmpty()) << "nothing is kept";
+    player.Wait(5);
+    EXPECT_FALSE(player.Sees("SignedOutPopup"));
 }
 
 TEST_F(SettingsJourney, ATipLeadsBackToItsOwnList) {

@@ -185,7 +185,7 @@ TEST(Login, AnUnknownAddressIsOfferedTheSignUp) {
     ReachWelcome(player);
     player.Tap("GoToLogin");
     player.Type("Email", "nobody@example.org");
-    player.Backend().FailNext({});
+    player.Backend().FailNext({.body = Service::ErrorBody(500, 3)});
     player.Tap("Login");
     Dismiss(player, "ErrorPopup");
     player.Tap("Login");
@@ -219,9 +219,9 @@ TEST_F(Inbox, KeepsWaitingForTheLinkAfterEveryFailure) {
     Dismiss(player, "InvalidLinkPopup");
 
     const std::pair<Fault, const char*> cases[] = {
-        {{.status = 500}, "ErrorPopup"},
+        {{.status = 500, .body = Service::ErrorBody(500, 3)}, "ErrorPopup"},
         {{.status = 400, .body = Service::ErrorBody(400, 327)}, "ExpiredLinkPopup"},
-        {{.kind = Fault::Kind::CutBeforeStoring}, "TimeoutErrorPopup"},
+        {{.kind = Fault::Kind::CutBeforeStoring, .times = 2}, "TimeoutErrorPopup"},
     };
     for (const auto& [fault, popup] : cases) {
         player.Backend().FailNext(fault);
@@ -243,7 +243,7 @@ TEST_F(Inbox, SendsOnlySixDigitsAsAPassword) {
 }
 
 TEST_F(Inbox, SendsAgainAfterAFailureButThenNotForThirtySeconds) {
-    player.Backend().FailNext({});
+    player.Backend().FailNext({.body = Service::ErrorBody(500, 3)});
     player.Tap("SendAgain");
     Dismiss(player, "ErrorPopup");
     player.Tap("SendAgain");

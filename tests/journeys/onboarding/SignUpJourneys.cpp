@@ -233,7 +233,7 @@ TEST(SignUp, EveryFailureIsShownAndLeavesTheFormUsable) {
     TestPlayer player;
     ReachSignUp(player);
     player.Type("PhoneNumber", "123");
-    player.Backend().FailNext({.kind = Fault::Kind::Stall});
+    player.Backend().FailNext({.kind = Fault::Kind::Stall, .times = 2});
     player.Tap("SendCode");
     player.Wait(1);
     EXPECT_THAT(player.Look().Controls(), Not(Contains("Back")));
@@ -242,11 +242,12 @@ TEST(SignUp, EveryFailureIsShownAndLeavesTheFormUsable) {
     EnterSmsCode(player, "123");
 
     const std::pair<Fault, const char*> cases[] = {
-        {{.status = 502, .body = "<html>Bad gateway</html>"}, "ErrorPopup"},
         {{.status = 200, .body = "{\"id\": "}, "ErrorPopup"},
         {{.status = 403, .body = Service::ErrorBody(403, 510)}, "ErrorPopup"},
         {{.status = 400, .body = Service::ErrorBody(400, 0)}, "WrongCodePopup"},
-        {{.kind = Fault::Kind::CutBeforeStoring}, "TimeoutErrorPopup"},
+        // Neither the sign-up nor its copy gets the backend's answer.
+        {{.status = 502, .body = "<html>Bad gateway</html>", .times = 2}, "TimeoutErrorPopup"},
+        {{.kind = Fault::Kind::CutBeforeStoring, .times = 2}, "TimeoutErrorPopup"},
     };
     for (const auto& [fault, popup] : cases) {
         player.Backend().FailNext(fault);
@@ -255,7 +256,7 @@ TEST(SignUp, EveryFailureIsShownAndLeavesTheFormUsable) {
         player.Tap("PopupOk");
     }
 
-    player.Backend().FailNext({.kind = Fault::Kind::Stall});
+    player.Backend().FailNext({.kind = Fault::Kind::Stall, .times = 2});
     player.Tap("CreateAccount");
     player.Wait(1);
     EXPECT_THAT(player.Look().Controls(), IsEmpty()) << "not even Back, during a request";
@@ -279,7 +280,9 @@ TEST(SignUp, WhenTheAccountIsMadeButTheAnswerLostALoginFinishesTheSignUp) {
     struct Road {
         const char* what;
         QStringList preferences;
-        std::function<void(Player&)> tryAgain; ///< Ends on the popup that offers to log in.
+        /// Ends in the tutorial, or on the popup that offers to log in.
+        std::function<void(Player&)> tryAgain;
+        /// Null when trying again finishes the sign-up by itself.
         std::function<void(Player&)> logIn;
         const char* target;
         bool fullDisk = false; ///< The answer comes, but the device cannot keep it.
@@ -295,25 +298,34 @@ TEST(SignUp, WhenTheAccountIsMadeButTheAnswerLostALoginFinishesTheSignUp) {
             player.Tap("Login");
         };
     };
-    const auto sameCode = [](Player& player) {
-        player.Tap("CreateAccount");
-        player.WaitToSee("AccountMayExistPopup");
+    const auto logInByLink = [](Player& player) {
+        player.Tap("Login");
+        player.WaitFor("Onboarding/CheckInbox");
+        player.SetDevice("link", QString::fromStdString(player.Backend().Outbox().back().link));
+    };
+    /// The sign-up is sent again, and its answer is the one that the lost one got.
+    const auto sameSignUp = [](Player& player) { player.Tap("CreateAccount"); };
+    /// The game is closed, and the family comes back to log in.
+    const auto afterARestart = [](Player& player) {
+        player.Restart();
+        ReachWelcome(player);
+        player.Tap("GoToLogin");
     };
     const Road roads[] = {
-        {"the same code, which the account has spent",
-         {},
-         sameCode,
-         logInBySms(Family().phoneNumber),
-         "account_with_phone_number"},
+        {"the same sign-up", {}, sameSignUp, nullptr, "account_with_phone_number"},
         {"the same code, after a full disk",
          {},
-         sameCode,
+         [](Player& player) {
+             player.Tap("CreateAccount");
+             player.WaitToSee("AccountMayExistPopup");
+             player.Tap("PopupPrimary");
+         },
          logInBySms(Family().phoneNumber),
          "account_with_phone_number",
          true},
-        {"a number with its calling code",
+        {"a number with its calling code, after a restart",
          {},
-         sameCode,
+         afterARestart,
          logInBySms(withCallingCode),
          "account_with_phone_number",
          false,
@@ -325,6 +337,7 @@ TEST(SignUp, WhenTheAccountIsMadeButTheAnswerLostALoginFinishesTheSignUp) {
              EnterSmsCode(player, Family().phoneNumber);
              player.Tap("CreateAccount");
              player.WaitToSee("AccountExistsPopup");
+             player.Tap("PopupPrimary");
          },
          logInBySms(Family().phoneNumber),
          "account_with_phone_number"},
@@ -332,13 +345,20 @@ TEST(SignUp, WhenTheAccountIsMadeButTheAnswerLostALoginFinishesTheSignUp) {
          {kGlobalFlavour},
          [](Player& player) {
              player.Tap("CreateAccount");
-             player.WaitToSee("AccountExistsPopup");
+             player.WaitFor("Onboarding/ConsentNeeded");
+             player.Tap("Next");
          },
+         nullptr,
+         "account_no_password"},
+        {"by e-mail, after a restart",
+         {kGlobalFlavour},
          [](Player& player) {
-             player.Tap("Login");
-             player.WaitFor("Onboarding/CheckInbox");
-             player.SetDevice("link", QString::fromStdString(player.Backend().Outbox().back().link));
+             player.Restart();
+             ReachWelcome(player);
+             player.Tap("GoToLogin");
+             player.Type("Email", Family().email);
          },
+         logInByLink,
          "account_no_password"},
     };
     for (const auto& road : roads) {
@@ -355,17 +375,19 @@ TEST(SignUp, WhenTheAccountIsMadeButTheAnswerLostALoginFinishesTheSignUp) {
             player.Type("Email", family.email);
             player.Type("EmailConfirmation", family.email);
         }
+        // Neither the sign-up nor the copy of it that is sent at once gets its answer.
         if (road.fullDisk)
             disk.Fill();
         else
-            player.Backend().FailNext({.method = "POST", .target = road.target, .kind = Fault::Kind::CutAfterStoring});
+            player.Backend().FailNext(
+                {.method = "POST", .target = road.target, .kind = Fault::Kind::CutAfterStoring, .times = 2});
         player.Tap("CreateAccount");
         player.WaitToSee(road.fullDisk ? "StorageFullPopup" : "TimeoutErrorPopup");
         player.Tap("PopupOk");
         disk.Free();
         road.tryAgain(player);
-        player.Tap("PopupPrimary");
-        road.logIn(player);
+        if (road.logIn)
+            road.logIn(player);
         player.WaitFor("InteractiveTutorial");
 
         EXPECT_EQ(player.Resolve<Vantrel::IProfile>().Name().Value(), "Lea");
@@ -376,6 +398,10 @@ TEST(SignUp, WhenTheAccountIsMadeButTheAnswerLostALoginFinishesTheSignUp) {
         EXPECT_THAT(stored, Not(HasSubstr("Zorbel_MTB_Yellow"))) << "the toothbrush that the sign-up offered first";
         EXPECT_EQ(player.Resolve<Vantrel::IRemindersFacade>().Reminders().size(), 3);
         EXPECT_THAT(DailyReminderIds(player), testing::SizeIs(3)) << "as offered";
+        EXPECT_EQ(std::ranges::count(player.Backend().Requests("POST", road.target), true,
+                                     &Service::ReceivedRequest::didWork),
+                  1)
+            << "one account, made once";
     }
 }
 
@@ -384,7 +410,8 @@ TEST(SignUp, ALoginIntoAnotherAccountAfterALostAnswerLeavesThatAccountAsItWas) {
     player.Backend().Seed({.phoneNumber = "999", .profiles = {{.name = "Lea"}}});
     ReachSignUp(player, {.name = "Lea", .color = "green", .toothbrush = "Zorbel_Pro_ETB_Yellow"});
     EnterSmsCode(player, Family().phoneNumber);
-    player.Backend().FailNext({.method = "POST", .target = "account_with_phone_number", .kind = Fault::Kind::Stall});
+    player.Backend().FailNext(
+        {.method = "POST", .target = "account_with_phone_number", .kind = Fault::Kind::Stall, .times = 2});
     player.Tap("CreateAccount");
     player.WaitToSee("TimeoutErrorPopup", 200);
     player.Tap("PopupOk");

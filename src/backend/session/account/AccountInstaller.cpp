@@ -2,10 +2,12 @@
 
 #include "backend/session/IAccountFacade.h"
 #include "backend/session/account/Account.h"
+#include "backend/session/tokens/AccessTokenInstaller.h"
 #include "backend/transport/account/AccountLifetime.h"
 #include "backend/transport/account/BackendAccount.h"
 #include "backend/transport/account/InjectionID.h"
 #include "backend/transport/account/NotificationType.h"
+#include "backend/transport/database/IBackendDB.h"
 #include "backend/transport/dates/BackendDateParser.h"
 #include "backend/transport/requests/PathParams.h"
 #include "backend/transport/requests/RequestSenders.h"
@@ -78,9 +80,9 @@ class AccountFacade final : public IAccountFacade {
 public:
     AccountFacade(AccountRepository& repository, AccountAPI& api,
                   di::Named<ProfileList, InjectionID::kProfileList> profiles, INotificationScheduler& notifications,
-                  AccountLifetime& lifetime)
+                  AccountLifetime& lifetime, IBackendDB& database)
         : repository_(repository), api_(api), profiles_(*profiles), notifications_(notifications), lifetime_(lifetime),
-          parentalConsentGiven_(repository.Current().parentalConsent) {}
+          database_(database), parentalConsentGiven_(repository.Current().parentalConsent) {}
 
     qint64 ID() const override { return repository_.Current().id; }
     QString Email() const override { return repository_.Current().email; }
@@ -91,9 +93,18 @@ public:
         // By now the reminders on the device may be another family's.
         if (lifetime_.HasEnded())
             return;
+        // The login leaves the device first. A logout that finds no room even for that has not happened: the family
+        // stays logged in, and the storage tells them that it is full.
+        if (!lifetime_.WasDeleted()) {
+            try {
+                ForgetAccessToken(database_);
+            } catch (const DatabaseFullException&) {
+                return;
+            }
+        }
         lifetime_.End();
-        disconnection_.OnNext();
         CancelReminders();
+        disconnection_.OnNext();
     }
 
     rx::Observable<> DisconnectionStream() const override { return disconnection_; }
@@ -135,6 +146,7 @@ private:
     const ProfileList& profiles_;
     INotificationScheduler& notifications_;
     AccountLifetime& lifetime_;
+    IBackendDB& database_;
     rx::ReactiveProperty<bool> parentalConsentGiven_;
     rx::Subject<> disconnection_;
 };

@@ -23,6 +23,8 @@ namespace {
 constexpr char kLogTag[] = "Account";
 /// Beside the database file, followed by the account's id: what the device had not sent when that account left it.
 constexpr char kKeptSuffix[] = ".kept-";
+/// Beside it too: a copy being written, which takes the kept copy's name only once it is whole.
+constexpr char kWritingSuffix[] = ".leaving";
 
 /// Whether the records on the device are those of the account that `login` opens: by the account's id, or, where its
 /// record has been lost, by a child's.
@@ -36,6 +38,7 @@ bool BelongsTo(const IBackendDB& database, const BackendAccount& login) {
 CurrentModules::CurrentModules(di::Container& sdk, PersistentTomebase& database,
                                IPersistentKeyValueStorage& preferences, SignOutNotice& notice, ILogger& logger)
     : sdk_(sdk), database_(database), preferences_(preferences), notice_(notice), logger_(logger) {
+    PersistentTomebase::RemoveFile(database_.Path() + kWritingSuffix);
     // What still read of it has been kept; if that holds no usable login, the restore tells the family.
     if (database_.WasSetAside() && database_.IsEmpty()) {
         logger_.LogWarning(kLogTag, "The local database was corrupt and has been set aside", true);
@@ -95,17 +98,21 @@ CurrentModules::Modules CurrentModules::Load() {
 
 // What only this device knows (brushings, progress and edits not sent yet) goes to a file of its own, without the
 // tokens, until the next login into the same account takes it back in and sends it. Another account never sees it.
+// The tokens go first, so that no copy holds them at any time, and a copy that cannot be finished leaves nothing.
 void CurrentModules::SetAsideForTheNextLogin() {
+    ForgetAccessToken(database_);
     const auto account = database_.Get<Account>();
     QString kept = database_.Path() + kKeptSuffix + (account ? QString::number(account->id) : "unknown");
     for (int number = 2; !account && QFile::exists(kept); ++number)
         kept = database_.Path() + kKeptSuffix + "unknown-" + QString::number(number);
-    database_.WriteCopy(kept);
+    const QString writing = database_.Path() + kWritingSuffix;
     try {
-        PersistentTomebase copy(kept, &logger_);
-        ForgetAccessToken(copy);
-    } catch (const DatabaseException&) {
+        database_.WriteCopy(writing);
         PersistentTomebase::RemoveFile(kept);
+        if (!QFile::rename(writing, kept))
+            throw DatabaseException("Cannot name the copy " + kept.toStdString());
+    } catch (const std::runtime_error&) {
+        PersistentTomebase::RemoveFile(writing);
         throw;
     }
     logger_.LogWarning(kLogTag, "The device is logged out; what it has not sent is kept for the next login", true);
@@ -130,7 +137,7 @@ void CurrentModules::SignOut() {
     try {
         if (!database_.IsEmpty())
             SetAsideForTheNextLogin();
-    } catch (const DatabaseException& error) {
+    } catch (const std::runtime_error& error) {
         // Then the records stay where they are, for the next login into the same account.
         logger_.LogWarning(kLogTag, "The device is logged out; its records stay in place: " + QString(error.what()),
                            true);

@@ -49,9 +49,9 @@ std::optional<QString> UnlessEmpty(const QString& text) {
     return text.isEmpty() ? std::nullopt : std::optional(text);
 }
 
-/// Each request here makes an account, sends an e-mail or spends the code of one: none may reach the backend twice.
+/// Each request here makes an account, sends an e-mail or spends the code of one: the backend does each once.
 Request Post(const QString& endpoint, const auto& body) {
-    return Request::Build(HttpMethod::POST, endpoint).WithBody(body).SentOnce();
+    return Request::Build(HttpMethod::POST, endpoint).WithBody(body);
 }
 
 std::optional<QString> CodeInQuery(const QUrl& link) {

@@ -46,10 +46,10 @@ struct AccountCreationData {
 
 } // namespace
 
-// Each of these sends a text message or spends its code: none may reach the backend twice.
+// Each of these sends a text message or spends its code: the backend does each once.
 rx::Observable<> SMSCodeLoginManager::RequestSMSCode(const QString& phoneNumber) {
     const auto request =
-        Request::Build(HttpMethod::GET, "/v3/accounts/smscode/").WithQuery(SMSCodeRequest{phoneNumber}).SentOnce();
+        Request::Build(HttpMethod::GET, "/v3/accounts/smscode/").WithQuery(SMSCodeRequest{phoneNumber});
     return sender_.Send<SMSCodeToken>(request)
         .First()
         .Do([this](const SMSCodeToken& reply) { verificationToken_ = reply.verification_token; })
@@ -59,8 +59,7 @@ rx::Observable<> SMSCodeLoginManager::RequestSMSCode(const QString& phoneNumber)
 rx::Observable<BackendAccount> SMSCodeLoginManager::LoginWithSMSCode(const QString& phoneNumber,
                                                                      const QString& verificationCode) {
     const AccountLoginData query{phoneNumber, verificationCode, verificationToken_};
-    return sender_.Send<BackendAccount>(
-        Request::Build(HttpMethod::GET, kAccountWithPhoneNumber).WithQuery(query).SentOnce());
+    return sender_.Send<BackendAccount>(Request::Build(HttpMethod::GET, kAccountWithPhoneNumber).WithQuery(query));
 }
 
 rx::Observable<BackendAccount> SMSCodeLoginManager::CreateSMSAccount(const QString& firstName,
@@ -74,8 +73,7 @@ rx::Observable<BackendAccount> SMSCodeLoginManager::CreateSMSAccount(const QStri
                                    .birthday = birthday,
                                    .country = country,
                                    .parentalConsent = parentalConsent};
-    return sender_.Send<BackendAccount>(
-        Request::Build(HttpMethod::POST, kAccountWithPhoneNumber).WithBody(body).SentOnce());
+    return sender_.Send<BackendAccount>(Request::Build(HttpMethod::POST, kAccountWithPhoneNumber).WithBody(body));
 }
 
 } // namespace Vantrel

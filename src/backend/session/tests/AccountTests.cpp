@@ -113,8 +113,8 @@ TEST_F(AccountTest, LoggingInAgainKeepsTheDataOnlyForTheSameAccount) {
 }
 
 TEST_F(AccountTest, DeletionLogsOutOnlyWhenItSucceeds) {
-    service.FailNext({.status = 500});
-    EXPECT_THROW(Await(account->DeleteAccount()), HttpException);
+    service.FailNext({.status = 500, .body = Zorbel::Service::ErrorBody(500, 3)});
+    EXPECT_THROW(Await(account->DeleteAccount()), ConnectionErrorException);
     EXPECT_EQ(device.Connection().CurrentAccount().Value(), account);
 
     // Nobody else holds the facade that logs itself out, and the caller leaves at the first value.

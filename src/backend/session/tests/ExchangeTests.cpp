@@ -40,28 +40,32 @@ protected:
 };
 
 TEST_F(ExchangeTest, EveryKindOfReplyHasItsOutcome) {
+    // A change that gets no answer of the backend's is sent once more; when that copy gets none either, whether it was
+    // made is not known.
+    const std::string notKnown = "network: No answer came; the change may have been made";
     const struct {
         Fault fault;
-        std::string whereNothingIsDue;
-        std::string whereARecordIsDue = whereNothingIsDue;
+        std::string ofARead;
+        std::string ofAChange = ofARead;
     } cases[] = {
-        {{.status = 204}, "1 value", "bad reply"},
-        {{.status = 200}, "1 value", "bad reply"},
-        {{.status = 200, .body = "{}"}, "1 value", "bad reply"},
-        {{.status = 200, .body = "<html>"}, "200"},
+        {{.status = 204}, "bad reply", "1 value"},
+        {{.status = 200}, "bad reply", "1 value"},
+        {{.status = 200, .body = "{}"}, "bad reply", "1 value"},
+        {{.status = 200, .body = "<html>"}, "200", notKnown},
         {{.status = 401, .body = ErrorBody(401, 24)}, "401 InvalidRefreshToken"},
         {{.status = 400, .body = ErrorBody(400, 9999)}, "400 UnknownError"},
         {{.status = 400, .body = "{}"}, "400 NoError"},
-        {{.status = 400, .body = "[]"}, "400"},
-        {{.status = 502, .body = "<html>"}, "502"},
-        {{.status = 404}, "404"},
-        {{.kind = Fault::Kind::CutBeforeStoring}, "network: RemoteHostClosedError"},
+        {{.status = 400, .body = "[]"}, "400", notKnown},
+        {{.status = 502, .body = "<html>"}, "502", notKnown},
+        {{.status = 404}, "404", notKnown},
+        {{.kind = Fault::Kind::CutBeforeStoring}, "network: RemoteHostClosedError", notKnown},
     };
-    for (auto [fault, nothingDue, recordDue] : cases) {
-        fault.times = 2;
+    for (auto [fault, ofARead, ofAChange] : cases) {
+        fault.times = 3;
         service.FailNext(fault);
-        EXPECT_EQ(Outcome(account->RequestUserData()), nothingDue) << fault.status << fault.body;
-        EXPECT_EQ(Outcome(account->DownloadAccount()), recordDue) << fault.status << fault.body;
+        EXPECT_EQ(Outcome(account->DownloadAccount()), ofARead) << fault.status << fault.body;
+        EXPECT_EQ(Outcome(account->RequestUserData()), ofAChange) << fault.status << fault.body;
+        service.ClearFaults();
     }
     EXPECT_EQ(account->ID(), seeded.id);
 }

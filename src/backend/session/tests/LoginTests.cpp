@@ -63,8 +63,8 @@ TEST_F(LoginTest, SignUpAndLoginByPhoneUseTheLatestCode) {
 
     Await(connection.RequestSMSCode(phone));
     Await(connection.RequestSMSCode(phone));
-    service.FailNext({.status = 503});
-    EXPECT_THROW(Await(connection.RequestSMSCode(phone)), HttpException);
+    service.FailNext({.status = 503, .body = Zorbel::Service::ErrorBody(503, 3)});
+    EXPECT_THROW(Await(connection.RequestSMSCode(phone)), ConnectionErrorException);
     EXPECT_EQ(Refusal(connection.LoginWithSMSCode(phone, "wrong")), ConnectionErrorID::NoError);
     EXPECT_EQ(Await(connection.LoginWithSMSCode(phone, LastCode()))->ID(), account->ID());
 }
@@ -93,9 +93,10 @@ TEST_F(LoginTest, ACodeIsAskedForAndSpentOnceThoughTheLineDropsBeforeTheReply) {
     for (const auto& [target, send] : roads) {
         service.ClearRequests();
         service.FailNext({.target = target, .kind = Zorbel::Service::Fault::Kind::DropAfterStoring});
-        EXPECT_THROW(Await(send()), NetworkException) << target << ": not the refusal of a spent code";
-        EXPECT_EQ(service.Requests({}, target).size(), 1u) << target;
-        EXPECT_FALSE(connection.CurrentAccount().Value());
+        EXPECT_NO_THROW(Await(send())) << target << ": the copy is answered as the first, not as a spent code";
+        EXPECT_EQ(service.Requests({}, target).size(), 2u) << target << ": the network layer sends none of its own";
+        if (const AccountPtr account = connection.CurrentAccount().Value())
+            account->Logout();
     }
     EXPECT_EQ(service.Outbox().size(), 4u) << "one message for each request";
 }

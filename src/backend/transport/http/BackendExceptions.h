@@ -28,6 +28,13 @@ public:
     NetworkUnreachableException() : NetworkException("Network unreachable") {}
 };
 
+/// A change went unanswered, and so did its repeat: whether the backend made it is not known. It is neither done nor
+/// failed; sending the same request again is safe, for it carries the same key and is answered as the first.
+class OutcomeUnknownException : public NetworkException {
+public:
+    OutcomeUnknownException() : NetworkException("No answer came; the change may have been made") {}
+};
+
 /// Whether a request left but no answer came: the backend may well have done what it asked.
 inline bool WentUnanswered(const rx::Error& error) {
     return rx::ErrorAs<NetworkException>(error) && !rx::ErrorAs<NetworkUnreachableException>(error);

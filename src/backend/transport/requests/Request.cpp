@@ -23,7 +23,7 @@ Request::Builder::operator Request() const {
     Request request;
     request.method_ = kMethodNames.at(static_cast<std::size_t>(method_));
     request.body_ = body_;
-    request.sentOnce_ = sentOnce_;
+    request.change_ = ChangeOf(method_, endpoint_);
     request.endpoint_ = URLFormatter::AddQuery(URLFormatter::Format(endpoint_, path_), query_);
     return request;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/transport/requests/Changes.h"
 #include "backend/transport/requests/URLFormatter.h"
 #include "platform/data/Json.h"
 
@@ -8,8 +9,6 @@
 #include <utility>
 
 namespace Vantrel {
-
-enum class HttpMethod { GET, POST, PUT, DELETE };
 
 /// One call to the backend, before it knows the environment it goes to:
 ///
@@ -27,9 +26,13 @@ public:
     const QString& Endpoint() const { return endpoint_; }
     const std::optional<QByteArray>& Body() const { return body_; }
     const std::vector<Header>& Headers() const { return headers_; }
-    /// Whether the request spends something that works once, such as a one-time code: the network layer then never
-    /// sends it again by itself, whatever its method, for the copy would find it spent.
-    bool SentOnce() const { return sentOnce_; }
+    /// What it changes on the backend; null for a request that only reads.
+    const Change* Changes() const { return change_; }
+    /// Whether the request sends or spends something, such as a one-time code: the network layer then never sends it
+    /// again by itself, whatever its method; only the sender does, with its key.
+    bool SentOnce() const {
+        return change_ && (change_->kind == ChangeKind::Sends || change_->kind == ChangeKind::Spends);
+    }
 
     /// Throws `std::invalid_argument` when the request has a header of that name already.
     Request& AddHeader(const QByteArray& name, const QByteArray& value);
@@ -41,7 +44,7 @@ private:
     QString endpoint_;
     std::optional<QByteArray> body_;
     std::vector<Header> headers_;
-    bool sentOnce_ = false;
+    const Change* change_ = nullptr;
 };
 
 /// Collects the records of a request. Each `With` leaves the builder it was called on unchanged.
@@ -59,10 +62,7 @@ public:
     [[nodiscard]] Builder WithBody(const Record& body) const {
         return With(&Builder::body_, std::optional(data::Serialize(body)));
     }
-    /// For a request that spends a one-time code: see `Request::SentOnce`.
-    [[nodiscard]] Builder SentOnce() const { return With(&Builder::sentOnce_, true); }
-
-    /// Throws what `URLFormatter::Format` throws.
+    /// Throws what `URLFormatter::Format` and `ChangeOf` throw.
     operator Request() const;
 
 private:
@@ -81,7 +81,6 @@ private:
     URLFormatter::Parameters query_;
     URLFormatter::Parameters path_;
     std::optional<QByteArray> body_;
-    bool sentOnce_ = false;
 };
 
 } // namespace Vantrel

@@ -15,12 +15,12 @@ struct Contact {
 };
 
 TEST(Request, FillsThePathEscapesTheQueryAndKeepsTheBodysOrder) {
-    const auto builder = Request::Build(HttpMethod::DELETE, "/a/@accountID/?v=@version&@other")
+    const auto builder = Request::Build(HttpMethod::GET, "/a/@accountID/?v=@version&@other")
                              .WithPathParams(SyncVersionParam{9'007'199'254'740'993, -7});
     EXPECT_EQ(Request(builder.WithBody(Contact{"1", "é"})).Body(), R"({"phone":"1","name":"é"})");
 
     Request request = builder;
-    EXPECT_EQ(request.Method(), "DELETE");
+    EXPECT_EQ(request.Method(), "GET");
     EXPECT_EQ(request.Endpoint(), "/a/9007199254740993/?v=-7&@other");
     EXPECT_FALSE(request.Body());
     EXPECT_THROW(request.AddHeader("x", "1").AddHeader("x", "2"), std::invalid_argument);

@@ -83,9 +83,10 @@ TEST_F(Brushings, AFailedUploadIsAnErrorAndIsTriedAgain) {
     const std::vector<Fault> faults = {{.status = 200, .body = R"({"brushings":[]})"},
                                        {.status = 200},
                                        {.status = 204},
-                                       {.status = 500},
-                                       {.kind = Fault::Kind::CutBeforeStoring}};
+                                       {.status = 500, .times = 2},
+                                       {.kind = Fault::Kind::CutBeforeStoring, .times = 2}};
     for (const Fault& fault : faults) {
+        // A reply that is not the backend's is asked for again, once, at once.
         service.FailNext(fault);
         EXPECT_THROW(AwaitAll(Send(Brush())), std::runtime_error) << fault.status;
     }

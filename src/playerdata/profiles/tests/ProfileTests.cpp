@@ -239,7 +239,7 @@ TEST_F(Profiles, AReplyAboutAnotherOrNoProfileAddsNoChild) {
 }
 
 TEST_F(Profiles, AnEmptyReplyDeletesDownToTheLastProfileButCreatesNothing) {
-    service.FailNext({.method = "DELETE"});
+    service.FailNext({.method = "DELETE", .body = Zorbel::Service::ErrorBody(500, 3)});
     EXPECT_THROW(Await(On(device).DeleteProfile(Child(device, 0))), HttpException);
     service.FailNext({.method = "DELETE", .status = 204, .times = 2});
     Await(On(device).DeleteProfile(Child(device, 0)));

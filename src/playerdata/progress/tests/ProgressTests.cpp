@@ -146,7 +146,8 @@ TEST_F(Progress, AMergeWhoseUploadOrReplyIsLostCountsOnce) {
         Earn(tablet, 30);
         Sync(tablet);
         Earn(device, 5);
-        service.FailNext({.method = "POST", .target = "client_game_progress", .kind = kind});
+        // Its copy too, which the sender sends at once.
+        service.FailNext({.method = "POST", .target = "client_game_progress", .kind = kind, .times = 2});
         EXPECT_THROW(Sync(device), std::runtime_error);
         device.Restart();
         Earn(device, 1);
