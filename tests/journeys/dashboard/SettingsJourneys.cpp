@@ -9,6 +9,7 @@
 #include "support/roads/Startup.h"
 
 #include <QDir>
+#include <QFile>
 
 namespace Zorbel::Testing {
 namespace {
@@ -206,6 +207,18 @@ TEST_F(SettingsJourney, RemindersComeBackWithTheAccountAndSpeakTheGamesLanguage)
     player.Restart();
     PassStartup(player);
     EXPECT_EQ(texts(), russian) << "after a restart";
+
+    // A schedule that cannot be read is set aside, and what the game holds is scheduled again.
+    player.Close();
+    QFile spoilt(player.DataFolder() + "/notifications.json");
+    ASSERT_TRUE(spoilt.exists());
+    ASSERT_TRUE(spoilt.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    spoilt.write("[{\"id\": ");
+    spoilt.close();
+    player.Open();
+    PassStartup(player);
+    EXPECT_EQ(Reminders(), all) << "after a spoilt schedule";
+    EXPECT_EQ(texts(), russian);
 }
 
 TEST_F(SettingsJourney, ADataRequestHoldsTheScreenUntilItFailsOrIsSent) {
