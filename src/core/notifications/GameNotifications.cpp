@@ -10,6 +10,7 @@
 #include "platform/host/Notifications.h"
 #include "platform/host/Permissions.h"
 #include "playerdata/profiles/IProfile.h"
+#include "playerdata/profiles/IProfileFacade.h"
 
 namespace Zorbel {
 namespace {
@@ -79,19 +80,46 @@ void ZorbelReminderNotificationScheduler::ScheduleDaily() {
     }
 }
 
+BrushReplacementNotificationScheduler::BrushReplacementNotificationScheduler(
+    const rx::Observable<std::shared_ptr<Vantrel::IProfileFacade>>& profiles,
+    Vantrel::INotificationScheduler& scheduler, const GlobalFlavourProvider& flavours,
+    const Vantrel::ICurrentLanguageProvider& languages, const engine::Clock& clock)
+    : scheduler_(scheduler), flavours_(flavours), languages_(languages), clock_(clock) {
+    profiles.Subscribe(lifetime_,
+                       [this](const std::shared_ptr<Vantrel::IProfileFacade>& account) { account_ = account; });
+    // A notification keeps the text that it was scheduled with.
+    languages_.CurrentLanguage().AsObservable().Skip(1).Subscribe(lifetime_, [this] {
+        if (!account_)
+            return;
+        const int id = static_cast<int>(NotificationType::BrushReplacement);
+        for (const Vantrel::ProfilePtr& profile : account_->Profiles().Items()) {
+            if (const auto due = scheduler_.ScheduledTime(id, static_cast<int>(profile->ID())))
+                Schedule(*profile, *due);
+        }
+    });
+}
+
 void BrushReplacementNotificationScheduler::ScheduleNotification(Vantrel::IProfile& profile) {
+    Schedule(profile, clock_.Now().addMonths(kBrushHeadMonths));
+}
+
+void BrushReplacementNotificationScheduler::Schedule(Vantrel::IProfile& profile, const QDateTime& time) {
     const int id = static_cast<int>(NotificationType::BrushReplacement);
     const int profileId = static_cast<int>(profile.ID());
     scheduler_.CancelNotification(id, profileId);
     scheduler_.ScheduleNotification(
         id, flavours_.Flavour().applicationName,
-        languages_.Translate("notifications/brushReplacementBody", {profile.Name().Value()}),
-        clock_.Now().addMonths(kBrushHeadMonths), false, profileId);
+        languages_.Translate("notifications/brushReplacementBody", {profile.Name().Value()}), time, false, profileId);
 }
 
 void NotificationsInstaller(di::Container& container) {
     container.Bind<Vantrel::AndroidNotificationScheduler>().As<Vantrel::INotificationScheduler>();
-    container.Bind<BrushReplacementNotificationScheduler>();
+    container
+        .BindFactory<BrushReplacementNotificationScheduler>([](di::Container& app) {
+            return app.Make<BrushReplacementNotificationScheduler>(
+                app.Resolve<Vantrel::IAccountConnectionService>().Profiles());
+        })
+        .Eager();
     container
         .BindFactory<ZorbelReminderNotificationScheduler>([](di::Container& app) {
             const auto& accounts = app.Resolve<Vantrel::IAccountConnectionService>();

@@ -15,6 +15,7 @@ namespace Vantrel {
 class ICurrentLanguageProvider;
 class INotificationScheduler;
 class IProfile;
+class IProfileFacade;
 class IRemindersFacade;
 } // namespace Vantrel
 
@@ -54,23 +55,29 @@ private:
     rx::Lifetime lifetime_;
 };
 
-/// Reminds the parents to replace a brush head.
+/// Reminds the parents to replace a brush head. At a change of language, the reminders scheduled for the account's
+/// children are scheduled again at their time, in the new language.
 class BrushReplacementNotificationScheduler {
 public:
-    BrushReplacementNotificationScheduler(Vantrel::INotificationScheduler& scheduler,
+    /// `profiles` gives each account's facade, and null while there is none.
+    BrushReplacementNotificationScheduler(const rx::Observable<std::shared_ptr<Vantrel::IProfileFacade>>& profiles,
+                                          Vantrel::INotificationScheduler& scheduler,
                                           const GlobalFlavourProvider& flavours,
                                           const Vantrel::ICurrentLanguageProvider& languages,
-                                          const engine::Clock& clock)
-        : scheduler_(scheduler), flavours_(flavours), languages_(languages), clock_(clock) {}
+                                          const engine::Clock& clock);
 
     /// For three months from now, in place of the profile's earlier reminder.
     void ScheduleNotification(Vantrel::IProfile& profile);
 
 private:
+    void Schedule(Vantrel::IProfile& profile, const QDateTime& time);
+
     Vantrel::INotificationScheduler& scheduler_;
     const GlobalFlavourProvider& flavours_;
     const Vantrel::ICurrentLanguageProvider& languages_;
     const engine::Clock& clock_;
+    std::shared_ptr<Vantrel::IProfileFacade> account_;
+    rx::Lifetime lifetime_;
 };
 
 /// Binds `INotificationScheduler` and the two schedulers above; the first sets to work when the container starts.

@@ -50,6 +50,10 @@ void AndroidNotificationScheduler::CancelNotification(int id, int profileId) {
     notifications_.Cancel(PlatformId(id, profileId));
 }
 
+std::optional<QDateTime> AndroidNotificationScheduler::ScheduledTime(int id, int profileId) const {
+    return notifications_.FireTimeOf(PlatformId(id, profileId));
+}
+
 bool AndroidNotificationScheduler::HasPermission() const {
     return permissions_.IsGranted(host::Permission::Notifications);
 }

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <optional>
 
 namespace engine {
 class Clock;
@@ -24,6 +25,8 @@ public:
     virtual void ScheduleNotification(int id, const QString& title, const QString& text, const QDateTime& time,
                                       bool isDaily, int profileId) = 0;
     virtual void CancelNotification(int id, int profileId) = 0;
+    /// When the reminder is due, if one is scheduled.
+    virtual std::optional<QDateTime> ScheduledTime(int id, int profileId) const = 0;
     virtual bool HasPermission() const = 0;
     virtual void RequestPermission() = 0;
 };
@@ -37,6 +40,7 @@ public:
     void ScheduleNotification(int id, const QString& title, const QString& text, const QDateTime& time, bool isDaily,
                               int profileId) override;
     void CancelNotification(int id, int profileId) override;
+    std::optional<QDateTime> ScheduledTime(int id, int profileId) const override;
     bool HasPermission() const override;
     /// The device has no prompt for this: notifications are switched on in its settings.
     void RequestPermission() override {}
@@ -55,6 +59,7 @@ public:
     void ScheduleNotification(int id, const QString& title, const QString& text, const QDateTime& time, bool isDaily,
                               int profileId) override;
     void CancelNotification(int id, int profileId) override;
+    std::optional<QDateTime> ScheduledTime(int, int) const override { return std::nullopt; }
     bool HasPermission() const override { return true; }
     void RequestPermission() override;
 

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <optional>
 
 namespace host {
 
@@ -36,6 +37,8 @@ public:
     /// Replaces any notification of the same id.
     virtual void Schedule(const Notification& notification) = 0;
     virtual void Cancel(int id) = 0;
+    /// When the notification of that id is due, if one is scheduled: a phone finds a pending one by its id.
+    virtual std::optional<QDateTime> FireTimeOf(int id) const = 0;
 };
 
 } // namespace host

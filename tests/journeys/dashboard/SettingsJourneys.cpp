@@ -1,8 +1,11 @@
 #include "backend/session/IAccountConnectionService.h"
+#include "backend/transport/account/NotificationType.h"
+#include "core/notifications/GameNotifications.h"
 #include "dashboard/settings/countries/Countries.h"
 #include "foundation/localization/Language.h"
 #include "foundation/preferences/KeyValueStorage.h"
 #include "foundation/preferences/Toggles.h"
+#include "playerdata/profiles/IProfileFacade.h"
 #include "support/TestPlayer.h"
 #include "support/roads/Dashboard.h"
 #include "support/roads/Onboarding.h"
@@ -199,14 +202,30 @@ TEST_F(SettingsJourney, RemindersComeBackWithTheAccountAndSpeakTheGamesLanguage)
         EXPECT_EQ(Reminders(), all) << "after a restart, " << byTheBackend;
     }
 
+    // A brush head's reminder, months ahead, is told again in the new language at its own time.
+    const Vantrel::ProfilePtr child =
+        player.Resolve<Vantrel::IAccountConnectionService>().Profiles().Value()->Profiles().Items().front();
+    player.Resolve<BrushReplacementNotificationScheduler>().ScheduleNotification(*child);
+    const auto brushHead = [&] {
+        const int id =
+            static_cast<int>(child->ID()) * 10 + static_cast<int>(Vantrel::NotificationType::BrushReplacement);
+        return player.App().Host().notifications.Scheduled().at(id);
+    };
+    const host::Notification before = brushHead();
+
     auto& languages = player.Resolve<Vantrel::ICurrentLanguageProvider>();
     languages.SetLanguage(Vantrel::Language::RUS);
     const QStringList russian(3, languages.GetTranslation("reminders/notification"));
     EXPECT_NE(russian.front(), english);
     EXPECT_EQ(texts(), russian);
+    const QString russianBrushHead = languages.Translate("notifications/brushReplacementBody", {child->Name().Value()});
+    EXPECT_NE(before.text, russianBrushHead);
+    EXPECT_EQ(brushHead().text, russianBrushHead);
+    EXPECT_EQ(brushHead().fireTime, before.fireTime);
     player.Restart();
     PassStartup(player);
     EXPECT_EQ(texts(), russian) << "after a restart";
+    EXPECT_EQ(brushHead().text, russianBrushHead) << "after a restart";
 
     // A schedule that cannot be read is set aside, and what the game holds is scheduled again.
     player.Close();

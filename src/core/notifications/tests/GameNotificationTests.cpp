@@ -6,6 +6,7 @@
 #include "foundation/notifications/NotificationScheduler.h"
 #include "platform/di/Container.h"
 #include "platform/host/tests/HostFixture.h"
+#include "playerdata/profiles/IProfileFacade.h"
 #include "playerdata/profiles/ReactiveProfile.h"
 
 namespace Zorbel {
@@ -57,7 +58,9 @@ TEST_F(GameNotificationTest, WithoutPermissionOnlyTheBrushReminderIsScheduledAnd
     const auto scheduler = container.Make<ZorbelReminderNotificationScheduler>(current);
     Vantrel::ReactiveProfile profile({.id = 42}, clock.Now());
     profile.Name().Set("Mia");
-    auto& brushes = container.Resolve<BrushReplacementNotificationScheduler>();
+    const rx::ReactiveProperty<std::shared_ptr<Vantrel::IProfileFacade>> noAccount;
+    const auto brushesMade = container.Make<BrushReplacementNotificationScheduler>(noAccount.AsObservable());
+    auto& brushes = *brushesMade;
     brushes.ScheduleNotification(profile);
     device->Set("date", "2026-11-30T08:00");
     brushes.ScheduleNotification(profile);

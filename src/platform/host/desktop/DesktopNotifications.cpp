@@ -59,6 +59,11 @@ void DesktopNotifications::Cancel(int id) {
         Save(std::move(changed));
 }
 
+std::optional<QDateTime> DesktopNotifications::FireTimeOf(int id) const {
+    const auto found = scheduled_.find(id);
+    return found == scheduled_.end() ? std::nullopt : std::optional(found->second.fireTime);
+}
+
 void DesktopNotifications::DeliverDue(const QDateTime& now) {
     std::vector<Notification> due;
     for (const auto& [id, notification] : scheduled_) {

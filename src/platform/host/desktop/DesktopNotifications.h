@@ -33,6 +33,7 @@ public:
     void RegisterChannel(const NotificationChannel& channel) override;
     void Schedule(const Notification& notification) override;
     void Cancel(int id) override;
+    std::optional<QDateTime> FireTimeOf(int id) const override;
 
     /// Shows what has fallen due, once however many days were missed. Without the permission it passes unseen.
     void DeliverDue(const QDateTime& now);
