@@ -83,7 +83,7 @@ protected:
         ReactiveGameProgress& progress = ProgressOn(any);
         const QString name = QString::number(earned.unlockedMasks.size());
         const QString world = random.Pick(std::array{"Bathroom", "Jungle", "Space"});
-        progress.diamonds.Set(progress.diamonds.Value() + 10);
+        progress.AddDiamonds(10); // A spoilt reply may have brought the largest count.
         progress.unlockedMasks.Add(name);
         progress.shopUnlockedJaws.Add(name);
         earned.unlockedMasks.push_back(name);

@@ -94,10 +94,7 @@ public:
 private:
     static constexpr int kStep = 100;
 
-    void Add(int amount) {
-        auto& diamonds = repository_.Fetch().diamonds;
-        diamonds.Set(std::max(0, diamonds.Value() + amount));
-    }
+    void Add(int amount) { repository_.Fetch().AddDiamonds(amount); }
 
     IReactiveGameProgressRepository& repository_;
 };
