@@ -26,10 +26,6 @@ double Median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-bool IsUpper(DetectionMouthZone16 zone) {
-    return zone != DetectionMouthZone16::None && zone <= DetectionMouthZone16::UpIncExt;
-}
-
 /// Each face of the set is seen bare for three frames, then with the brush at each of its twelve placements, as the
 /// webcam's search thread sees them. The hits are out of 45 for each jaw and way of holding the handle.
 void Jaws(benchmark::State& state) {
@@ -41,8 +37,7 @@ void Jaws(benchmark::State& state) {
         for (const Set::Face& face : faces) {
             FrameSearch search;
             Request request{.wantsBrush = true};
-            for (int frame = 0; frame < 3; ++frame, request.time += 1 / 30.0)
-                search.Look(Set::Picture(face), request);
+            Set::ShowBare(search, face, request);
             for (const Set::Placement& placement : Set::PlacementsOn(face)) {
                 const cv::Mat picture = Set::Picture(placement);
                 DetectionMouthZone16 zone{};
@@ -50,7 +45,7 @@ void Jaws(benchmark::State& state) {
                 request.time += 1 / 30.0;
                 const std::string way = std::string(placement.upper ? "upper_" : "lower_") +
                                         (placement.handle == Set::Handle::Outwards ? "outwards" : "across");
-                const bool jaw = zone != DetectionMouthZone16::None && IsUpper(zone) == placement.upper;
+                const bool jaw = zone != DetectionMouthZone16::None && Set::IsUpper(zone) == placement.upper;
                 const double across = PlaceOf(zone).x();
                 const int side = across < 0 ? -1 : across > 0 ? 1 : 0;
                 hits["webcam_" + way + "_hits"] += jaw;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "vision/Geometry.h"
+#include "vision/webcam/FrameSearch.h"
 
 #include <QLineF>
 #include <QTransform>
@@ -113,6 +114,17 @@ inline cv::Mat Picture(const Placement& placement) {
     cv::ellipse(picture, point(head), cv::Size(qRound(unit * 0.25), qRound(unit * 0.12)), face.tilt, 0, 360,
                 {51, 201, 255}, cv::FILLED, cv::LINE_AA);
     return picture;
+}
+
+/// Shows `search` the face without the brush for three frames of a webcam, as a child's is seen before brushing starts.
+inline void ShowBare(FrameSearch& search, const Face& face, Request& request) {
+    for (int frame = 0; frame < 3; ++frame, request.time += 1 / 30.0)
+        search.Look(Picture(face), request);
+}
+
+/// Whether the search read the brush in the upper jaw.
+inline bool IsUpper(DetectionMouthZone16 zone) {
+    return zone != DetectionMouthZone16::None && zone <= DetectionMouthZone16::UpIncExt;
 }
 
 } // namespace Vantrel::Vision::Placements

@@ -110,12 +110,11 @@ TEST(FrameSearch, ReadsTheJawOfEveryBrushPlacementOnFacesOfEveryProportion) {
     for (const Placements::Face& face : faces) {
         FrameSearch search;
         Request request{.wantsBrush = true};
-        for (int frame = 0; frame < 3; ++frame, request.time += 1 / 30.0)
-            search.Look(Placements::Picture(face), request);
+        Placements::ShowBare(search, face, request);
         for (const Placements::Placement& placement : Placements::PlacementsOn(face)) {
             const DetectionMouthZone16 zone = search.Look(Placements::Picture(placement), request).brush.zone;
             request.time += 1 / 30.0;
-            if (zone == None || (zone <= UpIncExt) != placement.upper)
+            if (zone == None || Placements::IsUpper(zone) != placement.upper)
                 wrong.push_back(QString("%1 on a face stretched %2 and tilted %3: %4")
                                     .arg(placement.upper ? "upper" : "lower")
                                     .arg(face.stretch)
