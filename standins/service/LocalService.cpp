@@ -38,6 +38,16 @@ struct LocalService::State {
 
     std::string Url() const { return "http://127.0.0.1:" + std::to_string(port); }
 
+    /// As it came, or from the client that a test has it come from.
+    HttpReply Receive(HttpRequest request) {
+        {
+            const std::scoped_lock lock(clientMutex);
+            if (!client.empty())
+                request.client = client;
+        }
+        return interceptor.Handle(request);
+    }
+
     HttpReply Handle(const HttpRequest& request) {
         if (request.path.starts_with(kBundlePrefix) && (request.method == "GET" || request.method == "HEAD"))
             return ServeBundle(bundleFolder, request.path.substr(kBundlePrefix.size()));
@@ -51,6 +61,8 @@ struct LocalService::State {
     MessageOutbox outbox;
     Backend backend;
     Interceptor interceptor;
+    std::mutex clientMutex;
+    std::string client;
     std::optional<HttpServer> server; // Last, so that its threads end before the rest does.
 };
 
@@ -68,8 +80,7 @@ void LocalService::Stop() {
 
 void LocalService::Start() {
     if (!state_->server)
-        state_->port =
-            state_->server.emplace(state_->port, std::bind_front(&Interceptor::Handle, &state_->interceptor)).Port();
+        state_->port = state_->server.emplace(state_->port, std::bind_front(&State::Receive, state_.get())).Port();
 }
 
 int LocalService::Port() const {
@@ -133,6 +144,11 @@ void LocalService::ClearFaults() {
 
 void LocalService::ReleaseHeld() {
     state_->interceptor.ReleaseHeld();
+}
+
+void LocalService::ComeFrom(const std::string& client) {
+    const std::scoped_lock lock(state_->clientMutex);
+    state_->client = client;
 }
 
 int LocalService::StalledRequests() const {

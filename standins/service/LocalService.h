@@ -145,6 +145,9 @@ public:
     void ClearFaults();
     /// Does the work of the requests held by a `Hold`, oldest first, as if they had only now arrived.
     void ReleaseHeld();
+    /// Takes the requests that come from now on to come from this client, as if from another user of the machine,
+    /// rather than from the local user whose connection each came on; an empty name goes back to that.
+    void ComeFrom(const std::string& client);
     /// How many requests are held by a `Stall` now: a stepped clock must not wait for those.
     int StalledRequests() const;
 

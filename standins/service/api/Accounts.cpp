@@ -68,7 +68,7 @@ Accounts::Accounts(const Context& context, Router& router, Profiles& profiles, C
         return Ok({{"last_connection", Timestamp(context_.Now())}});
     });
     router.Add(Access::Account, "POST", "/v4/accounts/{account}/coppa_email/", [this](const Call& call) {
-        AskForConsent(call.account);
+        AskForConsent(call.account, call.request.client);
         return Ok();
     });
     router.Add(Access::Anyone, "GET", "/consent/{token}", std::bind_front(&Accounts::OpenConsentLink, this));
@@ -142,11 +142,11 @@ std::string Accounts::Address(Id account) {
     return Row(account)["address"];
 }
 
-void Accounts::AskForConsent(Id account) {
+void Accounts::AskForConsent(Id account, const std::string& client) {
     if (Row(account)["parental_consent"] == 1)
         throw Refusal(400, ErrorId::AccountAlreadyHasParentalConsent, "Consent was given already");
-    const auto code = codes_.Issue(Codes::Purpose::Consent, account);
-    codes_.Send(outbox_, {"consent", Address(account), "", context_.url() + "/consent/" + code.token});
+    const auto code = codes_.Issue(Codes::Purpose::Consent, account, client);
+    codes_.Send(outbox_, {"consent", Address(account), "", context_.url() + "/consent/" + code.token}, client);
 }
 
 void Accounts::GiveConsent(Id account) {

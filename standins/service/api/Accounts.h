@@ -45,7 +45,7 @@ public:
     /// Where messages for the parent go.
     std::string Address(Id account);
 
-    void AskForConsent(Id account);
+    void AskForConsent(Id account, const std::string& client);
     void GiveConsent(Id account);
     /// A login by a code sent to the account's address shows that the address is the caller's. The first such proof
     /// ends every login before it, and a parent's address and consent given before it elsewhere than at the account's

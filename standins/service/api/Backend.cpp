@@ -6,6 +6,9 @@
 namespace Zorbel::Service {
 namespace {
 
+// What a test sets off directly, rather than over HTTP, comes from a client of its own.
+constexpr auto kTests = "tests";
+
 Json TextOrNull(const std::string& text) {
     return text.empty() ? Json() : Json(text);
 }
@@ -19,8 +22,9 @@ Backend::Backend(Context context, const Credentials& credentials, MessageOutbox&
       accounts_(context_, router_, profiles_, codes_, tokens_, outbox),
       logins_(router_, accounts_, profiles_, tokens_, codes_, outbox) {
     router_.Add(Access::Account, "GET", "/v2/accounts/get_my_data/", [this, &outbox](const Call& call) {
-        const auto code = codes_.Issue(Codes::Purpose::Data, call.account);
-        codes_.Send(outbox, {"data", accounts_.Address(call.account), "", context_.url() + "/data/" + code.token});
+        const auto code = codes_.Issue(Codes::Purpose::Data, call.account, call.request.client);
+        codes_.Send(outbox, {"data", accounts_.Address(call.account), "", context_.url() + "/data/" + code.token},
+                    call.request.client);
         return Ok();
     });
     router_.Add(Access::Anyone, "GET", "/data/{token}", [this](const Call& call) {
@@ -50,7 +54,7 @@ SeededAccount Backend::Seed(const AccountSeed& seed) {
         seeded.accessToken = login["access_token"];
         seeded.refreshToken = login["refresh_token"];
         seeded.loginReply = login.dump();
-        seeded.magicLink = logins_.LoginMessage(seeded.id).link;
+        seeded.magicLink = logins_.LoginMessage(seeded.id, kTests).link;
     });
     return seeded;
 }
@@ -77,7 +81,7 @@ Id Backend::SeedProfile(Id account, const ProfileSeed& seed) {
 
 std::string Backend::MagicLink(Id account) {
     std::string link;
-    context_.database.Transact([&] { link = logins_.LoginMessage(account).link; });
+    context_.database.Transact([&] { link = logins_.LoginMessage(account, kTests).link; });
     return link;
 }
 

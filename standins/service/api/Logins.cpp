@@ -104,8 +104,8 @@ Json Logins::LogIn(Id account) {
     return reply;
 }
 
-Message Logins::LoginMessage(Id account) {
-    const auto code = codes_.Issue(Purpose::Login, account);
+Message Logins::LoginMessage(Id account, const std::string& client) {
+    const auto code = codes_.Issue(Purpose::Login, account, client);
     return {"login", "", code.digits, "zorbel://login/" + code.token};
 }
 
@@ -119,28 +119,28 @@ HttpReply Logins::SignUpByEmail(const Call& call) {
                                          .commercialOptIn = call.body.Flag("commercial_opt_in"),
                                          .proven = false});
     profiles_.Create(account, call.body);
-    accounts_.AskForConsent(account);
+    accounts_.AskForConsent(account, call.request.client);
     return Ok(LogIn(account));
 }
 
 HttpReply Logins::SendMagicLink(const Call& call) {
     const std::string email = Email(call.body, "email");
-    Message message = LoginMessage(Registered(accounts_.WithEmail(email)));
+    Message message = LoginMessage(Registered(accounts_.WithEmail(email)), call.request.client);
     message.to = email;
-    codes_.Send(outbox_, message);
+    codes_.Send(outbox_, message, call.request.client);
     return Ok();
 }
 
 HttpReply Logins::ValidateCode(const Call& call) {
     const Json account = codes_.RedeemToken(Purpose::Login, Secret(call.body, "code"));
-    return Ok({{"code", codes_.Issue(Purpose::Login, account).token}});
+    return Ok({{"code", codes_.Issue(Purpose::Login, account, call.request.client).token}});
 }
 
 HttpReply Logins::LogInByEmail(const Call& call) {
     Id account = 0;
     if (call.body.Has("email")) {
         account = Registered(accounts_.WithEmail(Email(call.body, "email")));
-        if (!codes_.RedeemDigits(Purpose::Login, account, Secret(call.body, "password")))
+        if (!codes_.RedeemDigits(Purpose::Login, account, call.request.client, Secret(call.body, "password")))
             throw Refusal(400, ErrorId::WrongOrMissingPassword, "Wrong or expired password");
     } else {
         account = codes_.RedeemToken(Purpose::Login, Secret(call.body, "code"));
@@ -152,16 +152,17 @@ HttpReply Logins::LogInByEmail(const Call& call) {
 HttpReply Logins::SendSmsCode(const Call& call) {
     const std::string phoneNumber = NormalPhoneNumber(call.query.Text("phone_number", IsPhoneNumber));
     const auto account = accounts_.WithPhoneNumber(phoneNumber);
-    const auto code = codes_.Issue(Purpose::Sms, SmsSubject(phoneNumber, account));
+    const auto code = codes_.Issue(Purpose::Sms, SmsSubject(phoneNumber, account), call.request.client);
     // To the phone that the account was made with, whichever calling code was typed: a number of another country
     // that only looks the same gets nothing.
-    codes_.Send(outbox_, {"sms", account ? accounts_.PhoneNumber(*account) : phoneNumber, code.digits, ""});
+    codes_.Send(outbox_, {"sms", account ? accounts_.PhoneNumber(*account) : phoneNumber, code.digits, ""},
+                call.request.client);
     return Ok({{"verification_token", code.token}});
 }
 
 HttpReply Logins::SignUpByPhone(const Call& call) {
     const Json country = call.body.OptionalText("country");
-    const auto [phoneNumber, existing] = VerifiedPhoneNumber(call.body);
+    const auto [phoneNumber, existing] = VerifiedPhoneNumber(call, call.body);
     if (existing)
         throw Refusal(400, ErrorId::SMSAccountAlreadyExists, "This number has an account already");
     const Id account = accounts_.Create(
@@ -171,15 +172,15 @@ HttpReply Logins::SignUpByPhone(const Call& call) {
 }
 
 HttpReply Logins::LogInByPhone(const Call& call) {
-    return Ok(LogIn(Registered(VerifiedPhoneNumber(call.query).second)));
+    return Ok(LogIn(Registered(VerifiedPhoneNumber(call, call.query).second)));
 }
 
-std::pair<std::string, std::optional<Id>> Logins::VerifiedPhoneNumber(const Fields& fields) {
+std::pair<std::string, std::optional<Id>> Logins::VerifiedPhoneNumber(const Call& call, const Fields& fields) {
     std::string phoneNumber = NormalPhoneNumber(fields.Text("phone_number", IsPhoneNumber));
     const auto account = accounts_.WithPhoneNumber(phoneNumber);
     // The game shows a 400 without an error id as a wrong code.
-    if (!codes_.RedeemDigits(Purpose::Sms, SmsSubject(phoneNumber, account), Secret(fields, "verification_code"),
-                             Secret(fields, "verification_token")))
+    if (!codes_.RedeemDigits(Purpose::Sms, SmsSubject(phoneNumber, account), call.request.client,
+                             Secret(fields, "verification_code"), Secret(fields, "verification_token")))
         throw Refusal(400, ErrorId::Unspecified, "Wrong or expired code");
     return {std::move(phoneNumber), account};
 }

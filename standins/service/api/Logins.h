@@ -18,7 +18,7 @@ public:
     /// The account with a new pair of tokens.
     Json LogIn(Id account);
     /// A new magic link and temporary password, not yet addressed or sent.
-    Message LoginMessage(Id account);
+    Message LoginMessage(Id account, const std::string& client);
 
 private:
     HttpReply SignUpByEmail(const Call& call);
@@ -30,7 +30,7 @@ private:
     HttpReply SignUpByPhone(const Call& call);
     HttpReply LogInByPhone(const Call& call);
     /// The normal form of the number whose SMS code came with the fields, and its account if it has one.
-    std::pair<std::string, std::optional<Id>> VerifiedPhoneNumber(const Fields& fields);
+    std::pair<std::string, std::optional<Id>> VerifiedPhoneNumber(const Call& call, const Fields& fields);
 
     Accounts& accounts_;
     Profiles& profiles_;

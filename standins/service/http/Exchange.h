@@ -6,10 +6,16 @@
 
 namespace Zorbel::Service {
 
+/// Who sent a request whose sender cannot be told.
+inline constexpr auto kUnknownClient = "unknown";
+
 /// A request, with its target taken apart and unescaped.
 struct HttpRequest : ReceivedRequest {
     std::string path;
     std::multimap<std::string, std::string> query;
+    /// Who sent it: the local user whose connection it came on, as a backend would take the address that it came
+    /// from. What a client may set off is bounded by client.
+    std::string client = kUnknownClient;
 
     /// The header with this lower-case name, or an empty text.
     std::string Header(const std::string& name) const;

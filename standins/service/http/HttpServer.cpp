@@ -1,6 +1,9 @@
 #include "service/http/HttpServer.h"
 
 #include <httplib.h>
+#include <linux/inet_diag.h>
+#include <linux/netlink.h>
+#include <linux/sock_diag.h>
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/eventfd.h>
@@ -38,8 +41,8 @@ constexpr auto kLingerTime = 2s;
 constexpr std::size_t kMaxConnections = 512;
 constexpr std::size_t kMaxWaitingBytes = 64 * 1024 * 1024;
 
-HttpRequest Convert(const httplib::Request& from) {
-    HttpRequest request{{from.method, from.target, {}, from.body}, from.path, from.params};
+HttpRequest Convert(const httplib::Request& from, std::string client) {
+    HttpRequest request{{from.method, from.target, {}, from.body}, from.path, from.params, std::move(client)};
     for (const auto& [name, value] : from.headers) {
         std::string lowerCase = name;
         std::ranges::transform(name, lowerCase.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -77,6 +80,50 @@ std::string Lower(std::string_view text) {
     std::string lower(text);
     std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
     return lower;
+}
+
+/// The local user whose socket is the other end of a loopback connection, as "uid N", from the kernel's own record
+/// of that one socket, found by its addresses. A socket that no process holds any more (its client closed it, and
+/// will not read the reply) has no owner: such connections are all one client, `kUnknownClient`.
+std::string ClientOf(socket_t connection) {
+    sockaddr_in peer{};
+    sockaddr_in local{};
+    socklen_t peerLength = sizeof peer;
+    socklen_t localLength = sizeof local;
+    if (::getpeername(connection, reinterpret_cast<sockaddr*>(&peer), &peerLength) != 0 ||
+        ::getsockname(connection, reinterpret_cast<sockaddr*>(&local), &localLength) != 0 || peer.sin_family != AF_INET)
+        return kUnknownClient;
+    struct {
+        nlmsghdr header;
+        inet_diag_req_v2 request;
+    } question{};
+    question.header = {.nlmsg_len = sizeof question, .nlmsg_type = SOCK_DIAG_BY_FAMILY, .nlmsg_flags = NLM_F_REQUEST};
+    question.request.sdiag_family = AF_INET;
+    question.request.sdiag_protocol = IPPROTO_TCP;
+    question.request.idiag_states = ~0U;
+    // Seen from the client's socket, its own end is this connection's peer.
+    question.request.id.idiag_sport = peer.sin_port;
+    question.request.id.idiag_dport = local.sin_port;
+    question.request.id.idiag_src[0] = peer.sin_addr.s_addr;
+    question.request.id.idiag_dst[0] = local.sin_addr.s_addr;
+    question.request.id.idiag_cookie[0] = question.request.id.idiag_cookie[1] = INET_DIAG_NOCOOKIE;
+    const int diag = ::socket(AF_NETLINK, SOCK_DGRAM | SOCK_CLOEXEC, NETLINK_SOCK_DIAG);
+    if (diag < 0)
+        return kUnknownClient;
+    sockaddr_nl kernel{.nl_family = AF_NETLINK};
+    alignas(nlmsghdr) char reply[4096];
+    ssize_t received = -1;
+    // The kernel answers while it takes the question.
+    if (::sendto(diag, &question, sizeof question, 0, reinterpret_cast<sockaddr*>(&kernel), sizeof kernel) ==
+        sizeof question)
+        received = ::recv(diag, reply, sizeof reply, MSG_DONTWAIT);
+    ::close(diag);
+    const auto* header = reinterpret_cast<const nlmsghdr*>(reply);
+    if (received < 0 || !NLMSG_OK(header, static_cast<std::size_t>(received)) ||
+        header->nlmsg_type != SOCK_DIAG_BY_FAMILY || header->nlmsg_len < NLMSG_LENGTH(sizeof(inet_diag_msg)))
+        return kUnknownClient;
+    const auto* socket = static_cast<const inet_diag_msg*>(NLMSG_DATA(header));
+    return socket->idiag_inode == 0 ? kUnknownClient : "uid " + std::to_string(socket->idiag_uid);
 }
 
 /// Writes to a socket that does not block, giving up when the client takes nothing for `kWriteTime`.
@@ -144,7 +191,7 @@ class HttpServer::Listener : public httplib::Server {
 public:
     explicit Listener(const HttpServer::Handler& handler) : handler_(handler) {
         const auto serve = [this](const httplib::Request& request, httplib::Response& response) {
-            Deliver(handler_(Convert(request)), response);
+            Deliver(handler_(Convert(request, ClientOf(Socket()))), response);
         };
         Get(".*", serve).Post(".*", serve).Put(".*", serve).Delete(".*", serve);
         set_payload_max_length(kMaxBodyBytes);

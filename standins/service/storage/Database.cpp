@@ -27,11 +27,13 @@ CREATE TABLE IF NOT EXISTS spent_tokens (
     refresh TEXT PRIMARY KEY, access TEXT NOT NULL, family TEXT NOT NULL,
     account INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE, issued INTEGER NOT NULL, spent INTEGER);
 CREATE TABLE IF NOT EXISTS codes (
-    token TEXT PRIMARY KEY, purpose INTEGER NOT NULL, subject NOT NULL, digits TEXT NOT NULL, expires INTEGER NOT NULL);
+    token TEXT PRIMARY KEY, purpose INTEGER NOT NULL, subject NOT NULL, digits TEXT NOT NULL, expires INTEGER NOT NULL,
+    client TEXT NOT NULL DEFAULT '');
 CREATE TABLE IF NOT EXISTS guesses (
-    purpose INTEGER NOT NULL, subject NOT NULL, wrong INTEGER NOT NULL, last INTEGER NOT NULL,
-    PRIMARY KEY (purpose, subject));
-CREATE TABLE IF NOT EXISTS messages (address TEXT NOT NULL COLLATE NOCASE, sent INTEGER NOT NULL);
+    purpose INTEGER NOT NULL, subject NOT NULL, client TEXT NOT NULL, wrong INTEGER NOT NULL, last INTEGER NOT NULL,
+    PRIMARY KEY (purpose, subject, client));
+CREATE TABLE IF NOT EXISTS messages (
+    address TEXT NOT NULL COLLATE NOCASE, sent INTEGER NOT NULL, client TEXT NOT NULL DEFAULT '');
 CREATE INDEX IF NOT EXISTS messages_by_address ON messages (address);
 CREATE TABLE IF NOT EXISTS changes (
     version INTEGER PRIMARY KEY AUTOINCREMENT, account INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE,
@@ -102,6 +104,17 @@ Database::Database(const std::filesystem::path& file, bool durable) : connection
         // A refresh token spent before its time was kept is past being sent again.
         if (Run("SELECT name FROM pragma_table_info('spent_tokens') WHERE name = 'spent'").empty())
             RunScript("ALTER TABLE spent_tokens ADD COLUMN spent INTEGER");
+        // Codes, guesses and messages count by the client that they came from. A code sent before was sent to nobody
+        // that can type it now (its link still works), and guesses counted before locked out every client: they go.
+        if (Run("SELECT name FROM pragma_table_info('codes') WHERE name = 'client'").empty())
+            RunScript("ALTER TABLE codes ADD COLUMN client TEXT NOT NULL DEFAULT ''");
+        if (Run("SELECT name FROM pragma_table_info('messages') WHERE name = 'client'").empty())
+            RunScript("ALTER TABLE messages ADD COLUMN client TEXT NOT NULL DEFAULT ''");
+        RunScript("CREATE INDEX IF NOT EXISTS messages_by_client ON messages (client)");
+        if (Run("SELECT name FROM pragma_table_info('guesses') WHERE name = 'client'").empty()) {
+            RunScript("DROP TABLE guesses");
+            RunScript(kSchema);
+        }
     });
 }
 

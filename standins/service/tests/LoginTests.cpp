@@ -1,5 +1,11 @@
 #include "service/tests/ServiceTest.h"
 
+#include <arpa/inet.h>
+#include <grp.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace Zorbel::Service {
 namespace {
 
@@ -7,6 +13,49 @@ using namespace std::chrono_literals;
 
 constexpr auto kRequestToken = "/v1/accounts/request_token/";
 constexpr auto kEmail = "parent@example.org";
+
+/// Sends each request on a connection of its own from a child process that runs as this user, and gives the status
+/// of each reply (0 for none). Between fork and exit the child only makes system calls.
+std::vector<int> StatusesAsUser(uid_t user, int port, const std::vector<std::string>& requests) {
+    int pipe[2];
+    if (::pipe(pipe) != 0)
+        return {};
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipe[0]);
+        if (::setgroups(0, nullptr) != 0 || ::setgid(user) != 0 || ::setuid(user) != 0)
+            ::_exit(1);
+        for (const std::string& request : requests) {
+            int status = 0;
+            const int connection = ::socket(AF_INET, SOCK_STREAM, 0);
+            sockaddr_in service{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
+            service.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            char reply[4096];
+            std::size_t received = 0;
+            if (::connect(connection, reinterpret_cast<sockaddr*>(&service), sizeof service) == 0 &&
+                ::send(connection, request.data(), request.size(), MSG_NOSIGNAL) ==
+                    static_cast<ssize_t>(request.size()) &&
+                ::shutdown(connection, SHUT_WR) == 0)
+                for (ssize_t got = 0; received < sizeof reply &&
+                                      (got = ::recv(connection, reply + received, sizeof reply - received, 0)) > 0;)
+                    received += static_cast<std::size_t>(got);
+            // "HTTP/1.1 200 ..."
+            for (std::size_t at = 9; at < 12 && at < received; ++at)
+                status = status * 10 + (reply[at] - '0');
+            ::close(connection);
+            if (::write(pipe[1], &status, sizeof status) != sizeof status)
+                ::_exit(1);
+        }
+        ::_exit(0);
+    }
+    ::close(pipe[1]);
+    std::vector<int> statuses;
+    for (int status = 0; ::read(pipe[0], &status, sizeof status) == sizeof status;)
+        statuses.push_back(status);
+    ::close(pipe[0]);
+    ::waitpid(child, nullptr, 0);
+    return statuses;
+}
 
 struct LoginTest : ServiceTest {
     Message AskForMail() {
@@ -165,6 +214,80 @@ TEST_F(LoginTest, TenMessagesAnHourGoToOneNumberOrAddressWhateverSetsThemOff) {
     EXPECT_EQ(sms().Parsed()["retry_after"], 27 * 60);
     Wait(27min);
     EXPECT_EQ(sms().status, 200);
+}
+
+TEST_F(LoginTest, AnotherClientsFloodNeitherUsesUpNorLocksOutWhatAFamilyIsSent) {
+    constexpr auto kSms = "/v3/accounts/smscode/?phone_number=%2B33600000001";
+    const auto signUp = [&](const Json& sms, const std::string& code) {
+        return Post("/v3/accounts/account_with_phone_number/", {{"phone_number", "+33600000001"},
+                                                                {"verification_code", code},
+                                                                {"verification_token", sms["verification_token"]},
+                                                                {"first_name", "Li"}});
+    };
+    // The family asks first, so that a code sent to the stranger after it would end the family's.
+    const Json familySms = Get(kSms).Parsed();
+    const std::string familyCode = service->Outbox().back().code;
+
+    service->ComeFrom("stranger");
+    Json strangerSms;
+    for (int time = 0; time < 11; ++time) {
+        const Answer sent = Get(kSms);
+        EXPECT_EQ(sent.status, time < 10 ? 200 : 429) << time;
+        strangerSms = time < 10 ? sent.Parsed() : strangerSms;
+    }
+    for (int guess = 0; guess < 5; ++guess)
+        EXPECT_EQ(signUp(strangerSms, "000000").Error(), guess < 4 ? 0 : 429) << guess;
+    for (int time = 0; time < 11; ++time)
+        EXPECT_EQ(Post("/v1/accounts/authorization_code/", {{"email", kEmail}}).status, time < 10 ? 200 : 429) << time;
+    for (int guess = 0; guess < 5; ++guess)
+        EXPECT_EQ(Type("000000").Error(), guess < 4 ? 25 : 429) << guess;
+    EXPECT_EQ(Post("/v1/accounts/authorization_code/", {{"email", kEmail}}).Error(), 429) << "locked out";
+
+    service->ComeFrom("");
+    EXPECT_EQ(signUp(familySms, familyCode).status, 200) << "the family's code outlives those sent to the stranger";
+    EXPECT_EQ(Get(kSms).status, 200);
+    EXPECT_EQ(Type(AskForMail().code).Parsed()["id"], account.id);
+}
+
+TEST_F(LoginTest, AnAddressGetsThirtyMessagesAnHourInAllAndOneClientSetsOffFifty) {
+    const auto sms = [&](const std::string& client, int number) {
+        service->ComeFrom(client);
+        return Get("/v3/accounts/smscode/?phone_number=%2B336" + std::to_string(10000000 + number));
+    };
+    for (const char* client : {"a", "b", "c"}) {
+        for (int time = 0; time < 10; ++time)
+            EXPECT_EQ(sms(client, 0).status, 200) << client << time;
+        Wait(1min);
+    }
+    const Answer fourth = sms("d", 0);
+    EXPECT_EQ(fourth.Error(), 429);
+    EXPECT_EQ(fourth.Parsed()["retry_after"], 57 * 60) << "when the first client's first SMS is an hour old";
+
+    for (int number = 1; number <= 50; ++number)
+        EXPECT_EQ(sms("e", number).status, 200) << number;
+    EXPECT_EQ(sms("e", 51).Error(), 429);
+    EXPECT_EQ(sms("f", 51).status, 200);
+    Wait(57min);
+    EXPECT_EQ(sms("d", 0).status, 200);
+    EXPECT_EQ(sms("e", 52).Error(), 429);
+    Wait(3min);
+    EXPECT_EQ(sms("e", 52).status, 200);
+}
+
+TEST_F(LoginTest, AnotherUserOfTheMachineIsAnotherClient) {
+    if (::getuid() != 0)
+        GTEST_SKIP() << "only root can run a child as another user";
+    constexpr auto kSms = "/v3/accounts/smscode/?phone_number=%2B33600000001";
+    std::vector<std::string> requests(11, Raw("GET", kSms));
+    requests.push_back(Raw("POST", "/v1/accounts/authorization_code/", Json{{"email", kEmail}}.dump()));
+    requests.insert(requests.end(), 5,
+                    Raw("POST", kRequestToken, Json{{"email", kEmail}, {"password", "000000"}}.dump()));
+    std::vector<int> expected(10, 200);
+    expected.insert(expected.end(), {429, 200, 400, 400, 400, 400, 429});
+    EXPECT_EQ(StatusesAsUser(65534, service->Port(), requests), expected);
+
+    EXPECT_EQ(Get(kSms).status, 200) << "the other user used up only its own share";
+    EXPECT_EQ(Type(AskForMail().code).Parsed()["id"], account.id) << "and locked out only itself";
 }
 
 TEST_F(LoginTest, APhoneNeedsTheCodeAndTheTokenOfOneSms) {

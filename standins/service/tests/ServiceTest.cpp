@@ -39,14 +39,19 @@ void ServiceTest::Restart() {
                             .now = [this] { return now.load(); }});
 }
 
+std::map<std::string, std::string> ServiceTest::Headers(const std::string& target) const {
+    const Json settings = Settings();
+    return {{"Content-Type", "application/json"},
+            {"x-client-id", settings["backend.clientId"]},
+            {"x-client-sig",
+             ToBase64(HmacSha256(ClientSecret(settings), settings["backend.url"].get<std::string>() + target))},
+            {"x-access-token", token}};
+}
+
 Answer ServiceTest::Send(const std::string& method, const std::string& target, const std::string& body,
                          std::map<std::string, std::string> headers) const {
-    const Json settings = Settings();
-    const std::string url = settings["backend.url"];
-    headers.insert({{"Content-Type", "application/json"},
-                    {"x-client-id", settings["backend.clientId"]},
-                    {"x-client-sig", ToBase64(HmacSha256(ClientSecret(settings), url + target))},
-                    {"x-access-token", token}});
+    const std::string url = Settings()["backend.url"];
+    headers.merge(Headers(target));
     httplib::Request request;
     request.method = method;
     request.path = target;
@@ -56,6 +61,14 @@ Answer ServiceTest::Send(const std::string& method, const std::string& target, c
     client.set_url_encode(false);
     const auto result = client.send(request);
     return result ? Answer{result->status, result->body} : Answer{};
+}
+
+std::string ServiceTest::Raw(const std::string& method, const std::string& target, const std::string& body) const {
+    std::string request = method + ' ' + target + " HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(service->Port()) +
+                          "\r\nConnection: close\r\n";
+    for (const auto& [name, value] : Headers(target))
+        request += name + ": " + value + "\r\n";
+    return request + "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
 }
 
 Answer ServiceTest::Open(const std::string& link) const {

@@ -33,6 +33,8 @@ protected:
                 std::map<std::string, std::string> headers = {}) const;
     Answer Get(const std::string& target) const { return Send("GET", target); }
     Answer Post(const std::string& target, const Json& body) const { return Send("POST", target, body.dump()); }
+    /// The bytes of the request that `Send` sends, to close the connection after its reply.
+    std::string Raw(const std::string& method, const std::string& target, const std::string& body = {}) const;
     /// As a browser would: without a signature or a token.
     Answer Open(const std::string& link) const;
 
@@ -40,6 +42,8 @@ protected:
     std::string AccountPath(const std::string& version) const;
     std::string ProfilePath(const std::string& version, std::size_t index = 0) const;
     Json Settings() const;
+    /// Those of a signed request with `token`.
+    std::map<std::string, std::string> Headers(const std::string& target) const;
 
     std::filesystem::path folder;
     std::atomic<Instant> now{std::chrono::sys_days(std::chrono::year(2021) / 3 / 4)};
