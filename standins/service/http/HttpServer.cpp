@@ -40,6 +40,8 @@ constexpr auto kLingerTime = 2s;
 // up on the one that has waited longest for its request to come.
 constexpr std::size_t kMaxConnections = 512;
 constexpr std::size_t kMaxWaitingBytes = 64 * 1024 * 1024;
+// Far fewer than that many connections.
+constexpr std::size_t kAcceptsARound = 64;
 
 HttpRequest Convert(const httplib::Request& from, std::string client) {
     HttpRequest request{{from.method, from.target, {}, from.body}, from.path, from.params, std::move(client)};
@@ -340,8 +342,13 @@ private:
             for (connection = waiting.begin(); connection != waiting.end();)
                 connection = connection->deadline <= now ? hangUp(connection) : std::next(connection);
             if ((polled[1].revents & POLLIN) != 0) {
-                for (socket_t accepted; (accepted = ::accept4(svr_sock_, nullptr, nullptr,
-                                                              SOCK_NONBLOCK | SOCK_CLOEXEC)) != INVALID_SOCKET;) {
+                // A few at a time, the rest on the next rounds: a connection whose request has come is read on the
+                // round after its acceptance, before newcomers could have displaced it, however fast those come.
+                socket_t accepted = INVALID_SOCKET;
+                for (std::size_t taken = 0;
+                     taken < kAcceptsARound && (accepted = ::accept4(svr_sock_, nullptr, nullptr,
+                                                                     SOCK_NONBLOCK | SOCK_CLOEXEC)) != INVALID_SOCKET;
+                     ++taken) {
                     const int yes = 1;
                     ::setsockopt(accepted, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
                     waiting.push_back({accepted, Clock::now() + kArrivalTime});
