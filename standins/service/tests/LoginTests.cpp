@@ -242,8 +242,17 @@ TEST_F(LoginTest, AnotherClientsFloodNeitherUsesUpNorLocksOutWhatAFamilyIsSent) 
     for (int guess = 0; guess < 5; ++guess)
         EXPECT_EQ(Type("000000").Error(), guess < 4 ? 25 : 429) << guess;
     EXPECT_EQ(Post("/v1/accounts/authorization_code/", {{"email", kEmail}}).Error(), 429) << "locked out";
+    int child = 0;
+    const auto signUpNamingMum = [&] {
+        return Post("/v3/accounts/account_no_password/", {{"email", "child" + std::to_string(++child) + "@x.org"},
+                                                          {"parental_email", "mum@example.org"},
+                                                          {"first_name", "Al"}});
+    };
+    for (int time = 0; time < 11; ++time)
+        EXPECT_EQ(signUpNamingMum().status, time < 10 ? 200 : 429) << time;
 
     service->ComeFrom("");
+    EXPECT_EQ(signUpNamingMum().status, 200) << "mum's consent mail";
     EXPECT_EQ(signUp(familySms, familyCode).status, 200) << "the family's code outlives those sent to the stranger";
     EXPECT_EQ(Get(kSms).status, 200);
     EXPECT_EQ(Type(AskForMail().code).Parsed()["id"], account.id);
