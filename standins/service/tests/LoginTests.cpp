@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <grp.h>
+#include <optional>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -16,15 +17,17 @@ constexpr auto kEmail = "parent@example.org";
 
 /// Sends each request on a connection of its own from a child process that runs as this user, and gives the status
 /// of each reply (0 for none). Between fork and exit the child only makes system calls.
-std::vector<int> StatusesAsUser(uid_t user, int port, const std::vector<std::string>& requests) {
+/// The statuses of `requests` sent one a connection by a child that runs as `user`; nothing when the child could not
+/// become that user (a root without the right to change its user, as in some containers).
+std::optional<std::vector<int>> StatusesAsUser(uid_t user, int port, const std::vector<std::string>& requests) {
     int pipe[2];
     if (::pipe(pipe) != 0)
-        return {};
+        return std::vector<int>{};
     const pid_t child = ::fork();
     if (child == 0) {
         ::close(pipe[0]);
         if (::setgroups(0, nullptr) != 0 || ::setgid(user) != 0 || ::setuid(user) != 0)
-            ::_exit(1);
+            ::_exit(2);
         for (const std::string& request : requests) {
             int status = 0;
             const int connection = ::socket(AF_INET, SOCK_STREAM, 0);
@@ -53,7 +56,10 @@ std::vector<int> StatusesAsUser(uid_t user, int port, const std::vector<std::str
     for (int status = 0; ::read(pipe[0], &status, sizeof status) == sizeof status;)
         statuses.push_back(status);
     ::close(pipe[0]);
-    ::waitpid(child, nullptr, 0);
+    int ended = 0;
+    ::waitpid(child, &ended, 0);
+    if (WIFEXITED(ended) && WEXITSTATUS(ended) == 2)
+        return std::nullopt;
     return statuses;
 }
 
@@ -293,7 +299,10 @@ TEST_F(LoginTest, AnotherUserOfTheMachineIsAnotherClient) {
                     Raw("POST", kRequestToken, Json{{"email", kEmail}, {"password", "000000"}}.dump()));
     std::vector<int> expected(10, 200);
     expected.insert(expected.end(), {429, 200, 400, 400, 400, 400, 429});
-    EXPECT_EQ(StatusesAsUser(65534, service->Port(), requests), expected);
+    const auto statuses = StatusesAsUser(65534, service->Port(), requests);
+    if (!statuses)
+        GTEST_SKIP() << "this root cannot run a child as another user";
+    EXPECT_EQ(*statuses, expected);
 
     EXPECT_EQ(Get(kSms).status, 200) << "the other user used up only its own share";
     EXPECT_EQ(Type(AskForMail().code).Parsed()["id"], account.id) << "and locked out only itself";
