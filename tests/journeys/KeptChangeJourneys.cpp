@@ -1,8 +1,11 @@
+#include "backend/session/IAccountConnectionService.h"
+#include "backend/session/IRemindersFacade.h"
 #include "core/assets/GameContent.h"
 #include "core/progress/ReactiveGameProgressRepository.h"
 #include "foundation/localization/Language.h"
 #include "foundation/preferences/Toggles.h"
 #include "platform/data/Enum.h"
+#include "platform/data/Json.h"
 #include "platform/engine/storage/Storage.h"
 #include "playerdata/profiles/IProfileFacade.h"
 #include "rewards/missions/MissionsPayload.h"
@@ -33,8 +36,6 @@ struct Road {
     std::function<QString(Player&)> stored;
     QString before;
     QString after;
-    /// Why a change that is still two writes is walked only with room, until it is one.
-    const char* twoWrites = nullptr;
 };
 
 ReactiveGameProgress& Progress(Player& player) {
@@ -193,6 +194,20 @@ std::map<FamilyChange, Road> Roads() {
         .before = "ENG",
         .after = "RU",
     };
+    // The switch is in the database and the schedule in a file of the device's own. The screen, the stored switch and
+    // the file must agree after each try; the start that reads them again would mend a file that does not.
+    const auto reminder = [](Player& player, std::optional<bool> shown) {
+        const auto& reminders = *player.Resolve<Vantrel::IAccountConnectionService>().Reminders().Value();
+        const bool stored = std::ranges::any_of(reminders.Reminders(), &Vantrel::DailyReminder::active);
+        const data::Json file = data::ReadJsonFile(player.DataFolder() + "/notifications.json");
+        const bool scheduled =
+            std::ranges::any_of(file, [](const data::Json& each) { return each.value("repeatsDaily", false); });
+        const auto word = [](bool on) { return QString(on ? "on" : "off"); };
+        if (shown.value_or(stored) == stored && stored == scheduled)
+            return word(stored);
+        return QString("shown %1, stored %2, scheduled %3")
+            .arg(word(shown.value_or(stored)), word(stored), word(scheduled));
+    };
     roads[Reminder] = {
         .open =
             [](Player& player) {
@@ -201,18 +216,10 @@ std::map<FamilyChange, Road> Roads() {
                 player.WaitFor("ParentalDashboard/Reminders");
             },
         .make = [](Player& player) { player.Tap("EveningSwitch"); },
-        .shown = [](Player& player) { return QString(IsOn(player, "EveningSwitch") ? "on" : "off"); },
-        .stored =
-            [](Player& player) {
-                for (const auto& [id, notification] : player.App().Host().notifications.Scheduled()) {
-                    if (notification.repeatsDaily)
-                        return QString("on");
-                }
-                return QString("off");
-            },
+        .shown = [reminder](Player& player) { return reminder(player, IsOn(player, "EveningSwitch")); },
+        .stored = [reminder](Player& player) { return reminder(player, std::nullopt); },
         .before = "off",
         .after = "on",
-        .twoWrites = "the reminder's record is in the database, its schedule in a file of the device's own",
     };
     return roads;
 }
@@ -241,9 +248,7 @@ TEST(FullDisk, EveryChangeThatTheFamilyMakesIsKeptWholeOrNotAtAllWhicheverWriteI
             ADD_FAILURE() << "No road makes " << name.toStdString();
             continue;
         }
-        if (road->second.twoWrites)
-            std::cout << name.toStdString() << " is not walked with writes refused: " << road->second.twoWrites << "\n";
-        for (int refused = road->second.twoWrites ? 1000 : 1;; ++refused) {
+        for (int refused = 1;; ++refused) {
             SCOPED_TRACE(QString("%1 with write %2 refused").arg(name).arg(refused).toStdString());
             TestPlayer player({.preferences = road->second.preferences + QStringList{"AppFlavour=Zorbel"}});
             StartAtHome(player, {.profiles = {ChildWith(road->second.progress)}});

@@ -364,7 +364,10 @@ void PersistentTomebase::Transaction(const std::function<void()>& work) {
             Execute(*connection_, "RELEASE work");
         } catch (...) {
             // Unchecked: after some errors SQLite has rolled back already, and the first error is the one to report.
-            sqlite3_exec(connection_.get(), "ROLLBACK TO work; RELEASE work", nullptr, nullptr, nullptr);
+            // The outermost ends with a rollback, which takes no room: releasing its savepoint commits, which a full
+            // disk may refuse again and leave the transaction open, so that nothing written after it would be kept.
+            sqlite3_exec(connection_.get(), nesting.depth == 1 ? "ROLLBACK" : "ROLLBACK TO work; RELEASE work", nullptr,
+                         nullptr, nullptr);
             throw;
         }
     } catch (const DatabaseFullException&) {
