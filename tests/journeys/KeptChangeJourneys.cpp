@@ -321,6 +321,20 @@ std::map<FamilyChange, Road> Roads() {
         .after = "Mia, Leo",
         .offline = true,
     };
+    roads[FavoriteColor] = {
+        .progress = {.favoriteColor = QString("red")},
+        .open = [](Player&) {},
+        .make =
+            [](Player& player) {
+                player.Tap("Profile_Mia");
+                player.Tap("Color_cyan");
+                player.Tap("PopupPrimary");
+            },
+        .shown = [](Player& player) { return Progress(player).favoriteColor.Value().value_or(""); },
+        .stored = [](Player& player) { return Progress(player).favoriteColor.Value().value_or(""); },
+        .before = "red",
+        .after = "cyan",
+    };
     return roads;
 }
 
