@@ -1,18 +1,25 @@
+#include "backend/session/IAccountConnectionService.h"
+#include "backend/session/IRemindersFacade.h"
 #include "core/assets/GameContent.h"
 #include "core/progress/ReactiveGameProgressRepository.h"
 #include "foundation/localization/Language.h"
+#include "foundation/notifications/NotificationScheduler.h"
 #include "foundation/preferences/Toggles.h"
 #include "platform/data/Enum.h"
+#include "platform/data/Json.h"
 #include "platform/engine/storage/Storage.h"
 #include "playerdata/profiles/IProfileFacade.h"
+#include "playerdata/profiles/ToothbrushModel.h"
 #include "rewards/missions/MissionsPayload.h"
 #include "support/TestPlayer.h"
 #include "support/roads/Dashboard.h"
 #include "support/roads/Shopping.h"
 #include "support/roads/Startup.h"
 #include "support/roads/WorldMap.h"
+
 #include "ui/errors/StorageFullNotice.h"
 #include "ui/forms/Fields.h"
+#include <QDirIterator>
 
 namespace Zorbel::Testing {
 namespace {
@@ -33,8 +40,8 @@ struct Road {
     std::function<QString(Player&)> stored;
     QString before;
     QString after;
-    /// Why a change that is still two writes is walked only with room, until it is one.
-    const char* twoWrites = nullptr;
+    /// Whether what is stored is read with the device offline.
+    bool offline = false;
 };
 
 ReactiveGameProgress& Progress(Player& player) {
@@ -193,6 +200,20 @@ std::map<FamilyChange, Road> Roads() {
         .before = "ENG",
         .after = "RU",
     };
+    // The switch is in the database and the schedule in a file of the device's own. The screen, the stored switch and
+    // the file must agree after each try; the start that reads them again would mend a file that does not.
+    const auto reminder = [](Player& player, std::optional<bool> shown) {
+        const auto& reminders = *player.Resolve<Vantrel::IAccountConnectionService>().Reminders().Value();
+        const bool stored = std::ranges::any_of(reminders.Reminders(), &Vantrel::DailyReminder::active);
+        const data::Json file = data::ReadJsonFile(player.DataFolder() + "/notifications.json");
+        const bool scheduled =
+            std::ranges::any_of(file, [](const data::Json& each) { return each.value("repeatsDaily", false); });
+        const auto word = [](bool on) { return QString(on ? "on" : "off"); };
+        if (shown.value_or(stored) == stored && stored == scheduled)
+            return word(stored);
+        return QString("shown %1, stored %2, scheduled %3")
+            .arg(word(shown.value_or(stored)), word(stored), word(scheduled));
+    };
     roads[Reminder] = {
         .open =
             [](Player& player) {
@@ -201,18 +222,118 @@ std::map<FamilyChange, Road> Roads() {
                 player.WaitFor("ParentalDashboard/Reminders");
             },
         .make = [](Player& player) { player.Tap("EveningSwitch"); },
-        .shown = [](Player& player) { return QString(IsOn(player, "EveningSwitch") ? "on" : "off"); },
-        .stored =
-            [](Player& player) {
-                for (const auto& [id, notification] : player.App().Host().notifications.Scheduled()) {
-                    if (notification.repeatsDaily)
-                        return QString("on");
-                }
-                return QString("off");
-            },
+        .shown = [reminder](Player& player) { return reminder(player, IsOn(player, "EveningSwitch")); },
+        .stored = [reminder](Player& player) { return reminder(player, std::nullopt); },
         .before = "off",
         .after = "on",
-        .twoWrites = "the reminder's record is in the database, its schedule in a file of the device's own",
+    };
+    roads[Rename] = {
+        .open =
+            [](Player& player) {
+                OpenDashboard(player);
+                player.Tap("Details");
+                player.Type("Name", "Maya");
+            },
+        .make = [](Player& player) { player.Tap("Save"); },
+        .shown =
+            [](Player& player) {
+                return player.Screen() == "ProfileEdition" ? QString("Mia") : Child(player).Name().Value();
+            },
+        .stored = [](Player& player) { return Child(player).Name().Value(); },
+        .before = "Mia",
+        .after = "Maya",
+    };
+    // The choice is in the database and the new brush head's reminder in the device's notifications. A day has passed
+    // since the last choice, so that the reminder tells the two apart.
+    const auto toothbrush = [](Player& player) {
+        const int id = static_cast<int>(Vantrel::NotificationType::BrushReplacement);
+        const auto due = player.Resolve<Vantrel::INotificationScheduler>().ScheduledTime(id, Child(player).ID());
+        const bool reminded = due && due->date() == player.Clock().Now().date().addMonths(3);
+        return ToBackendString(Child(player).BrushModel().Value()) + (reminded ? " reminded" : "");
+    };
+    roads[Toothbrush] = {
+        .open =
+            [](Player& player) {
+                player.Clock().Advance(std::chrono::hours(24));
+                OpenDashboard(player);
+                player.Tap("Toothbrush");
+                player.Tap("ToothbrushType");
+                player.Tap("Zorbel_Pro_ETB_Yellow");
+            },
+        .make = [](Player& player) { player.Tap("Confirm"); },
+        .shown =
+            [toothbrush](Player& player) {
+                // Still choosing: nothing is said to be kept.
+                return player.Screen() == "ToothbrushSelection" ? QString("zorbel_mtb_yellow") : toothbrush(player);
+            },
+        .stored = toothbrush,
+        .before = "zorbel_mtb_yellow",
+        .after = "zorbel_pro_etb_yellow reminded",
+    };
+    // The device's gallery has the photo, and the game its own copy.
+    const auto photos = [](Player& player) {
+        int count = 0;
+        for (QDirIterator each(player.DataFolder(), {"*.jpg"}, QDir::Files, QDirIterator::Subdirectories);
+             each.hasNext(); each.next())
+            ++count;
+        return QString::number(count);
+    };
+    roads[Photo] = {
+        .progress = {.unlockedMasks = {"Jungle_Tiger"}},
+        .open =
+            [](Player& player) {
+                player.JumpTo(ZorbelNavigationScenes::ShopPhotobooth);
+                player.WaitUntil("the booth", [&] { return player.Look().Named("World_Shop", true); });
+                TakePhoto(player);
+            },
+        .make = [](Player& player) { player.Tap("Save"); },
+        .shown = [](Player& player) { return QString(player.Sees("Thumbnail") ? "2" : "0"); },
+        .stored = photos,
+        .before = "0",
+        .after = "2",
+    };
+    // The backend makes the child, and the device stores him as the reply comes: a child that it could not store is
+    // read from the device alone, for the next sync brings him from the backend, as the next start shows the family.
+    const auto children = [](Player& player) {
+        QStringList names;
+        for (const auto& child : player.Resolve<Vantrel::IProfileFacade>().Profiles().Items())
+            names.append(child->Name().Value());
+        return names.join(", ");
+    };
+    roads[AddChild] = {
+        .open =
+            [children](Player& player) {
+                OpenDashboard(player);
+                if (children(player).contains("Leo"))
+                    return;
+                player.Tap("AddChild");
+                player.Type("Name", "Leo");
+                player.Tap("Color_purple");
+            },
+        .make =
+            [](Player& player) {
+                if (player.Screen() == "ProfileCreation")
+                    player.Tap("Validate");
+            },
+        .shown = [children](Player& player) { return player.Screen() == "ProfileCreation" ? "Mia" : children(player); },
+        .stored = children,
+        .before = "Mia",
+        .after = "Mia, Leo",
+        .offline = true,
+    };
+    roads[FavoriteColor] = {
+        .progress = {.favoriteColor = QString("red")},
+        .open = [](Player&) {},
+        .make =
+            [](Player& player) {
+                player.Tap("Profile_Mia");
+                player.Tap("Color_cyan");
+                player.Tap("PopupPrimary");
+            },
+        .shown = [](Player& player) { return Progress(player).favoriteColor.Value().value_or(""); },
+        .stored = [](Player& player) { return Progress(player).favoriteColor.Value().value_or(""); },
+        .before = "red",
+        .after = "cyan",
     };
     return roads;
 }
@@ -224,9 +345,12 @@ void StartAgain(Player& player, const Road& road) {
 }
 
 QString Stored(Player& player, const Road& road) {
+    player.SetDevice("network", road.offline ? "none" : "wifi");
     player.Restart();
     PassStartup(player);
-    return road.stored(player);
+    const QString stored = road.stored(player);
+    player.SetDevice("network", "wifi");
+    return stored;
 }
 
 // Each change that the family can make, with its first write refused, then its second, and so on until it makes no
@@ -241,9 +365,7 @@ TEST(FullDisk, EveryChangeThatTheFamilyMakesIsKeptWholeOrNotAtAllWhicheverWriteI
             ADD_FAILURE() << "No road makes " << name.toStdString();
             continue;
         }
-        if (road->second.twoWrites)
-            std::cout << name.toStdString() << " is not walked with writes refused: " << road->second.twoWrites << "\n";
-        for (int refused = road->second.twoWrites ? 1000 : 1;; ++refused) {
+        for (int refused = 1;; ++refused) {
             SCOPED_TRACE(QString("%1 with write %2 refused").arg(name).arg(refused).toStdString());
             TestPlayer player({.preferences = road->second.preferences + QStringList{"AppFlavour=Zorbel"}});
             StartAtHome(player, {.profiles = {ChildWith(road->second.progress)}});
@@ -284,6 +406,30 @@ TEST(FullDisk, EveryChangeThatTheFamilyMakesIsKeptWholeOrNotAtAllWhicheverWriteI
             ASSERT_LT(refused, 20) << "the change never ends";
         }
     }
+}
+
+// The walk reads such a child from the device alone; here the parent tries again at once, before any sync.
+TEST(FullDisk, AChildThatThePhoneHadNoRoomToStoreIsStoredAtTheNextTryAndNotMadeTwice) {
+    TestPlayer player({.preferences = {"AppFlavour=Zorbel"}});
+    StartAtHome(player, {.profiles = {ChildWith({})}});
+    OpenDashboard(player);
+    player.Tap("AddChild");
+    player.Type("Name", "Leo");
+    const auto posts = player.Backend().Requests("POST", "/profiles/").size();
+    auto& storage = player.Resolve<engine::Storage>();
+    storage.RefuseFrom(1);
+    player.Tap("Validate");
+    player.WaitToSee("StorageFullPopup");
+    player.Tap("PopupOk");
+    EXPECT_EQ(player.Screen(), "ProfileCreation");
+    EXPECT_EQ(player.Resolve<Vantrel::IProfileFacade>().Profiles().Items().size(), 1u)
+        << "none listed that is not kept";
+
+    storage.Free();
+    player.Tap("Validate");
+    player.WaitFor("ParentalDashboard/ToothbrushSelection");
+    EXPECT_EQ(player.Backend().Requests("POST", "/profiles/").size(), posts + 1);
+    EXPECT_EQ(player.Resolve<Vantrel::IProfileFacade>().Profiles().Items().size(), 2u);
 }
 
 } // namespace

@@ -219,21 +219,29 @@ TEST_F(FullDiskSettings, EveryReminderIsListedButOneThatCannotBeKeptIsNotShownAs
     disk.Fill();
     Go("Reminders", "Reminders");
     ExpectTold();
-    const QString evening = player.TextOf("EveningTime");
     player.Tap("EveningSwitch");
     ExpectTold();
     EXPECT_FALSE(IsOn("EveningSwitch"));
     EXPECT_THAT(DailyReminders(), IsEmpty());
+    // The time of a reminder that is off is its record alone, which the database may still find room for.
     player.Tap("EveningTime");
     player.Tap("hour_8");
     player.Tap("PopupPrimary");
-    ExpectTold();
-    EXPECT_EQ(player.TextOf("EveningTime"), evening);
+    if (player.Sees("StorageFullPopup"))
+        player.Tap("PopupOk");
+    const QString shown = player.TextOf("EveningTime");
 
     disk.Free();
     player.Tap("EveningSwitch");
     EXPECT_TRUE(IsOn("EveningSwitch"));
     EXPECT_THAT(DailyReminders(), SizeIs(1));
+    player.Restart();
+    PassStartup(player);
+    OpenDashboard(player);
+    Go("SettingsTab", "Settings");
+    Go("Reminders", "Reminders");
+    EXPECT_EQ(player.TextOf("EveningTime"), shown);
+    EXPECT_TRUE(IsOn("EveningSwitch"));
 }
 
 TEST(FullDisk, AWorldThatCannotBeKeptIsNotBlamedOnTheConnection) {

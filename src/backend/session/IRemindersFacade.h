@@ -4,6 +4,7 @@
 #include "platform/rx/ReactiveProperty.h"
 
 #include <QDateTime>
+#include <functional>
 #include <vector>
 
 namespace Vantrel {
@@ -22,8 +23,10 @@ public:
     virtual ~IRemindersFacade() = default;
 
     virtual const rx::ReadOnlyReactiveProperty<bool>& IsAnyDailyReminderActive() const = 0;
-    /// Replaces the reminder of that type.
-    virtual void Save(const QDateTime& time, NotificationType type, bool active) = 0;
+    /// Replaces the reminder of that type, together with `alongside`, which schedules it: the record is kept only if
+    /// `alongside` returns, and is not kept if the record cannot be.
+    virtual void Save(const QDateTime& time, NotificationType type, bool active,
+                      const std::function<void()>& alongside = {}) = 0;
     virtual std::vector<DailyReminder> Reminders() const = 0;
 };
 

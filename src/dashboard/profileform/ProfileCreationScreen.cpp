@@ -4,6 +4,7 @@
 #include "dashboard/shell/ScreenPresenter.h"
 #include "ui/colors/FavoriteColorInput.h"
 #include "ui/errors/ErrorPopups.h"
+#include "ui/errors/StorageFullNotice.h"
 
 namespace Zorbel::Dashboard {
 
@@ -92,10 +93,13 @@ private:
 
     void CreateProfile() {
         const QString color = ColorWord(guardianColor()->CurrentColor().Value());
-        const auto request =
-            creation_->CreateProfile(form()->Name(), form()->Birthday(), color).DoOnError([this](const rx::Error&) {
-                busy.Set(false);
-            });
+        const auto created = std::make_shared<bool>(false);
+        const auto request = storage_
+                                 ->KeepsAsItSends(this, FamilyChange::AddChild,
+                                                  creation_->CreateProfile(form()->Name(), form()->Birthday(), color))
+                                 .Do([created](const ProfilePtr&) { *created = true; })
+                                 .DoOnCompleted([this, created] { busy.Set(*created); })
+                                 .DoOnError([this](const rx::Error&) { busy.Set(false); });
         CatchErrorAndShowPopup(request, *popups_, this,
                                {.primaryEvent = logger_->GetEvent(ScreenEngagement_EditProfileNoInternetCancel)})
             .Subscribe(Life(), [this](const ProfilePtr& profile) { controller_->GoToToothbrushSelection(profile); });
@@ -104,6 +108,7 @@ private:
     engine::Injected<IProfileCreationController> creation_{this};
     engine::Injected<IPopupFactory> popups_{this};
     engine::Injected<DashboardLogger> logger_{this};
+    engine::Injected<StorageFullNotice> storage_{this};
 };
 
 ZORBEL_QML_TYPE(ProfileCreationScreenPresenter);

@@ -3,6 +3,7 @@
 #include "dashboard/shell/ScreenPresenter.h"
 #include "playerdata/profiles/IProfileFacade.h"
 #include "ui/errors/ErrorPopups.h"
+#include "ui/errors/StorageFullNotice.h"
 #include "ui/profiles/ProfilePresenter.h"
 
 namespace Zorbel::Dashboard {
@@ -94,10 +95,12 @@ private:
             return;
         busy.Set(true);
         // The edit is sent later if the backend cannot take it now, so only the device can fail it.
+        const auto saved = std::make_shared<bool>(false);
         const auto saving =
-            controller_->EditProfile(form()->Name(), form()->Birthday()).DoOnError([this](const rx::Error&) {
-                busy.Set(false);
-            });
+            storage_->Keeps(this, FamilyChange::Rename, controller_->EditProfile(form()->Name(), form()->Birthday()))
+                .Do([saved] { *saved = true; })
+                .DoOnCompleted([this, saved] { busy.Set(*saved); })
+                .DoOnError([this](const rx::Error&) { busy.Set(false); });
         CatchErrorAndShowPopup(saving, *popups_, this, {.blueprint = "ui/errors/ErrorPopup.qml"})
             .Subscribe(Life(), [this] { controller_->GoBackToProfiles(); });
     }
@@ -123,6 +126,7 @@ private:
 
     engine::Injected<IPopupFactory> popups_{this};
     engine::Injected<DashboardLogger> logger_{this};
+    engine::Injected<StorageFullNotice> storage_{this};
 };
 
 ZORBEL_QML_TYPE(ProfileEditionScreenPresenter);

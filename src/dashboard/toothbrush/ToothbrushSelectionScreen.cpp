@@ -4,7 +4,9 @@
 #include "dashboard/shell/ScreenPresenter.h"
 #include "dashboard/toothbrush/ToothbrushFlow.h"
 #include "foundation/localization/Language.h"
+#include "platform/engine/storage/Storage.h"
 #include "playerdata/profiles/IProfileFacade.h"
+#include "ui/errors/StorageFullNotice.h"
 #include "ui/toothbrushes/ToothbrushSelection.h"
 
 namespace Zorbel::Dashboard {
@@ -44,16 +46,25 @@ public:
     ToothbrushSelectionScreenController(DashboardStateMachine& machine, ProfilePtr profile,
                                         const ParentalDashboardScreens* previousScreen,
                                         Vantrel::IProfileFacade& profiles, IToothbrushSelectionController& selection,
-                                        BrushReplacementNotificationScheduler& notifications)
+                                        BrushReplacementNotificationScheduler& notifications, engine::Storage& storage)
         : ToothbrushFlowController(machine, std::move(profile), previousScreen), profiles_(profiles),
-          selection_(selection), notifications_(notifications) {}
+          selection_(selection), notifications_(notifications), storage_(storage) {}
 
     Vantrel::IProfile& SelectedProfile() const override { return *received_.profile; }
 
+    // The new brush head's reminder is written beside the device's notifications and put in their place once the
+    // choice is stored: the two are one change.
     rx::Observable<> SaveBrushSelection() override {
-        notifications_.ScheduleNotification(SelectedProfile());
-        return profiles_.SetToothbrushModel(SelectedProfile(), selection_.SelectedToothbrushModel().Value())
-            .CatchIgnore()
+        const auto choice =
+            profiles_.SetToothbrushModel(SelectedProfile(), selection_.SelectedToothbrushModel().Value(), [this] {
+                notifications_.ScheduleNotification(SelectedProfile());
+                storage_.Stage();
+            });
+        // Any other failure is the next sync's to mend.
+        return choice
+            .Catch<rx::Error>([](const rx::Error& error) {
+                return rx::ErrorAs<engine::StorageFull>(error) ? rx::Throw<rx::Unit>(error) : rx::Empty();
+            })
             .DefaultIfEmpty();
     }
 
@@ -67,6 +78,7 @@ private:
     Vantrel::IProfileFacade& profiles_;
     const IToothbrushSelectionController& selection_;
     BrushReplacementNotificationScheduler& notifications_;
+    engine::Storage& storage_;
 };
 
 class ToothbrushSelectionScreenAnalyticsDecorator final
@@ -115,12 +127,15 @@ private:
     void Save() {
         busy.Set(true);
         const bool hadNone = Model() == ToothbrushModel::None;
-        controller_->SaveBrushSelection().Subscribe(Life(), [this, hadNone] {
-            if (hadNone && Model() != ToothbrushModel::None)
-                Congratulate();
-            else
-                controller_->RequestNextScreen();
-        });
+        // Only a choice that was kept moves on.
+        storage_->Keeps(this, FamilyChange::Toothbrush, controller_->SaveBrushSelection())
+            .DoOnCompleted([this] { busy.Set(false); })
+            .Subscribe(Life(), [this, hadNone] {
+                if (hadNone && Model() != ToothbrushModel::None)
+                    Congratulate();
+                else
+                    controller_->RequestNextScreen();
+            });
     }
 
     void Congratulate() {
@@ -133,6 +148,7 @@ private:
 
     engine::Injected<IPopupFactory> popups_{this};
     engine::Injected<DashboardLogger> logger_{this};
+    engine::Injected<StorageFullNotice> storage_{this};
     engine::Injected<Vantrel::ICurrentLanguageProvider> texts_{this};
     engine::Injected<GlobalFlavourProvider> flavours_{this};
 };

@@ -18,7 +18,8 @@ public:
 
     void EditNotificationTime(Vantrel::NotificationType, bool, const QDateTime&) override {}
     void ChangeNotificationState(Vantrel::NotificationType, bool, const QDateTime&) override {}
-    void Save(const QDateTime& time, Vantrel::NotificationType type, bool active) override {
+    void Save(const QDateTime& time, Vantrel::NotificationType type, bool active,
+              const std::function<void()>&) override {
         state_.reminders[type] = {title_, text_, time, active};
     }
 

@@ -23,21 +23,6 @@ bool Report(engine::Storage* storage, const QString& path, bool kept, bool outOf
     return kept;
 }
 
-/// A file of its own beside `path`, renamed over it: what a kill leaves is the old file or the new one.
-bool WriteWithoutWaiting(const QString& path, const QByteArray& bytes, engine::Storage* storage) {
-    QTemporaryFile file(path + ".XXXXXX");
-    const bool written = file.open() && file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) &&
-                         engine::Storage::WriteAll(file, bytes) && file.flush();
-    const bool outOfRoom = !written && engine::Storage::RanOutOfRoom(file);
-    const QString error = file.errorString();
-    file.close();
-    if (!written)
-        return Report(storage, path, false, outOfRoom, error);
-    const bool renamed = std::rename(QFile::encodeName(file.fileName()), QFile::encodeName(path)) == 0;
-    file.setAutoRemove(!renamed);
-    return Report(storage, path, renamed, false, renamed ? QString() : qt_error_string(errno));
-}
-
 void Sync(const QString& path) {
     if (const int descriptor = ::open(QFile::encodeName(path), O_RDONLY); descriptor >= 0) {
         ::fsync(descriptor);
@@ -47,12 +32,49 @@ void Sync(const QString& path) {
 
 } // namespace
 
+// A file of its own beside `path`, renamed over it: what a kill leaves is the old file or the new one.
+StagedFile::StagedFile(const QString& path, const QByteArray& bytes, engine::Storage* storage)
+    : path_(path), storage_(storage) {
+    if (storage && storage->Refuses()) {
+        Report(storage, path, false, true, "No space left on device");
+        return;
+    }
+    QDir().mkpath(QFileInfo(path).path());
+    QTemporaryFile file(path + ".XXXXXX");
+    const bool written = file.open() && file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) &&
+                         engine::Storage::WriteAll(file, bytes) && file.flush();
+    if (!written) {
+        const bool outOfRoom = engine::Storage::RanOutOfRoom(file);
+        Report(storage, path, false, outOfRoom, file.errorString());
+        return;
+    }
+    file.setAutoRemove(false);
+    written_ = file.fileName();
+}
+
+StagedFile::~StagedFile() {
+    if (!written_.isEmpty())
+        QFile::remove(written_);
+}
+
+bool StagedFile::Place() {
+    if (written_.isEmpty())
+        return false;
+    const bool renamed = std::rename(QFile::encodeName(written_), QFile::encodeName(path_)) == 0;
+    const QString error = renamed ? QString() : qt_error_string(errno);
+    if (renamed)
+        written_.clear();
+    return Report(storage_, path_, renamed, false, error);
+}
+
 bool WritePrivateFile(const QString& path, const QByteArray& bytes, engine::Storage* storage, bool waitForDisk) {
+    if (!waitForDisk) {
+        StagedFile file(path, bytes, storage);
+        return file.Place();
+    }
     if (storage && storage->Refuses())
         return Report(storage, path, false, true, "No space left on device");
     QDir().mkpath(QFileInfo(path).path());
-    if (!waitForDisk)
-        return WriteWithoutWaiting(path, bytes, storage);
     QSaveFile file(path);
     // Unbuffered: on a full disk a buffered one is committed empty, in place of what was kept before.
     const bool kept = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&

@@ -15,6 +15,26 @@ namespace host {
 bool WritePrivateFile(const QString& path, const QByteArray& bytes, engine::Storage* storage = nullptr,
                       bool waitForDisk = true);
 
+/// A file written beside `path`, readable by its owner only, and then put in its place in one step that takes no room,
+/// or removed: for a write that is kept together with another. It tells `storage` as `WritePrivateFile` does.
+class StagedFile {
+public:
+    StagedFile(const QString& path, const QByteArray& bytes, engine::Storage* storage);
+    StagedFile(const StagedFile&) = delete;
+    StagedFile& operator=(const StagedFile&) = delete;
+    /// Removes it unless it was put in place.
+    ~StagedFile();
+
+    bool IsWritten() const { return !written_.isEmpty(); }
+    /// Renames it over `path`, and tells whether it could.
+    bool Place();
+
+private:
+    QString path_;
+    QString written_;
+    engine::Storage* storage_;
+};
+
 /// Waits until the file, and its name in its folder, are on the disk.
 void SyncToDisk(const QString& path);
 

@@ -32,9 +32,10 @@ public:
     /// Synchronises the profiles, then does `SyncProfilesBrushModels`.
     virtual rx::Observable<> Synchronize() = 0;
 
-    /// Stores the choice, which also starts a new brush head, during the call. The stream sends it, and emits even if
-    /// the backend cannot be reached.
-    virtual rx::Observable<> SetToothbrushModel(IProfile& profile, ToothbrushModel model) = 0;
+    /// Stores the choice, which also starts a new brush head, during the call, with what `alongside` writes, as one
+    /// change. The stream sends it, and emits even if the backend cannot be reached.
+    virtual rx::Observable<> SetToothbrushModel(IProfile& profile, ToothbrushModel model,
+                                                const std::function<void()>& alongside = {}) = 0;
     /// Emits once per profile, when the backend has named its toothbrush; the rest is done in the background.
     virtual rx::Observable<> SyncProfilesBrushModels() = 0;
 };

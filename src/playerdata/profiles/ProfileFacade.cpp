@@ -36,8 +36,10 @@ public:
         return Work([this] { return manager_.SyncProfiles().Then(manager_.SyncProfilesBrushModels()); });
     }
 
-    rx::Observable<> SetToothbrushModel(IProfile& profile, ToothbrushModel model) override {
-        return Work([this, id = profile.ID(), model] { return manager_.SetToothBrushModel(id, model); });
+    rx::Observable<> SetToothbrushModel(IProfile& profile, ToothbrushModel model,
+                                        const std::function<void()>& alongside) override {
+        return Work(
+            [this, id = profile.ID(), model, alongside] { return manager_.SetToothBrushModel(id, model, alongside); });
     }
 
     rx::Observable<> SyncProfilesBrushModels() override {

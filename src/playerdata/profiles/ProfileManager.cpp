@@ -1,6 +1,7 @@
 #include "playerdata/profiles/ProfileManager.h"
 
 #include "backend/transport/dates/BackendDateParser.h"
+#include "platform/engine/storage/Storage.h"
 #include "platform/engine/time/Clock.h"
 #include "playerdata/AccountWork.h"
 
@@ -35,17 +36,32 @@ ProfileManager::ProfileManager(ProfileRepository& store, const ProfileAPI& api, 
                                engine::Clock& clock)
     : store_(store), api_(api), account_(account), clock_(clock) {}
 
+// A child that the backend made and the device had no room to store is stored at the next try, not made again; one
+// that a sync has stored since is forgotten.
 rx::Observable<ProfilePtr> ProfileManager::CreateProfile(const ProfileName& firstName, std::optional<QDate> birthdate,
                                                          Handedness handedness, Gender gender) {
-    return api_.CreateProfile(firstName, birthdate, handedness, gender)
-        .Catch<rx::Error>([this, firstName, birthdate, known = IDsOf(Profiles())](const rx::Error& error) {
-            return WentUnanswered(error) ? FindCreatedProfile(firstName, birthdate, known, error)
-                                         : rx::Throw<ProfileValues>(error);
-        })
-        .Select([this](const ProfileValues& values) {
+    std::erase_if(unstored_, [this](const ProfileValues& child) { return store_.ProfileFromID(child.id) != nullptr; });
+    const auto made = std::ranges::find_if(unstored_, [&](const ProfileValues& child) {
+        return child.name == firstName.ToString() && child.birthday == birthdate;
+    });
+    const rx::Observable<ProfileValues> creation =
+        made != unstored_.end()
+            ? rx::Return(*made)
+            : api_.CreateProfile(firstName, birthdate, handedness, gender)
+                  .Catch<rx::Error>([this, firstName, birthdate, known = IDsOf(Profiles())](const rx::Error& error) {
+                      return WentUnanswered(error) ? FindCreatedProfile(firstName, birthdate, known, error)
+                                                   : rx::Throw<ProfileValues>(error);
+                  });
+    return creation.Select([this](const ProfileValues& values) {
+        std::erase_if(unstored_, [&](const ProfileValues& child) { return child.id == values.id; });
+        try {
             store_.SaveProfileFromBackend(values);
-            return store_.ProfileFromID(values.id);
-        });
+        } catch (const engine::StorageFull&) {
+            unstored_.push_back(values);
+            throw;
+        }
+        return store_.ProfileFromID(values.id);
+    });
 }
 
 rx::Observable<ProfileValues> ProfileManager::FindCreatedProfile(const ProfileName& firstName,
@@ -139,7 +155,8 @@ rx::Observable<> ProfileManager::SyncProfile(qint64 id) {
     });
 }
 
-rx::Observable<> ProfileManager::SetToothBrushModel(qint64 id, ToothbrushModel model) {
+rx::Observable<> ProfileManager::SetToothBrushModel(qint64 id, ToothbrushModel model,
+                                                    const std::function<void()>& alongside) {
     const QDateTime now = clock_.Now();
     store_.ChangeProfile(
         id,
@@ -152,6 +169,8 @@ rx::Observable<> ProfileManager::SetToothBrushModel(qint64 id, ToothbrushModel m
             version.chosenAt = BackendDateParser::ToBackendDateTimeString(now);
             version.unsent = true;
             store_.SetToothbrushVersion(id, version);
+            if (alongside)
+                alongside();
         });
     return rx::Defer([this, id] { return SendToothbrush(id); }).DefaultIfEmpty();
 }

@@ -16,7 +16,8 @@ public:
     const ProfileList& Profiles() const { return store_.Profiles(); }
     rx::ReactiveProperty<ProfilePtr>& CurrentProfile() { return store_.CurrentProfile(); }
 
-    /// A creation whose answer never came looks for the child on the backend before it fails.
+    /// A creation whose answer never came looks for the child on the backend before it fails. One whose child the
+    /// device could not store fails, and the same creation again stores that child.
     rx::Observable<ProfilePtr> CreateProfile(const ProfileName& firstName, std::optional<QDate> birthdate,
                                              Handedness handedness, Gender gender);
     rx::Observable<> EditProfile(qint64 id, const ProfileName& firstName, std::optional<QDate> birthdate,
@@ -26,7 +27,7 @@ public:
     rx::Observable<> DeleteProfile(qint64 id);
     rx::Observable<> SyncProfiles();
 
-    rx::Observable<> SetToothBrushModel(qint64 id, ToothbrushModel model);
+    rx::Observable<> SetToothBrushModel(qint64 id, ToothbrushModel model, const std::function<void()>& alongside = {});
     rx::Observable<> SyncProfilesBrushModels();
 
 private:
@@ -50,6 +51,8 @@ private:
     const ProfileAPI& api_;
     AccountLifetime& account_;
     engine::Clock& clock_;
+    /// Children that the backend made here and the device could not store.
+    std::vector<ProfileValues> unstored_;
 };
 
 } // namespace Vantrel

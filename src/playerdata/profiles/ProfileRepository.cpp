@@ -172,18 +172,35 @@ ProfilePtr ProfileRepository::SaveProfile(const ProfileValues& values) {
 }
 
 void ProfileRepository::SaveProfileFromBackend(const ProfileValues& values) {
-    database_.Transaction([&] {
-        if (ProfileFromID(values.id)) {
-            ChangeProfile(values.id, [&](ProfileValues& local) {
-                local.name = values.name;
-                local.pictureUri = values.pictureUri;
-                local.brushingDuration = values.brushingDuration;
-            });
-        } else {
-            SaveProfile(values);
+    const ProfilePtr listed = ProfileFromID(values.id);
+    const std::optional<ProfileValues> before =
+        listed ? std::optional(ProfileValues::FromProfile(*listed)) : std::nullopt;
+    try {
+        database_.Transaction([&] {
+            if (listed) {
+                ChangeProfile(values.id, [&](ProfileValues& local) {
+                    local.name = values.name;
+                    local.pictureUri = values.pictureUri;
+                    local.brushingDuration = values.brushingDuration;
+                });
+            } else {
+                SaveProfile(values);
+            }
+            SaveVersion(values.id, values.lastUpdate);
+        });
+    } catch (...) {
+        // The list took the profile before the write was refused at its end.
+        if (before) {
+            before->ApplyTo(*listed);
+        } else if (const ProfilePtr added = ProfileFromID(values.id)) {
+            if (currentProfile_.Value() == added) {
+                currentProfile_.Set(nullptr);
+                awaitedCurrent_ = values.id;
+            }
+            profiles_.Remove(added);
         }
-        SaveVersion(values.id, values.lastUpdate);
-    });
+        throw;
+    }
 }
 
 std::optional<BackendVersion> ProfileRepository::VersionOf(qint64 id) const {

@@ -2,6 +2,7 @@
 
 #include "core/gallery/GalleryConfig.h"
 #include "foundation/text/Format.h"
+#include "platform/engine/storage/Storage.h"
 #include "platform/engine/time/Clock.h"
 #include "platform/host/Gallery.h"
 #include "platform/host/PrivateFile.h"
@@ -22,11 +23,20 @@ QString UnusedName(const QDir& folder, const QString& name) {
 
 } // namespace
 
+// The game's copy is written beside its name first, and takes it unless the gallery had no room for the picture: the
+// two are kept together or not at all. A gallery that refuses for another reason leaves the copy kept, as ever.
 void GalleryPictureSaver::SavePicture(const QByteArray& bytes) {
     const QString name = UnusedName(config_.PersistentGalleryFolder(), config_.FileNameAt(clock_.Now()));
-    host::WritePrivateFile(config_.PersistentGalleryPathFor(name), bytes, storage_);
+    auto copy = std::make_shared<host::StagedFile>(config_.PersistentGalleryPathFor(name), bytes, storage_);
+    if (!copy->IsWritten())
+        return saved_.OnNext(false);
+    const int refusals = storage_ ? storage_->Refusals() : 0;
     gallery_.SaveImage(bytes, config_.GalleryFolder(), name,
-                       [this](const std::optional<QString>& error) { saved_.OnNext(!error); });
+                       [this, copy, refusals](const std::optional<QString>& error) {
+                           const bool roomless = storage_ && storage_->Refusals() != refusals;
+                           const bool kept = !roomless && copy->Place();
+                           saved_.OnNext(!error && kept);
+                       });
 }
 
 void HardDrivePictureSaver::SavePicture(const QByteArray& bytes) {

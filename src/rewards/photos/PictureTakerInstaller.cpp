@@ -8,6 +8,7 @@
 #include "rewards/photobooth/ShopPhotoBoothAnalyticsEvent.h"
 #include "rewards/photos/PictureControllers.h"
 #include "rewards/photos/PictureSavers.h"
+#include "ui/errors/StorageFullNotice.h"
 
 namespace Zorbel::Rewards {
 namespace {
@@ -59,6 +60,21 @@ private:
     const SelectedShopMask& mask_;
 };
 
+/// Saves each picture that the child keeps as a change of theirs: the family is told if the phone did not keep it.
+class KeptPictureSaver final : public IPictureSaver {
+public:
+    KeptPictureSaver(IPictureSaver& inner, StorageFullNotice& notice) : inner_(inner), notice_(notice) {}
+
+    rx::Observable<bool> PictureSaved() const override { return inner_.PictureSaved(); }
+    void SavePicture(const QByteArray& bytes) override {
+        notice_.Keeps(nullptr, FamilyChange::Photo, [&] { inner_.SavePicture(bytes); });
+    }
+
+private:
+    IPictureSaver& inner_;
+    StorageFullNotice& notice_;
+};
+
 } // namespace
 
 void PictureTakerInstaller(di::Container& container, int photoEncodingQuality) {
@@ -66,6 +82,7 @@ void PictureTakerInstaller(di::Container& container, int photoEncodingQuality) {
     container.Bind<JPGEncoder>(photoEncodingQuality).As<ITextureEncoder>();
     container.Bind<GalleryConfig>();
     container.Bind<GalleryPictureSaver>().As<IPictureSaver>();
+    container.Decorate<IPictureSaver, KeptPictureSaver>();
     MissionRulesInstaller(container);
     container.Bind<PicturePreviewController>().As<IPicturePreviewController>();
     container.Decorate<IPicturePreviewController, PicturePreviewAnalyticsDecorator>();

@@ -1,7 +1,10 @@
 #include "ui/errors/StorageFullNotice.h"
 
 #include "platform/engine/storage/Storage.h"
+#include "platform/rx/Errors.h"
 #include "platform/rx/operators/Timing.h"
+
+#include <memory>
 
 namespace Zorbel {
 namespace {
@@ -39,11 +42,57 @@ bool StorageFullNotice::Keeps(engine::Node* owner, FamilyChange change, const st
     made_.OnNext(change);
     if (storage_.Keeps(writes))
         return true;
-    // Told again, even of a disk that they knew to be full: what they asked for did not happen. A popup that goes
-    // with its scene before they closed it comes back in the next.
+    NotKept(owner);
+    return false;
+}
+
+rx::Observable<> StorageFullNotice::Keeps(engine::Node* owner, FamilyChange change, const rx::Observable<>& stream) {
+    return rx::Create([=, this, owner = QPointer(owner)](const rx::Observer<>& observer) {
+        struct State {
+            bool subscribing = true;
+            bool refused = false;
+            bool sent = false;
+        };
+        const auto state = std::make_shared<State>();
+        const auto onError = [=](const rx::Error& error) {
+            if (!rx::ErrorAs<engine::StorageFull>(error))
+                return observer.OnError(error);
+            if (state->subscribing) {
+                state->refused = true;
+                return;
+            }
+            if (!state->sent)
+                observer.OnNext();
+            observer.OnCompleted();
+        };
+        rx::Subscription subscription;
+        const bool kept = Keeps(owner, change, [&] {
+            subscription = stream.Subscribe(
+                [=] {
+                    state->sent = true;
+                    observer.OnNext();
+                },
+                onError, [observer] { observer.OnCompleted(); });
+            state->subscribing = false;
+            if (state->refused)
+                throw engine::StorageFullError("The change was not kept");
+        });
+        state->subscribing = false;
+        if (!kept)
+            observer.OnCompleted();
+        return subscription;
+    });
+}
+
+bool StorageFullNotice::IsRefusal(const rx::Error& error) {
+    return rx::ErrorAs<engine::StorageFull>(error) != nullptr;
+}
+
+// Told again, even of a disk that they knew to be full: what they asked for did not happen. A popup that goes with its
+// scene before they closed it comes back in the next.
+void StorageFullNotice::NotKept(engine::Node* owner) {
     storage_.Retell();
     Tell(owner);
-    return false;
 }
 
 void StorageFullNoticeInstaller(di::Container& app) {

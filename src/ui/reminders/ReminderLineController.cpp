@@ -4,6 +4,7 @@
 #include "core/variants/Flavours.h"
 #include "foundation/localization/Language.h"
 #include "foundation/notifications/NotificationScheduler.h"
+#include "platform/engine/storage/Storage.h"
 #include "ui/reminders/ReminderDefinitions.h"
 
 namespace Zorbel {
@@ -16,8 +17,9 @@ constexpr int kWholeAccount = 0;
 ReminderLineController::ReminderLineController(Vantrel::INotificationScheduler& scheduler,
                                                Vantrel::IRemindersFacade& remindersFacade,
                                                const Vantrel::ICurrentLanguageProvider& languages,
-                                               const GlobalFlavourProvider& flavours)
-    : scheduler_(scheduler), remindersFacade_(remindersFacade), applicationName_(flavours.Flavour().applicationName),
+                                               const GlobalFlavourProvider& flavours, engine::Storage& storage)
+    : scheduler_(scheduler), remindersFacade_(remindersFacade), storage_(storage),
+      applicationName_(flavours.Flavour().applicationName),
       notificationBody_(languages.GetTranslation(kReminderTextId)) {}
 
 void ReminderLineController::EditNotificationTime(Vantrel::NotificationType type, bool isActive,
@@ -37,8 +39,15 @@ void ReminderLineController::ChangeNotificationState(Vantrel::NotificationType t
         scheduler_.CancelNotification(id, kWholeAccount);
 }
 
-void ReminderLineController::Save(const QDateTime& time, Vantrel::NotificationType type, bool active) {
-    remindersFacade_.Save(time, type, active);
+// The device's notifications are written beside their file inside the record's transaction, and put in its place
+// once the record is kept: whichever of the two the disk refuses, neither is changed.
+void ReminderLineController::Save(const QDateTime& time, Vantrel::NotificationType type, bool active,
+                                  const std::function<void()>& schedule) {
+    remindersFacade_.Save(time, type, active, [&] {
+        if (schedule)
+            schedule();
+        storage_.Stage();
+    });
 }
 
 } // namespace Zorbel

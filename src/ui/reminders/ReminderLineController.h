@@ -7,6 +7,10 @@
 
 #include <QDateTime>
 
+namespace engine {
+class Storage;
+}
+
 namespace Vantrel {
 class ICurrentLanguageProvider;
 class INotificationScheduler;
@@ -24,23 +28,28 @@ public:
 
     virtual void EditNotificationTime(Vantrel::NotificationType type, bool isActive, const QDateTime& time) = 0;
     virtual void ChangeNotificationState(Vantrel::NotificationType type, bool isActive, const QDateTime& time) = 0;
-    /// Follows each of the two above, and the setting up of each row.
-    virtual void Save(const QDateTime& time, Vantrel::NotificationType type, bool active) = 0;
+    /// Stores the reminder with `schedule`, which calls one of the two above, as one change that is kept whole or not
+    /// at all. Also at the setting up of each row.
+    virtual void Save(const QDateTime& time, Vantrel::NotificationType type, bool active,
+                      const std::function<void()>& schedule) = 0;
 };
 
 /// Keeps the device's daily notifications and the account's stored reminders as the rows show them.
 class ReminderLineController : public IReminderLineController {
 public:
     ReminderLineController(Vantrel::INotificationScheduler& scheduler, Vantrel::IRemindersFacade& remindersFacade,
-                           const Vantrel::ICurrentLanguageProvider& languages, const GlobalFlavourProvider& flavours);
+                           const Vantrel::ICurrentLanguageProvider& languages, const GlobalFlavourProvider& flavours,
+                           engine::Storage& storage);
 
     void EditNotificationTime(Vantrel::NotificationType type, bool isActive, const QDateTime& time) override;
     void ChangeNotificationState(Vantrel::NotificationType type, bool isActive, const QDateTime& time) override;
-    void Save(const QDateTime& time, Vantrel::NotificationType type, bool active) override;
+    void Save(const QDateTime& time, Vantrel::NotificationType type, bool active,
+              const std::function<void()>& schedule) override;
 
 private:
     Vantrel::INotificationScheduler& scheduler_;
     Vantrel::IRemindersFacade& remindersFacade_;
+    engine::Storage& storage_;
     QString applicationName_;
     QString notificationBody_;
 };
@@ -64,8 +73,9 @@ public:
         Log(type, isActive, time);
         controller_.ChangeNotificationState(type, isActive, time);
     }
-    void Save(const QDateTime& time, Vantrel::NotificationType type, bool active) override {
-        controller_.Save(time, type, active);
+    void Save(const QDateTime& time, Vantrel::NotificationType type, bool active,
+              const std::function<void()>& schedule) override {
+        controller_.Save(time, type, active, schedule);
     }
 
 private:

@@ -26,8 +26,10 @@ public:
         kind.Set(data::EnumName(reminder.type));
         labelId.Set(definition.localizationId);
         radioButton()->SetValue(reminder.active);
+        time.Set(formatter_->GetShortTime(reminder_.time));
         // A list that cannot be saved is still shown whole.
-        storage_->Keeps(this, FamilyChange::Reminder, [this] { ShowAndSave(); });
+        storage_->Keeps(this, FamilyChange::Reminder,
+                        [this] { controller_->Save(reminder_.time, reminder_.type, reminder_.active, {}); });
 
         On(&ReminderLinePresenter::clicked, [this, definition] { OpenPopup(definition); });
         radioButton()->State().Skip(1).Subscribe(Life(), [this](bool active) {
@@ -52,26 +54,16 @@ private:
         });
     }
 
-    /// Schedules and saves `changed`. A reminder that the phone could not keep is neither shown nor left half set, so
-    /// that none is believed set that never comes.
+    /// Schedules and saves `changed` as one change. A reminder that the phone could not keep is neither shown nor left
+    /// half set, so that none is believed set that never comes.
     void Change(const Vantrel::DailyReminder& changed, const std::function<void()>& schedule) {
-        const Vantrel::DailyReminder before = std::exchange(reminder_, changed);
-        if (storage_->Keeps(this, FamilyChange::Reminder, [&] {
-                schedule();
-                ShowAndSave();
-            }))
-            return;
-        reminder_ = before;
-        storage_->Keeps(this, FamilyChange::Reminder, [this] {
-            controller_->ChangeNotificationState(reminder_.type, reminder_.active, reminder_.time);
-            ShowAndSave();
-        });
-        radioButton()->SetValue(reminder_.active);
-    }
-
-    void ShowAndSave() {
-        time.Set(formatter_->GetShortTime(reminder_.time));
-        controller_->Save(reminder_.time, reminder_.type, reminder_.active);
+        if (storage_->Keeps(this, FamilyChange::Reminder,
+                            [&] { controller_->Save(changed.time, changed.type, changed.active, schedule); })) {
+            reminder_ = changed;
+            time.Set(formatter_->GetShortTime(reminder_.time));
+        } else {
+            radioButton()->SetValue(reminder_.active);
+        }
     }
 
     Vantrel::DailyReminder reminder_;

@@ -5,6 +5,7 @@
 #include "core/scenes/ZorbelNavigation.h"
 #include "ui/carousel/CarouselPresenter.h"
 #include "ui/colors/FavoriteColorInput.h"
+#include "ui/errors/StorageFullNotice.h"
 #include "ui/profiles/ProfilePresenter.h"
 #include "worldmap/home/HomeAnalyticsEvent.h"
 #include "worldmap/home/ProfileListController.h"
@@ -80,8 +81,10 @@ class ProfileListPresenter : public engine::Node {
             "worldmap/home/ColorChangerPopup.qml", this, logger_->GetEvent(ScreenEngagement_GoBackToHomeColorSuccess),
             logger_->GetEvent(ScreenEngagement_GoBackToHomeColorCancel));
         changer.SetFormsValue(progressComputer_->GetFavoriteColor(progressRepository_->Fetch(profile)));
-        changer.SetPrimary(
-            [this](ZorbelFavoriteColor color) { colorController_->ChangeProfileColor(ColorWord(color)); });
+        changer.SetPrimary([this](ZorbelFavoriteColor color) {
+            storage_->Keeps(this, FamilyChange::FavoriteColor,
+                            [&] { colorController_->ChangeProfileColor(ColorWord(color)); });
+        });
         logger_->LogEvent(ScreenEngagement_GoToColorChange);
     }
 
@@ -92,6 +95,7 @@ class ProfileListPresenter : public engine::Node {
     engine::Injected<ILoadingListener> loadingListener_{this};
     engine::Injected<IPopupFactory> popups_{this};
     engine::Injected<HomeEventLogger> logger_{this};
+    engine::Injected<StorageFullNotice> storage_{this};
     std::vector<ProfilePresenter*> cards_;
 };
 ZORBEL_QML_TYPE(ProfileListPresenter);

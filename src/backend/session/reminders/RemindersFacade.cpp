@@ -28,9 +28,20 @@ RemindersFacade::RemindersFacade(IBackendDB& database) : database_(database) {
     UpdateAnyActive();
 }
 
-void RemindersFacade::Save(const QDateTime& time, NotificationType type, bool active) {
-    database_.SaveInCollection(ReminderRecord{static_cast<int>(type), time, active}, ReminderRecord::kKey);
-    UpdateAnyActive();
+// What follows from whether any is on is scheduled with it.
+void RemindersFacade::Save(const QDateTime& time, NotificationType type, bool active,
+                           const std::function<void()>& alongside) {
+    try {
+        database_.Transaction([&] {
+            database_.SaveInCollection(ReminderRecord{static_cast<int>(type), time, active}, ReminderRecord::kKey);
+            UpdateAnyActive();
+            if (alongside)
+                alongside();
+        });
+    } catch (...) {
+        UpdateAnyActive();
+        throw;
+    }
 }
 
 std::vector<DailyReminder> RemindersFacade::Reminders() const {

@@ -12,7 +12,8 @@ public:
     explicit RemindersFacade(IBackendDB& database);
 
     const rx::ReadOnlyReactiveProperty<bool>& IsAnyDailyReminderActive() const override { return anyActive_; }
-    void Save(const QDateTime& time, NotificationType type, bool active) override;
+    void Save(const QDateTime& time, NotificationType type, bool active,
+              const std::function<void()>& alongside = {}) override;
     std::vector<DailyReminder> Reminders() const override;
 
 private:

@@ -9,9 +9,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QUrl>
+#include <QtEndian>
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <optional>
 #include <sqlite3.h>
 
 namespace Vantrel {
@@ -114,10 +116,31 @@ int ReadDocumentsAfter(sqlite3& connection, qint64 position, const std::function
     return result;
 }
 
+/// The first page of a new file of this database, of pages of `pageSize` bytes, made beside `damaged`: the schema that
+/// it holds behind the header names the page on which each table begins, which in every file of this database is the
+/// same, for they are made in the same order and never dropped.
+QByteArray NewFirstPage(const QString& damaged, int pageSize) {
+    const QString path = damaged + ".schema";
+    PersistentTomebase::RemoveFile(path);
+    QByteArray page;
+    {
+        sqlite3* opened = nullptr;
+        sqlite3_open_v2(QFile::encodeName(path), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        const std::unique_ptr<sqlite3, int (*)(sqlite3*)> made(opened, &sqlite3_close);
+        const QByteArray schema = "PRAGMA page_size = " + QByteArray::number(pageSize) + ";" + kSchema;
+        if (!made || sqlite3_exec(opened, schema, nullptr, nullptr, nullptr) != SQLITE_OK)
+            pageSize = 0;
+    }
+    if (QFile file(path); pageSize > 0 && file.open(QIODevice::ReadOnly))
+        page = file.read(pageSize);
+    PersistentTomebase::RemoveFile(path);
+    return page.size() == pageSize ? page : QByteArray();
+}
+
 /// A copy of `damaged`, with its side files, whose header has again the fields that every file of this database
 /// holds wherever they have been spoilt, or an empty name where the header is whole: a few spoilt bytes there would
-/// otherwise hide every page behind them.
-QString WithHeaderRestored(const QString& damaged) {
+/// otherwise hide every page behind them. With `schema`, the rest of its first page is that of a new file too.
+QString WithHeaderRestored(const QString& damaged, bool schema) {
     constexpr qsizetype kHeaderSize = 100;
     constexpr char kMagic[] = "SQLite format 3"; // With its terminating zero, the first 16 bytes.
     QFile file(damaged);
@@ -144,18 +167,122 @@ QString WithHeaderRestored(const QString& damaged) {
         header.replace(44, 4, QByteArray("\0\0\0\4", 4));
     if (header.mid(56, 4) != QByteArray("\0\0\0\1", 4))
         header.replace(56, 4, QByteArray("\0\0\0\1", 4)); // UTF-8.
-    if (header == before)
+    QByteArray rest = file.readAll();
+    if (schema) {
+        const int size = (quint8(header[16]) << 8) | quint8(header[17]);
+        const QByteArray page = NewFirstPage(damaged, size == 1 ? 65536 : size);
+        if (page.isEmpty() || rest.size() < page.size() - kHeaderSize)
+            return {};
+        rest.replace(0, page.size() - kHeaderSize, page.mid(kHeaderSize));
+    } else if (header == before) {
         return {};
+    }
     const QString copy = damaged + ".restored";
     PersistentTomebase::RemoveFile(copy);
     QFile restored(copy);
-    if (!file.seek(0) || !restored.open(QIODevice::WriteOnly, QFile::ReadOwner | QFile::WriteOwner) ||
-        !engine::Storage::WriteAll(restored, header) ||
-        !engine::Storage::WriteAll(restored, file.readAll().mid(kHeaderSize)))
+    if (!restored.open(QIODevice::WriteOnly, QFile::ReadOwner | QFile::WriteOwner) ||
+        !engine::Storage::WriteAll(restored, header) || !engine::Storage::WriteAll(restored, rest))
         return {};
     for (const char* sideFile : kSideFiles)
         QFile::copy(damaged + sideFile, copy + sideFile);
     return copy;
+}
+
+/// The log's checksum of `words` 32-bit words from `data`, from `sum` on, reading each in the order that its magic
+/// number names; or back to the sum that it started from, given the one that it ended with.
+using Sum = std::array<quint32, 2>;
+Sum LogChecksum(const char* data, qsizetype words, bool bigEndian, Sum sum, bool backwards = false) {
+    const auto word = [&](qsizetype index) {
+        const auto* bytes = reinterpret_cast<const uchar*>(data + 4 * index);
+        return bigEndian ? qFromBigEndian<quint32>(bytes) : qFromLittleEndian<quint32>(bytes);
+    };
+    for (qsizetype pair = 0; pair < words / 2; ++pair) {
+        const qsizetype at = 2 * (backwards ? words / 2 - 1 - pair : pair);
+        if (backwards) {
+            sum[1] -= word(at + 1) + sum[0];
+            sum[0] -= word(at) + sum[1];
+        } else {
+            sum[0] += word(at) + sum[1];
+            sum[1] += word(at + 1) + sum[0];
+        }
+    }
+    return sum;
+}
+
+constexpr qsizetype kLogHeaderSize = 32;
+constexpr qsizetype kFrameHeaderSize = 24;
+constexpr quint32 kLogMagic = 0x377f0682; // Its lowest bit: checksums read big-endian.
+constexpr quint32 kLogVersion = 3007000;
+
+/// Whether `header` is a log's header that checks.
+bool LogHeaderChecks(const QByteArray& header) {
+    const auto field = [&](int at) { return qFromBigEndian<quint32>(header.constData() + at); };
+    const quint32 magic = field(0);
+    if ((magic | 1) != (kLogMagic | 1) || field(4) != kLogVersion)
+        return false;
+    return LogChecksum(header.constData(), 6, magic & 1, {}) == Sum{field(24), field(28)};
+}
+
+/// The header of a log whose first frame, of pages of `pageSize` bytes, is `frame`, or nothing if no header leads to
+/// it. Each frame's checksum goes on from the one before and the first from the header's, so the first frame's, run
+/// back, gives the header's; its salts are the header's too, which leaves one field to solve for: the count of
+/// checkpoints, which nothing else reads.
+std::optional<QByteArray> LogHeaderBefore(const QByteArray& frame, int pageSize) {
+    QByteArray content = frame.left(8) + frame.mid(kFrameHeaderSize, pageSize);
+    const Sum last{qFromBigEndian<quint32>(frame.constData() + 16), qFromBigEndian<quint32>(frame.constData() + 20)};
+    for (const bool bigEndian : {false, true}) {
+        const Sum wanted = LogChecksum(content.constData(), content.size() / 4, bigEndian, last, true);
+        QByteArray header(kLogHeaderSize, '\0');
+        qToBigEndian<quint32>(kLogMagic | quint32(bigEndian), header.data());
+        qToBigEndian<quint32>(kLogVersion, header.data() + 4);
+        qToBigEndian<quint32>(quint32(pageSize), header.data() + 8);
+        header.replace(16, 8, frame.mid(8, 8));
+        const auto word = [&](int at) {
+            const auto* bytes = reinterpret_cast<const uchar*>(header.constData() + at);
+            return bigEndian ? qFromBigEndian<quint32>(bytes) : qFromLittleEndian<quint32>(bytes);
+        };
+        const Sum first = LogChecksum(header.constData(), 2, bigEndian, {});
+        const quint32 second0 = first[0] + word(8) + first[1];
+        const quint32 second1 = wanted[0] - second0 - word(16);
+        if (wanted[1] != second1 + word(20) + wanted[0])
+            continue;
+        const quint32 checkpoints = second1 - first[1] - second0;
+        if (bigEndian)
+            qToBigEndian(checkpoints, header.data() + 12);
+        else
+            qToLittleEndian(checkpoints, header.data() + 12);
+        qToBigEndian(wanted[0], header.data() + 24);
+        qToBigEndian(wanted[1], header.data() + 28);
+        if (LogHeaderChecks(header))
+            return header;
+    }
+    return std::nullopt;
+}
+
+/// SQLite drops a log whose header does not check, and with it every change since the last checkpoint, without a
+/// word: what a kill can leave. Where the first frame gives the header back, it is put back; a header that it does not
+/// give is left for SQLite to drop as before. Tells whether it did.
+bool MendLogHeader(const QString& database) {
+    QFile log(database + "-wal");
+    if (log.size() <= kLogHeaderSize || !log.open(QIODevice::ReadWrite))
+        return false;
+    const QByteArray header = log.read(kLogHeaderSize);
+    if (LogHeaderChecks(header))
+        return false;
+    QFile file(database);
+    int pageSize = 4096;
+    if (file.open(QIODevice::ReadOnly)) {
+        const QByteArray start = file.read(18);
+        const int stored = start.size() == 18 ? (quint8(start[16]) << 8) | quint8(start[17]) : 0;
+        pageSize = stored == 1 ? 65536 : stored >= 512 && (stored & (stored - 1)) == 0 ? stored : pageSize;
+    }
+    const QByteArray frame = log.read(kFrameHeaderSize + pageSize);
+    if (frame.size() < kFrameHeaderSize + pageSize)
+        return false;
+    const std::optional<QByteArray> mended = LogHeaderBefore(frame, pageSize);
+    if (!mended)
+        return false;
+    return log.seek(0) && log.write(*mended) == kLogHeaderSize && log.flush();
 }
 
 /// SQLite gives its side files the permissions of the main one, so that one must exist, private, before it is opened.
@@ -215,6 +342,8 @@ void PersistentTomebase::Open() {
 
 std::unique_ptr<sqlite3, int (*)(sqlite3*)> PersistentTomebase::OpenForWriting() const {
     CreatePrivately(path_);
+    if (MendLogHeader(path_) && logger_)
+        logger_->LogWarning(kLogTag, "The header of the database's log was spoilt; it was put back from the log");
     sqlite3* opened = nullptr;
     const int result = sqlite3_open_v2(QFile::encodeName(path_), &opened, SQLITE_OPEN_READWRITE, nullptr);
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection(opened, &sqlite3_close);
@@ -273,17 +402,24 @@ bool PersistentTomebase::IsSideFile(const QString& path) {
     return std::ranges::any_of(kSideFiles, [&](const char* sideFile) { return path.endsWith(sideFile); });
 }
 
-// Damage is mostly one page or a few. A scan stops at the first, so it starts again behind it, at a growing distance
-// until it finds documents again.
+// Damage at the start hides every page behind it: a copy with the header's known fields put back is read, and then one
+// with the schema of a new file too.
 void PersistentTomebase::Rescue(const QString& damaged) {
     if (RescueFrom(damaged) > 0)
         return;
-    if (const QString restored = WithHeaderRestored(damaged); !restored.isEmpty()) {
-        RescueFrom(restored);
+    for (const bool schema : {false, true}) {
+        const QString restored = WithHeaderRestored(damaged, schema);
+        if (restored.isEmpty())
+            continue;
+        const int rescued = RescueFrom(restored);
         RemoveFile(restored);
+        if (rescued > 0)
+            return;
     }
 }
 
+// Damage is mostly one page or a few. A scan stops at the first, so it starts again behind it, at a growing distance
+// until it finds documents again.
 int PersistentTomebase::RescueFrom(const QString& damaged) {
     sqlite3* opened = nullptr;
     sqlite3_open_v2(QFile::encodeName(damaged), &opened, SQLITE_OPEN_READONLY, nullptr);
@@ -364,7 +500,10 @@ void PersistentTomebase::Transaction(const std::function<void()>& work) {
             Execute(*connection_, "RELEASE work");
         } catch (...) {
             // Unchecked: after some errors SQLite has rolled back already, and the first error is the one to report.
-            sqlite3_exec(connection_.get(), "ROLLBACK TO work; RELEASE work", nullptr, nullptr, nullptr);
+            // The outermost ends with a rollback, which takes no room: releasing its savepoint commits, which a full
+            // disk may refuse again and leave the transaction open, so that nothing written after it would be kept.
+            sqlite3_exec(connection_.get(), nesting.depth == 1 ? "ROLLBACK" : "ROLLBACK TO work; RELEASE work", nullptr,
+                         nullptr, nullptr);
             throw;
         }
     } catch (const DatabaseFullException&) {

@@ -1,5 +1,6 @@
 #include "backend/transport/database/PersistentTomebase.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
 
@@ -93,21 +94,44 @@ TEST_F(DatabaseTest, EachCorruptFileIsSetAside) {
     }
 }
 
-TEST_F(DatabaseTest, AFileWhoseHeaderIsSpoiltIsReadWithTheFieldsThatEveryFileHolds) {
-    // The magic words, and the whole header but what the file alone can tell.
-    for (const int spoilt : {16, 100}) {
-        db.emplace(folder.filePath(QString("spoilt-%1.db").arg(spoilt)));
+TEST_F(DatabaseTest, AFileWhoseFirstPageIsSpoiltIsReadWithWhatEveryFileHoldsThere) {
+    // The magic words, the whole header but what the file alone can tell, the schema behind it, and both.
+    for (const auto& [from, size] : {std::pair(0, 16), std::pair(0, 100), std::pair(100, 3996), std::pair(0, 4096)}) {
+        const QString name = QString("spoilt-%1-%2").arg(from).arg(size);
+        db.emplace(folder.filePath(name + ".db"));
         for (int id = 1; id <= 50; ++id)
             db->SaveInCollection(Note{id, "kept"}, "ID");
         const QString file = db->Path();
         db.reset();
         QFile damaged(file);
-        ASSERT_TRUE(damaged.open(QFile::ReadWrite) && damaged.write(QByteArray(spoilt, '\0')) == spoilt);
+        ASSERT_TRUE(damaged.open(QFile::ReadWrite) && damaged.seek(from) &&
+                    damaged.write(QByteArray(size, '\0')) == size);
         damaged.close();
         db.emplace(file);
-        EXPECT_TRUE(db->WasSetAside()) << spoilt;
-        EXPECT_EQ(db->CountCollection<Note>(), 50u) << spoilt;
-        EXPECT_FALSE(QFile::exists(file + ".corrupt-1.restored")) << "the mended copy goes once read";
+        EXPECT_TRUE(db->WasSetAside()) << name.toStdString();
+        EXPECT_EQ(db->CountCollection<Note>(), 50u) << name.toStdString();
+        EXPECT_THAT(QDir(folder.filePath("data")).entryList({name + ".db.corrupt-1.*"}), testing::IsEmpty())
+            << "the mended copies go once read";
+    }
+}
+
+// What a kill leaves: the log, not yet copied into the file, with one byte of its header spoilt.
+TEST_F(DatabaseTest, ALogWhoseHeaderIsSpoiltIsReadWithItsHeaderPutBack) {
+    for (int id = 1; id <= 50; ++id)
+        db->SaveInCollection(Note{id, "kept"}, "ID");
+    // Magic, version, page size, checkpoints, both salts, both checksums.
+    for (const int spoilt : {0, 5, 10, 15, 16, 23, 27, 31}) {
+        const QString copy = folder.filePath(QString("killed-%1.db").arg(spoilt));
+        for (const char* file : {"", "-wal"})
+            ASSERT_TRUE(QFile::copy(path + file, copy + file));
+        QFile log(copy + "-wal");
+        ASSERT_TRUE(log.open(QFile::ReadWrite) && log.seek(spoilt));
+        const char byte = log.read(1).front();
+        ASSERT_TRUE(log.seek(spoilt) && log.write(QByteArray(1, char(byte ^ 0x5a))) == 1);
+        log.close();
+        const Vantrel::PersistentTomebase killed(copy);
+        EXPECT_FALSE(killed.WasSetAside()) << spoilt;
+        EXPECT_EQ(killed.CountCollection<Note>(), 50u) << spoilt;
     }
 }
 

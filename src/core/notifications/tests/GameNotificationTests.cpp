@@ -14,7 +14,7 @@ namespace {
 
 struct FakeReminders : Vantrel::IRemindersFacade {
     const rx::ReadOnlyReactiveProperty<bool>& IsAnyDailyReminderActive() const override { return anyActive; }
-    void Save(const QDateTime&, Vantrel::NotificationType, bool) override {}
+    void Save(const QDateTime&, Vantrel::NotificationType, bool, const std::function<void()>&) override {}
     std::vector<Vantrel::DailyReminder> Reminders() const override { return {}; }
 
     rx::ReactiveProperty<bool> anyActive{true};

@@ -2,13 +2,29 @@
 
 #include <QByteArray>
 #include <QFileDevice>
+#include <utility>
 
 namespace engine {
 
 bool Storage::Keeps(const std::function<void()>& writes) {
     const int before = refusals_;
+    const struct Keeping {
+        Storage& storage;
+        explicit Keeping(Storage& kept) : storage(kept) { ++storage.keeping_; }
+        // What a write that threw left staged is dropped.
+        ~Keeping() {
+            if (--storage.keeping_ == 0) {
+                for (const Staged& staged : std::exchange(storage.staged_, {}))
+                    staged.drop();
+            }
+        }
+    } keeping(*this);
     try {
         writes();
+        if (keeping_ == 1) {
+            for (const Staged& staged : std::exchange(staged_, {}))
+                staged.place();
+        }
         // A copy: a write may end a subscription.
         for (const auto& [id, write] : std::map(gatherers_->writes))
             write();
@@ -18,12 +34,29 @@ bool Storage::Keeps(const std::function<void()>& writes) {
     return refusals_ == before;
 }
 
-rx::Subscription Storage::Gathers(std::function<void()> write) {
+void Storage::Stage() {
+    if (keeping_ == 0)
+        return; // Written at the end of the turn, as any.
+    for (const auto& [id, stage] : std::map(gatherers_->stages)) {
+        // Written beside the file, or refused with what it held undone.
+        const int before = refusals_;
+        if (std::optional<Staged> staged = stage())
+            staged_.push_back(std::move(*staged));
+        if (refusals_ != before)
+            throw StorageFullError("The device has no room left for a staged write");
+    }
+}
+
+rx::Subscription Storage::Gathers(std::function<void()> write, std::function<std::optional<Staged>()> stage) {
     const int id = ++gatherers_->last;
     gatherers_->writes.emplace(id, std::move(write));
+    if (stage)
+        gatherers_->stages.emplace(id, std::move(stage));
     return rx::Subscription([gatherers = std::weak_ptr(gatherers_), id] {
-        if (const auto alive = gatherers.lock())
+        if (const auto alive = gatherers.lock()) {
             alive->writes.erase(id);
+            alive->stages.erase(id);
+        }
     });
 }
 

@@ -6,7 +6,9 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
+#include <vector>
 
 class QByteArray;
 class QFileDevice;
@@ -53,9 +55,21 @@ public:
     /// Runs `writes` and tells whether the device kept them all: a screen shows what they did only then. A
     /// `StorageFull` that they throw ends there.
     bool Keeps(const std::function<void()>& writes);
+    /// A gathered write in two steps: its bytes are written beside its file, then put in the file's place, which takes
+    /// no room, or dropped.
+    struct Staged {
+        std::function<void()> place;
+        std::function<void()> drop;
+    };
     /// For a writer that gathers the changes of a turn into one write at its end: `Keeps` has it `write` what it has
-    /// gathered before it judges. Until the subscription ends.
-    rx::Subscription Gathers(std::function<void()> write);
+    /// gathered before it judges. One that can `stage` that write takes part in `Stage`. Until the subscription ends.
+    rx::Subscription Gathers(std::function<void()> write, std::function<std::optional<Staged>()> stage = {});
+    /// Within `Keeps`, for a change that spans the database and a gathered file: writes now beside each file what its
+    /// writer has gathered, and throws a `StorageFull` if one is refused. `Keeps` puts them in place once its writes
+    /// have all returned, and drops them if one threw. Called inside the database's transaction, it makes the two one
+    /// change: the file is written before the transaction is committed and put in place only once it is. Outside
+    /// `Keeps` it does nothing.
+    void Stage();
     /// How many writes have been refused for want of room, and how many have failed otherwise, so far: for work that
     /// spans frames to compare.
     int Refusals() const { return refusals_; }
@@ -83,8 +97,11 @@ private:
     int refusedFrom_ = 0;
     struct Gatherers {
         std::map<int, std::function<void()>> writes;
+        std::map<int, std::function<std::optional<Staged>()>> stages;
         int last = 0;
     };
+    int keeping_ = 0;
+    std::vector<Staged> staged_;
     std::shared_ptr<Gatherers> gatherers_ = std::make_shared<Gatherers>();
 };
 

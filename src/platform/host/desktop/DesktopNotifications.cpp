@@ -24,7 +24,7 @@ DesktopNotifications::DesktopNotifications(QString path, const IPermissions& per
     // One at a time: each syncs whatever file the last write left.
     syncing_.setMaxThreadCount(1);
     if (storage_)
-        gathering_ = storage_->Gathers([this] { Write(); });
+        gathering_ = storage_->Gathers([this] { Write(); }, [this] { return Stage(); });
     if (!QFile::exists(path_))
         return;
     try {
@@ -111,17 +111,32 @@ void DesktopNotifications::Save(std::map<int, Notification> changed) {
 }
 
 void DesktopNotifications::Write() {
+    if (const auto staged = Stage())
+        staged->place();
+}
+
+std::optional<engine::Storage::Staged> DesktopNotifications::Stage() {
     if (!std::exchange(unwritten_, false))
-        return;
+        return std::nullopt;
     std::vector<StoredNotification> stored;
     for (const auto& [id, notification] : scheduled_)
         stored.push_back({notification, notification.fireTime.toMSecsSinceEpoch()});
-    if (!WritePrivateFile(path_, data::Dump(data::Json(stored), 2), storage_, false)) {
+    auto file = std::make_shared<StagedFile>(path_, data::Dump(data::Json(stored), 2), storage_);
+    if (!file->IsWritten()) {
         scheduled_ = written_;
-        return;
+        return std::nullopt;
     }
-    written_ = scheduled_;
-    syncing_.start([path = path_] { SyncToDisk(path); });
+    const auto undo = [this] { scheduled_ = written_; };
+    return engine::Storage::Staged{
+        .place =
+            [this, file, undo, placed = scheduled_] {
+                if (!file->Place())
+                    return undo();
+                written_ = placed;
+                syncing_.start([path = path_] { SyncToDisk(path); });
+            },
+        .drop = undo,
+    };
 }
 
 } // namespace host

@@ -3,16 +3,13 @@
 #include "platform/host/Notifications.h"
 #include "platform/host/desktop/DesktopLinks.h"
 
+#include "platform/engine/storage/Storage.h"
 #include "platform/rx/Lifetime.h"
 
 #include <QObject>
 #include <QThreadPool>
 #include <map>
 #include <vector>
-
-namespace engine {
-class Storage;
-}
 
 namespace host {
 
@@ -48,6 +45,8 @@ private:
     void Save(std::map<int, Notification> changed);
     /// Writes what is scheduled, once, or goes back to what was written.
     void Write();
+    /// The same in two steps, for a change that spans the database too: nothing while nothing is left to write.
+    std::optional<engine::Storage::Staged> Stage();
 
     QString path_;
     const IPermissions& permissions_;

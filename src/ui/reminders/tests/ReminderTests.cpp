@@ -17,7 +17,10 @@ class StoredReminders : public Vantrel::IRemindersFacade {
 public:
     const rx::ReadOnlyReactiveProperty<bool>& IsAnyDailyReminderActive() const override { return anyActive_; }
     std::vector<Vantrel::DailyReminder> Reminders() const override { return {}; }
-    void Save(const QDateTime& time, Vantrel::NotificationType type, bool active) override {
+    void Save(const QDateTime& time, Vantrel::NotificationType type, bool active,
+              const std::function<void()>& alongside) override {
+        if (alongside)
+            alongside();
         saved[type] = time.toString("HH:mm") + (active ? " on" : " off");
     }
 
