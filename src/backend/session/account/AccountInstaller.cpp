@@ -26,11 +26,13 @@ using namespace Webservices;
 class AccountAPI {
 public:
     AccountAPI(di::Named<qint64, InjectionID::kAccountID> accountID, IBackendRequestSender& sender,
-               const UnansweredChanges& unanswered)
+               UnansweredChanges& unanswered)
         : accountID_(*accountID), sender_(sender), unanswered_(unanswered) {}
 
     rx::Observable<> DeleteAccount() { return sender_.Send(Deletion()); }
     bool DeletionIsUnanswered() const { return unanswered_.IsUnanswered(Deletion()); }
+    /// Once a refused login has said that the account is gone, which the sender cannot tell from a refused token.
+    void ForgetDeletion() { unanswered_.Answered(Deletion()); }
 
     rx::Observable<> RequestUserData() { return sender_.Send(Call(HttpMethod::GET, "/v2/accounts/get_my_data/")); }
 
@@ -81,7 +83,7 @@ private:
 
     qint64 accountID_;
     IBackendRequestSender& sender_;
-    const UnansweredChanges& unanswered_;
+    UnansweredChanges& unanswered_;
 };
 
 class AccountFacade final : public IAccountFacade {
@@ -128,13 +130,16 @@ public:
                 return rx::Empty();
             return api_.DeleteAccount()
                 .Last()
-                .Catch<ConnectionErrorException>([](const ConnectionErrorException& error) {
+                .Catch<ConnectionErrorException>([this](const ConnectionErrorException& error) {
                     // The family asked for the account to go; a backend that no longer knows it, or no longer takes
                     // its login, says that it went.
                     using enum ConnectionErrorID;
                     const ConnectionErrorID id = error.ErrorID();
                     const bool gone = id == AccountIsNotValid || id == InvalidRefreshToken || id == NoAccountRegistered;
-                    return gone ? rx::Return(rx::Unit()) : rx::Throw<rx::Unit>(error);
+                    if (!gone)
+                        return rx::Throw<rx::Unit>(error);
+                    api_.ForgetDeletion();
+                    return rx::Return(rx::Unit());
                 })
                 .Do([this] {
                     notice_.Raise(SignOutNotice::Reason::AccountDeleted);

@@ -2,6 +2,7 @@
 #include "backend/session/SignOutNotice.h"
 #include "backend/transport/http/BackendExceptions.h"
 #include "core/progress/tests/ProgressFixture.h"
+#include "foundation/preferences/KeyValueStorage.h"
 #include "playerdata/brushings/IBrushingFacade.h"
 
 #include <QDir>
@@ -79,6 +80,8 @@ TEST_F(Sync, ADeletionWhoseRepliesWereLostEndsAtTheNextStartAsIfTheyHadCome) {
             << "nothing of a deleted account is kept";
         EXPECT_FALSE(device.Restart());
         EXPECT_EQ(service.Requests("DELETE").size(), later == 0h ? 1u : 0u) << "sent again with its key";
+        EXPECT_FALSE(device.Get<Vantrel::IPersistentKeyValueStorage>().HasKey("UnansweredChanges"))
+            << "and then forgotten";
 
         account = device.SeedAndLogIn(WithProgress({.diamonds = 40}));
     }
