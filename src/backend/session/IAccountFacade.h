@@ -27,6 +27,10 @@ public:
     virtual rx::Observable<> DisconnectionStream() const = 0;
     /// Deletes the account on the backend, logs out, then emits.
     virtual rx::Observable<> DeleteAccount() = 0;
+    /// Sends again, with its key, a deletion of the account whose outcome is not known, even from before a restart.
+    /// Once the backend says that it was done, or refuses the login of the account that the family asked to delete,
+    /// the deletion ends as if its reply had come, and the family is told. Completes at once when there is none.
+    virtual rx::Observable<> FinishUnansweredDeletion() = 0;
 
     /// Emits once the backend's present account is stored.
     virtual rx::Observable<> DownloadAccount() = 0;

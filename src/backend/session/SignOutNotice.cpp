@@ -9,14 +9,16 @@ const QString kKey = "SignedOutByTheGame";
 
 } // namespace
 
-void SignOutNotice::Raise() {
-    preferences_.SetInt(kKey, 1);
+void SignOutNotice::Raise(Reason reason) {
+    preferences_.SetInt(kKey, static_cast<int>(reason));
 }
 
-bool SignOutNotice::Take() {
-    const bool raised = preferences_.HasKey(kKey);
+std::optional<SignOutNotice::Reason> SignOutNotice::Take() {
+    if (!preferences_.HasKey(kKey))
+        return std::nullopt;
+    const auto reason = static_cast<Reason>(preferences_.GetInt(kKey, static_cast<int>(Reason::SignedOut)));
     Drop();
-    return raised;
+    return reason == Reason::AccountDeleted ? reason : Reason::SignedOut;
 }
 
 void SignOutNotice::Drop() {

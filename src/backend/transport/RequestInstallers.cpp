@@ -6,12 +6,10 @@
 #include "backend/transport/http/NetworkRequestPerformer.h"
 #include "backend/transport/http/WebRequestBuilder.h"
 #include "backend/transport/requests/RequestSenders.h"
+#include "backend/transport/requests/UnansweredChanges.h"
 #include "platform/di/Container.h"
 #include "platform/host/Application.h"
 #include "platform/host/Device.h"
-
-#include <QUuid>
-#include <algorithm>
 
 namespace Vantrel {
 namespace {
@@ -22,48 +20,11 @@ bool IsUnusable(const rx::Error& error) {
            (rx::ErrorAs<HttpException>(error) && !rx::ErrorAs<ConnectionErrorException>(error));
 }
 
-/// The keys of the changes sent, by what they ask, until the backend has answered one: a change sent again after its
-/// outcome was not known carries the same key, so that the backend takes it for the same.
-class ChangeKeys {
-public:
-    QByteArray KeyFor(const Request& request) {
-        const QByteArray identity = IdentityOf(request);
-        if (const auto found = std::ranges::find(keys_, identity, &Entry::identity); found != keys_.end())
-            return found->key;
-        if (keys_.size() == kMost)
-            keys_.erase(keys_.begin());
-        return keys_.emplace_back(identity, QUuid::createUuid().toByteArray(QUuid::WithoutBraces)).key;
-    }
-
-    /// The backend has answered it: it was done, or refused and changed nothing. A PUT sets what it names, so once
-    /// one is answered, an earlier one that is sent again is another change.
-    void Answered(const Request& request) {
-        const QByteArray identity = IdentityOf(request);
-        const QByteArray target = request.Method() + ' ' + request.Endpoint().toUtf8() + '\n';
-        std::erase_if(keys_, [&](const Entry& entry) {
-            return entry.identity == identity || (request.Method() == "PUT" && entry.identity.startsWith(target));
-        });
-    }
-
-private:
-    static constexpr std::size_t kMost = 64;
-
-    struct Entry {
-        QByteArray identity;
-        QByteArray key;
-    };
-
-    static QByteArray IdentityOf(const Request& request) {
-        return request.Method() + ' ' + request.Endpoint().toUtf8() + '\n' + request.Body().value_or("");
-    }
-
-    std::vector<Entry> keys_;
-};
-
 class DisconnectedBackendRequestSender final : public IDisconnectedBackendRequestSender {
 public:
-    DisconnectedBackendRequestSender(NetworkRequestPerformer& performer, WebRequestBuilder& builder)
-        : performer_(performer), builder_(builder) {}
+    DisconnectedBackendRequestSender(NetworkRequestPerformer& performer, WebRequestBuilder& builder,
+                                     UnansweredChanges& keys)
+        : performer_(performer), builder_(builder), keys_(keys) {}
 
     /// A change that gets no usable reply is sent once more, with the same key; what the backend did is then known
     /// from the copy's reply, or it is not known at all.
@@ -103,7 +64,7 @@ private:
 
     NetworkRequestPerformer& performer_;
     WebRequestBuilder& builder_;
-    ChangeKeys keys_;
+    UnansweredChanges& keys_;
 };
 
 class ConnectedBackendRequestSender final : public IBackendRequestSender {
@@ -147,6 +108,7 @@ void DisconnectedRequestInstaller(di::Container& container) {
                                         .architecture = sizeof(void*) == 8 ? "64 bits" : "32 bits"});
     container.Bind<DisconnectedBackendRequestSender>().As<IDisconnectedBackendRequestSender>();
     container.Bind<WebRequestBuilder>();
+    container.Bind<UnansweredChanges>();
     container.Bind<NetworkRequestPerformer>();
 }
 

@@ -41,9 +41,11 @@ bool EndsTheLogin(ConnectionErrorID error) {
     return error == AccountIsNotValid || error == InvalidRefreshToken;
 }
 
-/// Fails only if the backend gave no answer of its own.
+/// Fails only if the backend gave no answer of its own. A deletion whose outcome was not known is found out first:
+/// the refusal of a deleted account's login is no sign-out.
 rx::Observable<> DownloadAccount(const AccountPtr& account, SignOutNotice& notice, ILogger& logger) {
-    return account->DownloadAccount()
+    return account->FinishUnansweredDeletion()
+        .Then([account] { return account->DownloadAccount(); })
         .Catch<ConnectionErrorException>([account, &notice](const ConnectionErrorException& error) {
             if (EndsTheLogin(error.ErrorID())) {
                 notice.Raise();

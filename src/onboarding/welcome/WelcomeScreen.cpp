@@ -69,10 +69,15 @@ private:
         On(&WelcomeScreenPresenter::pageChanged, [this] { analytics_->LogEvent(SliderSlide_WelcomeSlided); });
     }
     void Start() override {
+        using enum Vantrel::SignOutNotice::Reason;
+        const auto told = notice_->Take();
         // Else a family that the game signed out might well sign up again, and find nothing of theirs.
-        if (notice_->Take())
+        if (told == SignedOut)
             popups_->Create<Vantrel::DoubleChoicePopup>("onboarding/welcome/SignedOutPopup.qml", this)
                 .SetPrimary([this] { controller_->Login(); });
+        // A deletion that ended while the family was away from it.
+        if (told == AccountDeleted)
+            popups_->Create("onboarding/welcome/AccountDeletedPopup.qml", this);
     }
 
     engine::Injected<IWelcomeScreenController> controller_{this};

@@ -1,6 +1,7 @@
 #include "backend/session/account/AccountInstaller.h"
 
 #include "backend/session/IAccountFacade.h"
+#include "backend/session/SignOutNotice.h"
 #include "backend/session/account/Account.h"
 #include "backend/session/tokens/AccessTokenInstaller.h"
 #include "backend/transport/account/AccountLifetime.h"
@@ -9,8 +10,10 @@
 #include "backend/transport/account/NotificationType.h"
 #include "backend/transport/database/IBackendDB.h"
 #include "backend/transport/dates/BackendDateParser.h"
+#include "backend/transport/http/BackendExceptions.h"
 #include "backend/transport/requests/PathParams.h"
 #include "backend/transport/requests/RequestSenders.h"
+#include "backend/transport/requests/UnansweredChanges.h"
 #include "foundation/notifications/NotificationScheduler.h"
 #include "platform/di/Container.h"
 #include "playerdata/profiles/IProfile.h"
@@ -22,10 +25,14 @@ using namespace Webservices;
 
 class AccountAPI {
 public:
-    AccountAPI(di::Named<qint64, InjectionID::kAccountID> accountID, IBackendRequestSender& sender)
-        : accountID_(*accountID), sender_(sender) {}
+    AccountAPI(di::Named<qint64, InjectionID::kAccountID> accountID, IBackendRequestSender& sender,
+               UnansweredChanges& unanswered)
+        : accountID_(*accountID), sender_(sender), unanswered_(unanswered) {}
 
-    rx::Observable<> DeleteAccount() { return sender_.Send(Call(HttpMethod::DELETE, "/v3/accounts/@accountID/")); }
+    rx::Observable<> DeleteAccount() { return sender_.Send(Deletion()); }
+    bool DeletionIsUnanswered() const { return unanswered_.IsUnanswered(Deletion()); }
+    /// Once a refused login has said that the account is gone, which the sender cannot tell from a refused token.
+    void ForgetDeletion() { unanswered_.Answered(Deletion()); }
 
     rx::Observable<> RequestUserData() { return sender_.Send(Call(HttpMethod::GET, "/v2/accounts/get_my_data/")); }
 
@@ -63,6 +70,8 @@ private:
         DATA_FIELDS(last_connection)
     };
 
+    Request Deletion() const { return Call(HttpMethod::DELETE, "/v3/accounts/@accountID/"); }
+
     Request Call(HttpMethod method, const QString& endpoint) const {
         return Request::Build(method, endpoint).WithPathParams(AccountParam{accountID_});
     }
@@ -74,15 +83,16 @@ private:
 
     qint64 accountID_;
     IBackendRequestSender& sender_;
+    UnansweredChanges& unanswered_;
 };
 
 class AccountFacade final : public IAccountFacade {
 public:
     AccountFacade(AccountRepository& repository, AccountAPI& api,
                   di::Named<ProfileList, InjectionID::kProfileList> profiles, INotificationScheduler& notifications,
-                  AccountLifetime& lifetime, IBackendDB& database)
+                  AccountLifetime& lifetime, IBackendDB& database, SignOutNotice& notice)
         : repository_(repository), api_(api), profiles_(*profiles), notifications_(notifications), lifetime_(lifetime),
-          database_(database), parentalConsentGiven_(repository.Current().parentalConsent) {}
+          database_(database), notice_(notice), parentalConsentGiven_(repository.Current().parentalConsent) {}
 
     qint64 ID() const override { return repository_.Current().id; }
     QString Email() const override { return repository_.Current().email; }
@@ -111,10 +121,31 @@ public:
 
     rx::Observable<> DeleteAccount() override {
         // Only once the request has completed: the logout fails every request still under way.
-        return api_.DeleteAccount().Last().Do([this] {
-            if (!lifetime_.HasEnded())
-                lifetime_.MarkDeleted();
-            Logout();
+        return api_.DeleteAccount().Last().Do([this] { Deleted(); });
+    }
+
+    rx::Observable<> FinishUnansweredDeletion() override {
+        return rx::Defer([this] {
+            if (lifetime_.HasEnded() || !api_.DeletionIsUnanswered())
+                return rx::Empty();
+            return api_.DeleteAccount()
+                .Last()
+                .Catch<ConnectionErrorException>([this](const ConnectionErrorException& error) {
+                    // The family asked for the account to go; a backend that no longer knows it, or no longer takes
+                    // its login, says that it went.
+                    using enum ConnectionErrorID;
+                    const ConnectionErrorID id = error.ErrorID();
+                    const bool gone = id == AccountIsNotValid || id == InvalidRefreshToken || id == NoAccountRegistered;
+                    if (!gone)
+                        return rx::Throw<rx::Unit>(error);
+                    api_.ForgetDeletion();
+                    return rx::Return(rx::Unit());
+                })
+                .Do([this] {
+                    notice_.Raise(SignOutNotice::Reason::AccountDeleted);
+                    Deleted();
+                })
+                .AsUnit();
         });
     }
 
@@ -133,6 +164,12 @@ public:
     rx::Observable<QDateTime> LatestConnection() override { return api_.GetLatestConnection(); }
 
 private:
+    void Deleted() {
+        if (!lifetime_.HasEnded())
+            lifetime_.MarkDeleted();
+        Logout();
+    }
+
     void CancelReminders() {
         for (const NotificationType type : data::EnumValues<NotificationType>())
             notifications_.CancelNotification(static_cast<int>(type), 0);
@@ -147,6 +184,7 @@ private:
     INotificationScheduler& notifications_;
     AccountLifetime& lifetime_;
     IBackendDB& database_;
+    SignOutNotice& notice_;
     rx::ReactiveProperty<bool> parentalConsentGiven_;
     rx::Subject<> disconnection_;
 };

@@ -1,4 +1,5 @@
 #include "backend/session/IAccountFacade.h"
+#include "backend/session/SignOutNotice.h"
 #include "backend/transport/http/BackendExceptions.h"
 #include "backend/transport/requests/Changes.h"
 #include "platform/data/Json.h"
@@ -10,6 +11,7 @@
 
 #include <QDir>
 #include <QRegularExpression>
+#include <QUrlQuery>
 #include <gmock/gmock.h>
 
 namespace Vantrel {
@@ -29,6 +31,13 @@ struct Road {
     std::function<void()> prepare = [] {};
     /// Whether the family starts logged in.
     bool loggedIn = true;
+    /// How the same change is made again after a restart, when that is not `send`.
+    std::function<rx::Observable<>()> again = {};
+    /// How often the backend does it over both, when that is not once; none when the road's check says it. A login
+    /// by SMS code needs the token of the SMS's reply, which the device keeps nowhere, so after a restart the family
+    /// asks for a new code. A toothbrush or a brush head is dated at the tap: the same tap later sets the same values
+    /// at a later time.
+    std::optional<int> doneAfterRestart = 1;
 };
 
 class ChangeOutcomeTest : public Zorbel::DeviceTest {
@@ -162,7 +171,12 @@ protected:
             {"log in with an SMS code",
              {"account_with_phone_number",
               [=, this] { return f->Connection().LoginWithSMSCode(phone, LastOf("sms", "code")).AsUnit(); },
-              [=, this] { ExpectLoggedInTo(*f); }, [=, this] { Await(f->Connection().RequestSMSCode(phone)); }, false}},
+              [=, this] { ExpectLoggedInTo(*f); }, [=, this] { Await(f->Connection().RequestSMSCode(phone)); }, false,
+              [=, this] {
+                  Await(f->Connection().RequestSMSCode(phone));
+                  return f->Connection().LoginWithSMSCode(phone, LastOf("sms", "code")).AsUnit();
+              },
+              2}},
             {"sign up with an SMS code",
              {"account_with_phone_number",
               [=, this] {
@@ -173,7 +187,12 @@ protected:
                   EXPECT_NE(f->Account()->ID(), f->seeded.id);
                   ExpectLoggedInTo(*f, f->Account()->ID());
               },
-              [=, this] { Await(f->Connection().RequestSMSCode(newPhone)); }, false}},
+              [=, this] { Await(f->Connection().RequestSMSCode(newPhone)); }, false,
+              // The account was made: the login that the sign-up then offers takes it.
+              [=, this] {
+                  Await(f->Connection().RequestSMSCode(newPhone));
+                  return f->Connection().LoginWithSMSCode(newPhone, LastOf("sms", "code")).AsUnit();
+              }}},
             {"refresh the login",
              {"refresh_token", [=] { return f->Account()->DownloadAccount(); },
               [=, this] {
@@ -190,6 +209,12 @@ protected:
                   EXPECT_TRUE(QDir(f->phone.DataFolder()).entryList({"AppDatabase.db.kept-*"}).isEmpty())
                       << "nothing of a deleted account is kept";
                   EXPECT_FALSE(f->phone.Restart());
+              },
+              [] {}, true,
+              // Nobody taps again: the next start's sync finds it out, and tells the family.
+              [=] {
+                  return f->Account()->FinishUnansweredDeletion().DoOnCompleted(
+                      [=] { EXPECT_EQ(f->phone.Get<SignOutNotice>().Take(), SignOutNotice::Reason::AccountDeleted); });
               }}},
             {"send the consent e-mail",
              {"coppa_email", [=] { return f->Account()->RequestParentalConsentEmail(); }, [=] { oneMore("consent"); }}},
@@ -223,11 +248,19 @@ protected:
               [=, this] {
                   EXPECT_EQ(Backend(*f)["profiles"][0]["toothbrushes"].size(), 1u);
                   EXPECT_EQ(f->Child(0).BrushModel().Value(), ToothbrushModel::Pipso_Kids_ETB_Red);
-              }}},
+              },
+              [] {},
+              true,
+              {},
+              std::nullopt}},
             {"start a brush head",
              {"brushhead",
               [=] { return f->Profiles().SetToothbrushModel(f->Child(0), ToothbrushModel::Pipso_Kids_ETB_Red); },
-              [=] { EXPECT_EQ(f->Child(0).BrushModel().Value(), ToothbrushModel::Pipso_Kids_ETB_Red); }}},
+              [=] { EXPECT_EQ(f->Child(0).BrushModel().Value(), ToothbrushModel::Pipso_Kids_ETB_Red); },
+              [] {},
+              true,
+              {},
+              std::nullopt}},
             {"send the progress",
              {"client_game_progress",
               [=] {
@@ -240,7 +273,8 @@ protected:
                   const auto sent = service.Requests("POST", "client_game_progress").size();
                   AwaitAll(f->Connection().ExternalAppData().Value()->Synchronize());
                   EXPECT_EQ(service.Requests("POST", "client_game_progress").size(), sent) << "nothing more to send";
-              }}},
+              },
+              [] {}, true, [=] { return f->Connection().ExternalAppData().Value()->Synchronize(); }}},
             {"send a brushing",
              {"/brushings/",
               [=, this] {
@@ -252,8 +286,62 @@ protected:
                   AwaitAll(f->Connection().Brushings().Value()->UploadUnsynchronizedBrushings(
                       f->Profiles().Profiles().Items(), QString("zb")));
                   EXPECT_EQ(service.Requests("POST", "/brushings/").size(), sent) << "nothing more to send";
+              },
+              [] {}, true,
+              [=] {
+                  return f->Connection().Brushings().Value()->UploadUnsynchronizedBrushings(
+                      f->Profiles().Profiles().Items(), QString("zb"));
               }}},
         };
+    }
+
+    /// The device keeps the change's key, but nothing of what the change carries: no code, token, password or
+    /// address.
+    void ExpectKeptWithoutWhatItCarries(const Family& family, const Change& change) const {
+        const data::Json preferences = data::ReadJsonFile(family.phone.DataFolder() + "/preferences.json");
+        const QString kept = QString::fromStdString(preferences.value("UnansweredChanges", std::string()));
+        EXPECT_FALSE(kept.isEmpty()) << "the key is kept";
+        for (const auto& request : service.Requests(MethodName(change.method))) {
+            if (!IsOf(change, request))
+                continue;
+            QStringList carried;
+            for (const auto& [name, value] : QUrlQuery(QUrl(QString::fromStdString(request.target))).queryItems())
+                carried << value;
+            const data::Json body =
+                request.body.empty() ? data::Json() : data::ParseJson(QByteArray::fromStdString(request.body));
+            for (auto field = body.begin(); body.is_object() && field != body.end(); ++field) {
+                if (field->is_string())
+                    carried << QString::fromStdString(field->get<std::string>());
+            }
+            for (const QString& value : carried)
+                EXPECT_FALSE(value.size() >= 4 && kept.contains(value)) << value.toStdString();
+        }
+    }
+
+    /// Makes every change that the game declares, once with its reply cut and once held past the time-out, each on
+    /// a fresh device and account, the family logged in as its road wants and what comes before it done. `make` sends
+    /// it with the fault, from a clean record of the requests.
+    void Walk(const std::string& trace, const std::function<void(const Change&, Family&, Road&, Fault::Kind)>& make) {
+        const std::pair<const char*, Fault::Kind> faults[] = {{"cut", Fault::Kind::CutAfterStoring},
+                                                              {"held", Fault::Kind::Hold}};
+        int number = 0;
+        for (const Change& change : Changes()) {
+            for (const auto& [name, kind] : faults) {
+                Family family(*this, ++number);
+                auto roads = RoadsOf(family);
+                const auto road = roads.find(change.what);
+                ASSERT_NE(road, roads.end()) << "no road sends the change to " << change.what;
+                SCOPED_TRACE(std::string(change.what) + ", " + name + trace);
+                if (road->second.loggedIn)
+                    family.phone.LogIn(family.seeded.id);
+
+                road->second.prepare();
+                CountMessages();
+                service.ClearRequests();
+                make(change, family, road->second, kind);
+                service.ClearFaults();
+            }
+        }
     }
 };
 
@@ -261,38 +349,55 @@ protected:
 /// until after the game's time-out and lands only then. Either way the game finds out from a copy sent with the same
 /// key, and the backend does the change once.
 TEST_F(ChangeOutcomeTest, EveryChangeIsMadeOnceAndKnownAsMadeWhenItsReplyIsCutOrLate) {
-    const std::pair<const char*, Fault::Kind> faults[] = {{"cut", Fault::Kind::CutAfterStoring},
-                                                          {"held", Fault::Kind::Hold}};
-    int number = 0;
-    for (const Change& change : Changes()) {
-        for (const auto& [name, kind] : faults) {
-            Family family(*this, ++number);
-            auto roads = RoadsOf(family);
-            const auto road = roads.find(change.what);
-            ASSERT_NE(road, roads.end()) << "no road sends the change to " << change.what;
-            SCOPED_TRACE(std::string(change.what) + ", " + name);
-            if (road->second.loggedIn)
-                family.phone.LogIn(family.seeded.id);
+    Walk("", [this](const Change& change, Family&, Road& road, Fault::Kind kind) {
+        service.FailNext({.method = MethodName(change.method), .target = road.target, .kind = kind});
+        EXPECT_NO_THROW(Await(road.send().DefaultIfEmpty())) << "the family is told it was done";
+        service.ReleaseHeld();
+        frames.Step(1s);
 
-            road->second.prepare();
-            CountMessages();
-            service.ClearRequests();
-            service.FailNext({.method = MethodName(change.method), .target = road->second.target, .kind = kind});
-            EXPECT_NO_THROW(Await(road->second.send().DefaultIfEmpty())) << "the family is told it was done";
-            service.ReleaseHeld();
-            frames.Step(1s);
+        std::vector<Zorbel::Service::ReceivedRequest> copies;
+        std::ranges::copy_if(service.Requests(MethodName(change.method), road.target), std::back_inserter(copies),
+                             [&](const auto& request) { return IsOf(change, request); });
+        EXPECT_GE(copies.size(), 2u) << "the road sends the change, and a copy";
+        EXPECT_EQ(std::ranges::count(copies, true, &Zorbel::Service::ReceivedRequest::didWork), 1)
+            << "the backend does it once";
+        road.check();
+    });
+}
 
-            std::vector<Zorbel::Service::ReceivedRequest> copies;
-            std::ranges::copy_if(service.Requests(MethodName(change.method), road->second.target),
-                                 std::back_inserter(copies),
-                                 [&](const auto& request) { return IsOf(change, request); });
-            EXPECT_GE(copies.size(), 2u) << "the road sends the change, and a copy";
-            EXPECT_EQ(std::ranges::count(copies, true, &Zorbel::Service::ReceivedRequest::didWork), 1)
-                << "the backend does it once";
-            road->second.check();
-            service.ClearFaults();
-        }
-    }
+/// Walks every change again, now losing the reply of every copy: the family hears that there was no answer, then the
+/// game is closed and started again, and the same change is made again (a deletion, by the next start's sync). It
+/// carries the key that it had before the restart, so the backend still does it once, and the device and the family
+/// end up with what the backend did.
+TEST_F(ChangeOutcomeTest, EveryChangeWhoseRepliesAreAllLostIsTheSameChangeAfterARestart) {
+    Walk(", then a restart", [this](const Change& change, Family& family, Road& road, Fault::Kind kind) {
+        // The tokens send a refresh five times over; every other change goes twice.
+        const int copies = change.repeater == Repeater::Caller ? 5 : 2;
+        service.FailNext({.method = MethodName(change.method), .target = road.target, .kind = kind, .times = copies});
+        // Five refreshes held past the time-out take longer than a tap is awaited.
+        rx::Error error;
+        const auto sending = road.send().SubscribeCompleted([] {}, [&](const rx::Error& e) { error = e; });
+        ASSERT_TRUE(frames.StepUntil([&] { return !sending.IsActive(); }, 2min));
+        if (error)
+            EXPECT_TRUE(WentUnanswered(error) || rx::ErrorAs<rx::TimeoutException>(error))
+                << "the family hears that there was no answer, not " << rx::Describe(error);
+        service.ReleaseHeld();
+        frames.Step(1s);
+        service.ClearFaults();
+        ExpectKeptWithoutWhatItCarries(family, change);
+
+        family.phone.Restart();
+        const auto again = road.again ? road.again : road.send;
+        EXPECT_NO_THROW(Await(again().DefaultIfEmpty())) << "the family is told it was done";
+        frames.Step(1s);
+
+        const auto done =
+            std::ranges::count_if(service.Requests(MethodName(change.method), road.target),
+                                  [&](const auto& request) { return request.didWork && IsOf(change, request); });
+        if (road.doneAfterRestart)
+            EXPECT_EQ(done, *road.doneAfterRestart) << "the backend does it once";
+        road.check();
+    });
 }
 
 /// A change whose copy goes unanswered too is not known: neither done nor failed. The same request sent later is

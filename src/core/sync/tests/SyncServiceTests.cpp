@@ -2,7 +2,10 @@
 #include "backend/session/SignOutNotice.h"
 #include "backend/transport/http/BackendExceptions.h"
 #include "core/progress/tests/ProgressFixture.h"
+#include "foundation/preferences/KeyValueStorage.h"
 #include "playerdata/brushings/IBrushingFacade.h"
+
+#include <QDir>
 
 namespace Zorbel {
 namespace {
@@ -50,6 +53,37 @@ TEST_F(Sync, ARefusedLoginLogsOutTransfersNothingAndLeavesANotice) {
         EXPECT_EQ(service.Requests().size(), faults.size());
         EXPECT_TRUE(device.Get<Vantrel::SignOutNotice>().Take());
         device.LogIn(account.id);
+    }
+}
+
+/// A deletion whose replies were all lost is found out at the next start's sync, with the key that it had: once the
+/// backend has done it, or no longer takes the login of the account that the family asked to delete, nothing of the
+/// family stays, and the family is told that the account is gone, not that the device was signed out.
+TEST_F(Sync, ADeletionWhoseRepliesWereLostEndsAtTheNextStartAsIfTheyHadCome) {
+    using namespace std::chrono_literals;
+    for (const auto later : {0h, 25h}) {
+        SCOPED_TRACE(later.count());
+        service.FailNext(
+            {.method = "DELETE", .target = "/v3/accounts/", .kind = Service::Fault::Kind::CutAfterStoring, .times = 2});
+        EXPECT_THROW(Await(device.Get<Vantrel::IAccountFacade>().DeleteAccount().DefaultIfEmpty()),
+                     Vantrel::OutcomeUnknownException);
+        EXPECT_ANY_THROW(service.AccountData(account.id)) << "the service did it";
+
+        // Its answer is kept for a day; after that, the account's login is refused.
+        clock.Advance(later);
+        ASSERT_TRUE(device.Restart());
+        service.ClearRequests();
+        SyncAll(device);
+        EXPECT_FALSE(IsLoggedIn());
+        EXPECT_EQ(device.Get<Vantrel::SignOutNotice>().Take(), Vantrel::SignOutNotice::Reason::AccountDeleted);
+        EXPECT_TRUE(QDir(device.DataFolder()).entryList({"AppDatabase.db.kept-*"}).isEmpty())
+            << "nothing of a deleted account is kept";
+        EXPECT_FALSE(device.Restart());
+        EXPECT_EQ(service.Requests("DELETE").size(), later == 0h ? 1u : 0u) << "sent again with its key";
+        EXPECT_FALSE(device.Get<Vantrel::IPersistentKeyValueStorage>().HasKey("UnansweredChanges"))
+            << "and then forgotten";
+
+        account = device.SeedAndLogIn(WithProgress({.diamonds = 40}));
     }
 }
 
