@@ -2,6 +2,7 @@
 
 #include "foundation/preferences/KeyValueStorage.h"
 #include "platform/data/Json.h"
+#include "platform/engine/storage/Storage.h"
 
 #include <QMessageAuthenticationCode>
 #include <QUuid>
@@ -33,7 +34,8 @@ struct KeptChange {
 
 } // namespace
 
-UnansweredChanges::UnansweredChanges(IPersistentKeyValueStorage& preferences) : preferences_(preferences) {
+UnansweredChanges::UnansweredChanges(IPersistentKeyValueStorage& preferences, engine::Storage* storage)
+    : preferences_(preferences), storage_(storage) {
     if (!preferences_.HasKey(kPreference))
         return;
     try {
@@ -78,13 +80,18 @@ std::vector<UnansweredChanges::Entry>::const_iterator UnansweredChanges::Find(co
 }
 
 void UnansweredChanges::Write() {
-    if (entries_.empty())
-        return preferences_.DeleteKey(kPreference, host::Sync::Soon);
     std::vector<KeptChange> kept;
     for (const Entry& entry : entries_)
         kept.push_back(
             {QString::fromLatin1(entry.key), QString::fromLatin1(entry.change), QString::fromLatin1(entry.target)});
-    preferences_.SetString(kPreference, QString::fromUtf8(data::Serialize(kept)), host::Sync::Soon);
+    const auto write = [this, kept = std::move(kept)] {
+        if (kept.empty())
+            return preferences_.DeleteKey(kPreference, host::Sync::Soon);
+        preferences_.SetString(kPreference, QString::fromUtf8(data::Serialize(kept)), host::Sync::Soon);
+    };
+    if (storage_)
+        return storage_->Beside(write);
+    write();
 }
 
 } // namespace Vantrel

@@ -5,6 +5,10 @@
 #include <QByteArray>
 #include <vector>
 
+namespace engine {
+class Storage;
+}
+
 namespace Vantrel {
 
 class IPersistentKeyValueStorage;
@@ -15,10 +19,12 @@ class IPersistentKeyValueStorage;
 ///
 /// A change is known by its method, its address with its query, and its body. The keys are kept in the device's
 /// preferences as one value, written whole each time that it changes and before the request leaves; each change only
-/// as a digest that its key seals, so that no code, token or password that a request carries is stored.
+/// as a digest that its key seals, so that no code, token or password that a request carries is stored. That value is
+/// written beside the family's change that sends the request, not as part of it: a disk that refuses it leaves the
+/// key in memory only, and the change kept.
 class UnansweredChanges {
 public:
-    explicit UnansweredChanges(IPersistentKeyValueStorage& preferences);
+    explicit UnansweredChanges(IPersistentKeyValueStorage& preferences, engine::Storage* storage);
 
     /// The key that the change was sent with, if it is still unanswered; else a new one, kept from now on.
     QByteArray KeyFor(const Request& request);
@@ -44,6 +50,7 @@ private:
     void Write();
 
     IPersistentKeyValueStorage& preferences_;
+    engine::Storage* storage_;
     std::vector<Entry> entries_;
 };
 

@@ -7,6 +7,21 @@
 namespace engine {
 
 bool Storage::Keeps(const std::function<void()>& writes) {
+    const bool kept = Keep(writes);
+    if (keeping_ == 0) {
+        for (const auto& write : std::exchange(besides_, {}))
+            write();
+    }
+    return kept;
+}
+
+void Storage::Beside(std::function<void()> write) {
+    if (keeping_ == 0)
+        return write();
+    besides_.push_back(std::move(write));
+}
+
+bool Storage::Keep(const std::function<void()>& writes) {
     const int before = refusals_;
     const struct Keeping {
         Storage& storage;

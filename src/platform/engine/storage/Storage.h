@@ -70,6 +70,10 @@ public:
     /// change: the file is written before the transaction is committed and put in place only once it is. Outside
     /// `Keeps` it does nothing.
     void Stage();
+    /// For the game's own bookkeeping beside a change that `Keeps` runs, such as the key of a request that the change
+    /// sends: runs `write` once `Keeps` has judged the change, so that the device refusing it is not the change's
+    /// refusal; at once outside `Keeps`.
+    void Beside(std::function<void()> write);
     /// How many writes have been refused for want of room, and how many have failed otherwise, so far: for work that
     /// spans frames to compare.
     int Refusals() const { return refusals_; }
@@ -100,8 +104,11 @@ private:
         std::map<int, std::function<std::optional<Staged>()>> stages;
         int last = 0;
     };
+    bool Keep(const std::function<void()>& writes);
+
     int keeping_ = 0;
     std::vector<Staged> staged_;
+    std::vector<std::function<void()>> besides_;
     std::shared_ptr<Gatherers> gatherers_ = std::make_shared<Gatherers>();
 };
 
