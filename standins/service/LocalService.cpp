@@ -155,4 +155,8 @@ int LocalService::StalledRequests() const {
     return state_->server ? state_->server->StalledRequests() : 0;
 }
 
+int LocalService::EndedStalls() const {
+    return state_->server ? state_->server->EndedStalls() : 0;
+}
+
 } // namespace Zorbel::Service

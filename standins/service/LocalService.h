@@ -150,6 +150,8 @@ public:
     void ComeFrom(const std::string& client);
     /// How many requests are held by a `Stall` now: a stepped clock must not wait for those.
     int StalledRequests() const;
+    /// How many of those have ended since the service last started, their clients having hung up.
+    int EndedStalls() const;
 
 private:
     struct State;

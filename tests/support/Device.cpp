@@ -35,7 +35,9 @@ Lab::Lab()
                .bundleFolder = (QCoreApplication::applicationDirPath() + "/../bundles").toStdString(),
                .now = [this] { return clock.WallTime() + serviceAhead.load(); }}),
       unhandled_([](const rx::Error& error) { ADD_FAILURE() << "Unhandled: " << rx::Describe(error); }) {
-    frames.SetStallProbe([this] { return service.StalledRequests(); });
+    frames.SetStallProbe([this] {
+        return engine::FrameLoop::Stalls{service.StalledRequests(), service.EndedStalls()};
+    });
     QLoggingCategory::setFilterRules("zorbel.log=false");
 }
 

@@ -121,7 +121,9 @@ void Player::Open() {
         game_->Host().Set(setting.section('=', 0, 0), setting.section('=', 1));
     options_.device.removeIf([](const QString& setting) { return setting.startsWith("date="); });
     if (service_)
-        game_->Loop().SetStallProbe([this] { return service_->StalledRequests(); });
+        game_->Loop().SetStallProbe([this] {
+            return engine::FrameLoop::Stalls{service_->StalledRequests(), service_->EndedStalls()};
+        });
     game_->UnhandledErrors().Subscribe(listening_, [this](const QString& error) { faults_ << error; });
 
     game_->Start();

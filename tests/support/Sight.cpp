@@ -15,7 +15,10 @@ QRectF AreaOf(const QQuickItem& item) {
 
 QList<QQuickItem*> InDrawingOrder(const QQuickItem& item) {
     auto children = item.childItems();
-    std::stable_sort(children.begin(), children.end(), [](auto* a, auto* b) { return a->z() < b->z(); });
+    const auto below = [](const QQuickItem* a, const QQuickItem* b) { return a->z() < b->z(); };
+    // Most are in order already; a list that is not sorted is not copied, which counts in a tree walked at each frame.
+    if (!std::ranges::is_sorted(std::as_const(children), below))
+        std::ranges::stable_sort(children, below);
     return children;
 }
 

@@ -5,15 +5,6 @@
 namespace Zorbel {
 namespace {
 
-bool Includes(const Identifiers& all, const Identifiers& some) {
-    return std::ranges::all_of(some, [&all](const QString& item) { return std::ranges::count(all, item) > 0; });
-}
-
-template <class T>
-bool HasKeys(const Dictionary<T>& all, const Dictionary<T>& some) {
-    return std::ranges::all_of(some, [&all](const auto& entry) { return all.Find(entry.first) != nullptr; });
-}
-
 /// How many installs past the first counted `key`.
 qint64 CountedAgain(const DiamondTallies& tallies, const QString& key, Identifiers DiamondTally::*list) {
     const auto counted = std::ranges::count_if(
@@ -98,41 +89,34 @@ void CountChange(GameProgress& changed, const GameProgress& previous, const QStr
             tally.claimed = Union(tally.claimed, {mission});
     }
     changed.diamondTallies = std::move(tallies);
+
+    BrushTallies brushes = previous.brushTallies.value_or(BrushTallies{.before = previous.brushCount});
+    auto brushed = std::ranges::find(brushes.installs, install, &std::pair<QString, int>::first);
+    if (brushed == brushes.installs.end())
+        brushed = brushes.installs.emplace(brushes.installs.end(), install, 0);
+    brushed->second =
+        Saturated(qint64{brushed->second} + std::max<qint64>(qint64{changed.brushCount} - previous.brushCount, 0));
+    changed.brushTallies = std::move(brushes);
 }
 
-bool HoldsAllOf(const GameProgress& server, const GameProgress& local) {
-    const auto holdsWorld = [&server](const auto& world) {
-        const WorldProgress* there = server.progression.Find(world.first);
-        if (!there || there->levels.size() < world.second.levels.size())
-            return false;
-        for (std::size_t level = 0; level < world.second.levels.size(); ++level) {
-            if (there->levels[level].stars < world.second.levels[level].stars)
-                return false;
-        }
-        return true;
-    };
-    const auto holdsStarfishes = [&server](const auto& world) {
-        const Starfish* there = server.starfishes.Find(world.first);
-        return there && Contains(*there, world.second);
-    };
-    const auto holdsTally = [&server](const auto& install) {
-        const DiamondTally* there = server.diamondTallies->installs.Find(install.first);
-        return there && there->earned >= install.second.earned && there->spent >= install.second.spent &&
-               Includes(there->bought, install.second.bought) && Includes(there->claimed, install.second.claimed);
-    };
-    const bool holdsTallies = !local.diamondTallies ||
-                              (server.diamondTallies && server.diamondTallies->before >= local.diamondTallies->before &&
-                               server.diamondTallies->forgiven >= local.diamondTallies->forgiven &&
-                               HasKeys(server.diamondTallies->refunded, local.diamondTallies->refunded) &&
-                               std::ranges::all_of(local.diamondTallies->installs, holdsTally));
-    return Includes(server.unlockedMasks, local.unlockedMasks) && Includes(server.picturedMasks, local.picturedMasks) &&
-           Includes(server.shopUnlockedMasks, local.shopUnlockedMasks) &&
-           Includes(server.shopUnlockedJaws, local.shopUnlockedJaws) &&
-           Includes(server.shopUnlockedBeams, local.shopUnlockedBeams) &&
-           HasKeys(server.purchasedItems, local.purchasedItems) &&
-           HasKeys(server.completedMissions, local.completedMissions) &&
-           std::ranges::all_of(local.progression, holdsWorld) &&
-           std::ranges::all_of(local.starfishes, holdsStarfishes) && holdsTallies;
+BrushTallies MergeTallies(const BrushTallies& first, const BrushTallies& second) {
+    BrushTallies merged = first;
+    merged.before = std::max(first.before, second.before);
+    for (const auto& [install, count] : second.installs) {
+        const auto mine = std::ranges::find(merged.installs, install, &std::pair<QString, int>::first);
+        if (mine == merged.installs.end())
+            merged.installs.emplace_back(install, count);
+        else
+            mine->second = std::max(mine->second, count);
+    }
+    return merged;
+}
+
+qint64 BrushingsCounted(const BrushTallies& tallies) {
+    qint64 count = tallies.before;
+    for (const auto& [install, brushed] : tallies.installs)
+        count += brushed;
+    return count;
 }
 
 } // namespace Zorbel

@@ -19,12 +19,14 @@ qint64 UnforgivenBalance(const GameProgress& progress);
 void SettleDiamonds(GameProgress& progress);
 
 /// Gives `changed` the tallies of `previous`, the copy that it was changed from on this device, with what changed
-/// counted to `install`: diamonds earned or spent, items bought, missions claimed. A copy without tallies gets them,
-/// with its diamonds as what came before.
+/// counted to `install`: diamonds earned or spent, items bought, missions claimed, brushings. A copy without tallies
+/// gets them, with its diamonds and its brushings as what came before.
 void CountChange(GameProgress& changed, const GameProgress& previous, const QString& install);
 
-/// Whether `server` holds all that `local` holds of what only grows in play: masks, shop items, purchases, stars,
-/// starfishes, missions and every install's tally. Only then may `local` give way to it.
-bool HoldsAllOf(const GameProgress& server, const GameProgress& local);
+/// Each install's larger count, and the larger of what came before.
+BrushTallies MergeTallies(const BrushTallies& first, const BrushTallies& second);
+
+/// What came before and what every install counted.
+qint64 BrushingsCounted(const BrushTallies& tallies);
 
 } // namespace Zorbel

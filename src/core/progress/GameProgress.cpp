@@ -4,31 +4,46 @@
 
 #include <limits>
 #include <numeric>
+#include <span>
 
 namespace Zorbel {
 namespace {
 
 using data::Json;
 
-// The form below is shared with the backend and with every other device: names, order and nulls are fixed.
+// The form below is shared with the backend and with every other device: names, order and nulls are fixed. Each
+// member says too how it may change in play, which tells a merge what a copy that lacks some of it has missed.
+
+/// Any change.
+constexpr struct Changes {
+} kChanges;
+/// Only gains: a set or a count grows, a flag is raised, and nothing of it is ever taken away.
+constexpr struct Grows {
+} kGrows;
+/// Only gains entries, but an entry's value may change.
+constexpr struct GainsKeys {
+} kGainsKeys;
+
+/// One or more of `T`, so that a member of one copy can be met with the same member of another.
+template <class Each, class T>
+concept Of = std::same_as<Each, T>;
 
 /// A count that has a maximum of its own.
 struct StarCount {
     int& stars;
 };
 
-void Fields(LevelProgress& level, auto field) {
-    StarCount stars{level.stars};
-    field("Stars", stars);
+void Fields(auto field, Of<LevelProgress> auto&... level) {
+    field("Stars", kGrows, StarCount{level.stars}...);
 }
 
-void Fields(WorldProgress& world, auto field) {
-    field("Levels", world.levels);
+void Fields(auto field, Of<WorldProgress> auto&... world) {
+    field("Levels", kGrows, world.levels...);
 }
 
-void Fields(UnseenMask& mask, auto field) {
-    field("UnseenInShop", mask.unseenInShop);
-    field("UnseenInWorldmap", mask.unseenInWorldmap);
+void Fields(auto field, Of<UnseenMask> auto&... mask) {
+    field("UnseenInShop", kChanges, mask.unseenInShop...);
+    field("UnseenInWorldmap", kChanges, mask.unseenInWorldmap...);
 }
 
 /// A time that is always written with its offset, and with no more decimals than it needs.
@@ -36,61 +51,74 @@ struct TimeWithOffset {
     QDateTime& time;
 };
 
-void Fields(CompletedMission& mission, auto field) {
-    TimeWithOffset timeStamp{mission.timeStamp};
-    field("Reward", mission.reward);
-    field("TimeStamp", timeStamp);
+void Fields(auto field, Of<CompletedMission> auto&... mission) {
+    field("Reward", kChanges, mission.reward...);
+    field("TimeStamp", kChanges, TimeWithOffset{mission.timeStamp}...);
 }
 
-void Fields(DiamondTally& tally, auto field) {
-    field("Earned", tally.earned);
-    field("Spent", tally.spent);
-    field("Bought", tally.bought);
-    field("Claimed", tally.claimed);
+void Fields(auto field, Of<DiamondTally> auto&... tally) {
+    field("Earned", kGrows, tally.earned...);
+    field("Spent", kGrows, tally.spent...);
+    field("Bought", kGrows, tally.bought...);
+    field("Claimed", kGrows, tally.claimed...);
 }
 
-void Fields(DiamondTallies& tallies, auto field) {
-    field("Before", tallies.before);
-    field("Refunded", tallies.refunded);
-    field("Forgiven", tallies.forgiven);
-    field("Installs", tallies.installs);
+void Fields(auto field, Of<DiamondTallies> auto&... tallies) {
+    field("Before", kGrows, tallies.before...);
+    field("Refunded", kGainsKeys, tallies.refunded...);
+    field("Forgiven", kGrows, tallies.forgiven...);
+    field("Installs", kGrows, tallies.installs...);
 }
 
-void Fields(GameProgress& progress, auto field) {
-    field("Diamonds", progress.diamonds);
-    field("FavoriteColor", progress.favoriteColor);
-    field("LastConnectionTime", progress.lastConnectionTime);
-    field("ConnectionStreak", progress.connectionStreak);
-    field("LongestConnectionStreak", progress.longestConnectionStreak);
-    field("EquippedJawId", progress.equippedJawId);
-    field("EquippedBeamId", progress.equippedBeamId);
-    field("EquippedMaskId", progress.equippedMaskId);
-    field("BrushCount", progress.brushCount);
-    field("UnlockedMasks", progress.unlockedMasks);
-    field("ShopUnlockedMasks", progress.shopUnlockedMasks);
-    field("ShopUnlockedJaws", progress.shopUnlockedJaws);
-    field("ShopUnlockedBeams", progress.shopUnlockedBeams);
-    field("UnlockedBackgrounds", progress.unlockedBackgrounds);
-    field("ShopUnlockedBackgrounds", progress.shopUnlockedBackgrounds);
-    field("PicturedMasks", progress.picturedMasks);
-    field("SeenCompletedMissions", progress.seenCompletedMissions);
-    field("PurchasedItems", progress.purchasedItems);
-    field("NumberOfGamesPlayedByWorld", progress.numberOfGamesPlayedByWorld);
-    field("Progression", progress.progression);
-    field("Starfishes", progress.starfishes);
-    field("UnseenMasks", progress.unseenMasks);
-    field("CompletedMissions", progress.completedMissions);
+void Fields(auto field, Of<BrushTallies> auto&... tallies) {
+    field("Before", kGrows, tallies.before...);
+    field("Installs", kGrows, tallies.installs...);
+}
+
+void Fields(auto field, Of<GameProgress> auto&... progress) {
+    field("Diamonds", kChanges, progress.diamonds...);
+    field("FavoriteColor", kChanges, progress.favoriteColor...);
+    field("LastConnectionTime", kChanges, progress.lastConnectionTime...);
+    field("ConnectionStreak", kChanges, progress.connectionStreak...);
+    field("LongestConnectionStreak", kChanges, progress.longestConnectionStreak...);
+    field("EquippedJawId", kChanges, progress.equippedJawId...);
+    field("EquippedBeamId", kChanges, progress.equippedBeamId...);
+    field("EquippedMaskId", kChanges, progress.equippedMaskId...);
+    field("BrushCount", kGrows, progress.brushCount...);
+    field("UnlockedMasks", kGrows, progress.unlockedMasks...);
+    field("ShopUnlockedMasks", kGrows, progress.shopUnlockedMasks...);
+    field("ShopUnlockedJaws", kGrows, progress.shopUnlockedJaws...);
+    field("ShopUnlockedBeams", kGrows, progress.shopUnlockedBeams...);
+    field("UnlockedBackgrounds", kChanges, progress.unlockedBackgrounds...);
+    field("ShopUnlockedBackgrounds", kChanges, progress.shopUnlockedBackgrounds...);
+    field("PicturedMasks", kGrows, progress.picturedMasks...);
+    field("SeenCompletedMissions", kChanges, progress.seenCompletedMissions...);
+    field("PurchasedItems", kGainsKeys, progress.purchasedItems...);
+    field("NumberOfGamesPlayedByWorld", kChanges, progress.numberOfGamesPlayedByWorld...);
+    field("Progression", kGrows, progress.progression...);
+    field("Starfishes", kGrows, progress.starfishes...);
+    field("UnseenMasks", kChanges, progress.unseenMasks...);
+    field("CompletedMissions", kGainsKeys, progress.completedMissions...);
     // Last, and only where there are any: earlier versions read the document as before.
-    field("DiamondTallies", progress.diamondTallies);
+    field("DiamondTallies", kGrows, progress.diamondTallies...);
+    field("BrushTallies", kGrows, progress.brushTallies...);
 }
 
-void Fields(ExternalAppData& wrapper, auto field) {
-    field("externalAppData", wrapper.externalAppData);
+void Fields(auto field, Of<ExternalAppData> auto&... wrapper) {
+    field("externalAppData", kChanges, wrapper.externalAppData...);
 }
+
+/// Members that a document from before them lacks, and that are written only where there are any.
+template <class T>
+constexpr bool kWrittenWherePresent = false;
+template <>
+constexpr bool kWrittenWherePresent<DiamondTallies> = true;
+template <>
+constexpr bool kWrittenWherePresent<BrushTallies> = true;
 
 template <class T>
 concept Record = requires(T record) {
-    Fields(record, [](const char*, auto&) {});
+    Fields([](const char*, auto, auto&&) {}, record);
 };
 
 /// A struct, so that the overloads can call one another in any order.
@@ -102,13 +130,15 @@ struct Writer {
     template <Record T>
     static Json Write(const T& record) {
         Json object = Json::object();
-        Fields(const_cast<T&>(record), [&object](const char* name, const auto& member) {
-            if constexpr (std::is_same_v<std::decay_t<decltype(member)>, std::optional<DiamondTallies>>) {
-                if (!member)
-                    return;
-            }
-            object[name] = Write(member);
-        });
+        Fields(
+            [&object](const char* name, auto, const auto& member) {
+                if constexpr (requires { member.has_value(); }) {
+                    if (kWrittenWherePresent<typename std::decay_t<decltype(member)>::value_type> && !member)
+                        return;
+                }
+                object[name] = Write(member);
+            },
+            const_cast<T&>(record));
         return object;
     }
     template <class T>
@@ -153,10 +183,12 @@ struct Reader {
             ReadValue(json, value.emplace());
     }
 
-    /// Absent in a document from before the tallies, but never null.
-    static void Read(const Json& json, std::optional<DiamondTallies>& tallies) {
+    /// Absent in a document from before them, but never null.
+    template <class T>
+        requires kWrittenWherePresent<T>
+    static void Read(const Json& json, std::optional<T>& value) {
         Require(!json.is_null());
-        ReadValue(json, tallies.emplace());
+        ReadValue(json, value.emplace());
     }
 
     template <class T>
@@ -181,10 +213,12 @@ struct Reader {
     template <Record T>
     static void ReadValue(const Json& json, T& record) {
         Require(json.is_object());
-        Fields(record, [&json](const char* name, auto& member) {
-            if (const auto found = json.find(name); found != json.end())
-                Read(*found, member);
-        });
+        Fields(
+            [&json](const char* name, auto, auto&& member) {
+                if (const auto found = json.find(name); found != json.end())
+                    Read(*found, member);
+            },
+            record);
     }
     template <class T>
     static void ReadValue(const Json& json, std::vector<T>& list) {
@@ -206,7 +240,70 @@ struct Reader {
     }
 };
 
+/// Whether one copy holds all that another holds of the members that only grow, member by member.
+struct Coverage {
+    template <class T>
+        requires std::is_arithmetic_v<T>
+    static bool Holds(T there, T here) { return there >= here; }
+    static bool Holds(const StarCount& there, const StarCount& here) { return there.stars >= here.stars; }
+    static bool Holds(Starfish there, Starfish here) { return Contains(there, here); }
+    static bool Holds(const Identifiers& there, const Identifiers& here) {
+        return std::ranges::all_of(here, [&there](const QString& item) { return std::ranges::count(there, item) > 0; });
+    }
+    /// Level by level.
+    template <Record T>
+    static bool Holds(const std::vector<T>& there, const std::vector<T>& here) {
+        return there.size() >= here.size() &&
+               std::ranges::equal(here, std::span(there).first(here.size()),
+                                  [](const T& mine, const T& theirs) { return Holds(theirs, mine); });
+    }
+    template <class T>
+    static bool Holds(const Dictionary<T>& there, const Dictionary<T>& here) {
+        return std::ranges::all_of(here, [&there](const auto& entry) {
+            const T* found = there.Find(entry.first);
+            return found && Holds(*found, entry.second);
+        });
+    }
+    template <class T>
+    static bool HasKeys(const Dictionary<T>& there, const Dictionary<T>& here) {
+        return std::ranges::all_of(here, [&there](const auto& entry) { return there.Find(entry.first) != nullptr; });
+    }
+    template <class T>
+    static bool Holds(const std::optional<T>& there, const std::optional<T>& here) {
+        return !here || (there && Holds(*there, *here));
+    }
+    template <Record T>
+    static bool Holds(const T& there, const T& here) {
+        bool holds = true;
+        Fields(
+            [&holds](const char*, auto change, const auto& theirs, const auto& mine) {
+                if constexpr (std::is_same_v<decltype(change), Grows>)
+                    holds = holds && Holds(theirs, mine);
+                else if constexpr (std::is_same_v<decltype(change), GainsKeys>)
+                    holds = holds && HasKeys(theirs, mine);
+            },
+            const_cast<T&>(there), const_cast<T&>(here));
+        return holds;
+    }
+};
+
 } // namespace
+
+bool HoldsAllOf(const GameProgress& server, const GameProgress& local) {
+    return Coverage::Holds(server, local);
+}
+
+std::vector<const char*> MembersThatOnlyGrow() {
+    std::vector<const char*> names;
+    GameProgress progress;
+    Fields(
+        [&names](const char* name, auto change, auto&&) {
+            if constexpr (!std::is_same_v<decltype(change), Changes>)
+                names.push_back(name);
+        },
+        progress);
+    return names;
+}
 
 Identifiers Union(const Identifiers& first, const Identifiers& second) {
     Identifiers all;

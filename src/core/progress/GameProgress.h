@@ -93,6 +93,14 @@ struct DiamondTallies {
     bool operator==(const DiamondTallies&) const = default;
 };
 
+/// A child's brushings as the counts of every install that brushed, which merge as the diamonds' tallies do.
+struct BrushTallies {
+    qint64 before = 0; ///< What documents without tallies held; below zero where one of those counted fewer.
+    Dictionary<int> installs{};
+
+    bool operator==(const BrushTallies&) const = default;
+};
+
 /// Everything the game remembers about one child. Screens and rules work on a `ReactiveGameProgress` instead.
 struct GameProgress {
     int diamonds = 0;
@@ -120,9 +128,19 @@ struct GameProgress {
     Dictionary<CompletedMission> completedMissions{};
     /// Absent from a document that an earlier version wrote; `diamonds` is the balance all the same.
     std::optional<DiamondTallies> diamondTallies{};
+    /// Absent from a document that an earlier version wrote; `brushCount` is their sum all the same.
+    std::optional<BrushTallies> brushTallies{};
 
     bool operator==(const GameProgress&) const = default;
 };
+
+/// Whether `server` holds all that `local` holds of what only grows in play: masks, shop items, purchases, stars,
+/// starfishes, missions, brushings and every install's tally. Only then may `local` give way to it. The members that
+/// count are the ones that the document's own list of members marks as only growing.
+bool HoldsAllOf(const GameProgress& server, const GameProgress& local);
+
+/// The names in the document of those members.
+std::vector<const char*> MembersThatOnlyGrow();
 
 /// The document in the JSON wrapper that the backend and every other device of the account know.
 struct ExternalAppData {

@@ -138,7 +138,19 @@ GameProgress Merge(const GameProgressAppData& server, const GameProgressAppData&
     merged.progression = MergeByKey(theirs.progression, ours.progression, MergeWorldProgress);
     merged.unlockedMasks = Union(theirs.unlockedMasks, ours.unlockedMasks);
     merged.picturedMasks = Union(theirs.picturedMasks, ours.picturedMasks);
-    merged.brushCount = std::max(Saturated(qint64{theirs.brushCount} + ours.brushCount - lastSynced.brushCount), 0);
+    if (theirs.brushTallies && ours.brushTallies) {
+        // Each install's count holds all its brushings, whatever copy either side last took.
+        merged.brushTallies = MergeTallies(*theirs.brushTallies, *ours.brushTallies);
+        merged.brushCount = std::max(Saturated(BrushingsCounted(*merged.brushTallies)), 0);
+    } else {
+        // As for the diamonds below: a side from an earlier version is merged against the ancestor, and what came
+        // before the counts is whatever the result holds beyond their sum.
+        merged.brushCount = std::max(Saturated(qint64{theirs.brushCount} + ours.brushCount - lastSynced.brushCount), 0);
+        const GameProgress* counted = theirs.brushTallies ? &theirs : ours.brushTallies ? &ours : nullptr;
+        BrushTallies& tallies = merged.brushTallies.emplace(counted ? *counted->brushTallies : BrushTallies{});
+        tallies.before = 0;
+        tallies.before = merged.brushCount - BrushingsCounted(tallies);
+    }
     merged.starfishes = MergeByKey(theirs.starfishes, ours.starfishes, std::bit_or<>());
     merged.completedMissions = MergeByKey(theirs.completedMissions, ours.completedMissions, LaterClaim);
 

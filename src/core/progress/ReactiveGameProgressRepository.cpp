@@ -117,7 +117,9 @@ QString ReactiveGameProgressRepository::TallyOf(qint64 profileId, const GameProg
     const QString key = QString("progress.tally.%1").arg(profileId);
     const auto kept = preferences_.Get(key);
     const QString* install = kept ? std::get_if<QString>(&*kept) : nullptr;
-    if (install && previous.diamondTallies && previous.diamondTallies->installs.Find(*install))
+    // Only an install that the copy counts in full may go on counting: another copy may hold more of what it counted.
+    if (install && previous.diamondTallies && previous.diamondTallies->installs.Find(*install) &&
+        previous.brushTallies && previous.brushTallies->installs.Find(*install))
         return *install;
     const QString made = QUuid::createUuid().toString(QUuid::WithoutBraces);
     preferences_.Set(key, made, host::Sync::Soon);

@@ -3,6 +3,9 @@
 #include "platform/data/Json.h"
 
 #include <QDirIterator>
+#include <QFile>
+#include <map>
+#include <mutex>
 
 namespace Vantrel {
 namespace {
@@ -18,6 +21,20 @@ void AddEntry(LocalizationTables& tables, const QString& id, const data::Json& e
         if (hasVoice)
             tables.voices.Set(id, language, engine::AudioClipReference(QString("voices/%1/%2.ogg").arg(code, id)));
     }
+}
+
+/// A file of texts, parsed once for each content that it has. The game reads them all at each start, and a test may
+/// start it a thousand times in one process, where parsing them would take most of its time.
+const data::Json& ReadTexts(const QString& path) {
+    static std::mutex mutex;
+    static std::map<QByteArray, data::Json> parsed;
+    QFile file(path);
+    QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    const std::scoped_lock lock(mutex);
+    auto found = parsed.find(bytes);
+    if (found == parsed.end())
+        found = parsed.emplace(std::move(bytes), data::ReadJsonFile(path)).first;
+    return found->second;
 }
 
 } // namespace
@@ -55,7 +72,7 @@ engine::AudioClipReference LocalizationAudioTable::Get(const QString& id, Langua
 LocalizationTables LocalizationTables::Load(const QString& folder) {
     LocalizationTables tables;
     for (QDirIterator files(folder, {"texts.json"}, QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
-        const data::Json file = data::ReadJsonFile(files.next());
+        const data::Json& file = ReadTexts(files.next());
         for (auto entry = file.begin(); entry != file.end(); ++entry)
             AddEntry(tables, QString::fromStdString(entry.key()), entry.value());
     }

@@ -261,6 +261,7 @@ public:
     }
 
     int Stalled() const { return stalled_; }
+    int EndedStalls() const { return endedStalls_; }
 
 private:
     /// Only replies that come from the handler carry it.
@@ -490,6 +491,7 @@ private:
         while (::poll(&connection, 1, -1) < 0 && errno == EINTR) {
         }
         --stalled_;
+        ++endedStalls_;
         ::shutdown(connection.fd, SHUT_RDWR);
     }
 
@@ -501,6 +503,7 @@ private:
     bool hungUp_ = false;
     std::condition_variable_any ready_;
     std::atomic<int> stalled_ = 0;
+    std::atomic<int> endedStalls_ = 0;
     int wake_ = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
     std::vector<std::jthread> workers_;
     std::jthread door_;
@@ -515,6 +518,10 @@ HttpServer::~HttpServer() = default;
 
 int HttpServer::StalledRequests() const {
     return listener_->Stalled();
+}
+
+int HttpServer::EndedStalls() const {
+    return listener_->EndedStalls();
 }
 
 } // namespace Zorbel::Service

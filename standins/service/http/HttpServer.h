@@ -19,6 +19,8 @@ public:
 
     int Port() const { return port_; }
     int StalledRequests() const;
+    /// How many stalled requests have ended since the start, their connections closed.
+    int EndedStalls() const;
 
 private:
     class Listener;

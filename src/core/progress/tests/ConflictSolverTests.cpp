@@ -1,5 +1,6 @@
 #include "core/progress/DiamondTallies.h"
 #include "core/progress/GameProgressConflictSolver.h"
+#include "platform/data/Json.h"
 #include "playerdata/progress/AppData.h"
 
 #include <gtest/gtest.h>
@@ -62,27 +63,38 @@ TEST(ConflictSolver, AddsUpBothSidesAndPaysForNothingTwice) {
         // Copies without tallies get them, with all that they hold as what came before.
         GameProgress tallied = merged;
         tallied.diamondTallies = DiamondTallies{.before = merged.diamonds};
+        tallied.brushTallies = BrushTallies{.before = merged.brushCount};
         EXPECT_EQ(Text(GameProgressConflictSolver::Merge({kNoon, server}, {kNoon, saved}, synced)), Text(tallied))
             << name;
     }
 }
 
-/// A copy that installs "a" and "b" changed from one that held `before` diamonds.
-GameProgress Tallied(int before, DiamondTally a, DiamondTally b = {}, Dictionary<int> purchases = {}) {
-    GameProgress progress{.purchasedItems = std::move(purchases),
-                          .diamondTallies = DiamondTallies{.before = before, .installs = {{"a", a}, {"b", b}}}};
+/// A copy that installs "a" and "b" changed from one that held `before` diamonds and 5 brushings, and in which "a"
+/// and "b" brushed as often as given.
+GameProgress Tallied(int before, DiamondTally a, DiamondTally b = {}, Dictionary<int> purchases = {},
+                     std::pair<int, int> brushed = {}) {
+    GameProgress progress{.brushCount = 5 + brushed.first + brushed.second,
+                          .purchasedItems = std::move(purchases),
+                          .diamondTallies = DiamondTallies{.before = before, .installs = {{"a", a}, {"b", b}}},
+                          .brushTallies =
+                              BrushTallies{.before = 5, .installs = {{"a", brushed.first}, {"b", brushed.second}}}};
     SettleDiamonds(progress);
     return progress;
 }
 
 TEST(ConflictSolver, TalliesMergeToOneBalanceInAnyOrderAndAgainstAnyAncestor) {
-    const GameProgress old{.diamonds = 100};
-    const GameProgress phone = Tallied(100, {.earned = 30}), tablet = Tallied(100, {}, {.earned = 20, .spent = 5});
-    const GameProgress both = Tallied(100, {.earned = 30}, {.earned = 20, .spent = 5});
-    // Wrong ancestors, as a replaced or late upload or a lost reply leave them: none changes the balance.
+    const GameProgress old{.diamonds = 100, .brushCount = 5};
+    const GameProgress phone = Tallied(100, {.earned = 30}, {}, {}, {3, 0});
+    const GameProgress tablet = Tallied(100, {}, {.earned = 20, .spent = 5}, {}, {0, 2});
+    const GameProgress both = Tallied(100, {.earned = 30}, {.earned = 20, .spent = 5}, {}, {3, 2});
+    // Wrong ancestors, as a replaced or late upload or a lost reply leave them: none changes the balance, nor the
+    // brushings.
     for (const GameProgress* ancestor : {&old, &phone, &tablet, &both}) {
-        EXPECT_EQ(GameProgressConflictSolver::Merge({kNoon, phone}, {kNoon, tablet}, *ancestor).diamonds, 145);
-        EXPECT_EQ(GameProgressConflictSolver::Merge({kNoon, both}, {kNoon, phone}, *ancestor).diamonds, 145);
+        for (const auto& [server, saved] : {std::pair(&phone, &tablet), std::pair(&both, &phone)}) {
+            const GameProgress merged = GameProgressConflictSolver::Merge({kNoon, *server}, {kNoon, *saved}, *ancestor);
+            EXPECT_EQ(merged.diamonds, 145);
+            EXPECT_EQ(merged.brushCount, 10);
+        }
         EXPECT_EQ(GameProgressConflictSolver::Merge({kNoon, both}, {kNoon, both}, *ancestor), both);
     }
 
@@ -134,6 +146,57 @@ TEST(ConflictSolver, GearThatOnlyThisDeviceChoseSinceTheLastSyncStaysChosen) {
     EXPECT_EQ(GameProgressConflictSolver::Merge({kNoon, server}, {kNoon, synced}, synced).equippedMaskId, "theirs");
 }
 
+TEST(ConflictSolver, EveryMemberThatOnlyGrowsIsMissedWhereverItIsMissingAndMergedBack) {
+    GameProgress full{.favoriteColor = "red",
+                      .lastConnectionTime = 9,
+                      .connectionStreak = 2,
+                      .longestConnectionStreak = 3,
+                      .equippedJawId = "jaw",
+                      .equippedBeamId = "beam",
+                      .equippedMaskId = "mask",
+                      .brushCount = 7,
+                      .unlockedMasks = {"mask"},
+                      .shopUnlockedMasks = {"shop mask"},
+                      .shopUnlockedJaws = {"jaw"},
+                      .shopUnlockedBeams = {"beam"},
+                      .unlockedBackgrounds = {"background"},
+                      .shopUnlockedBackgrounds = {"shop background"},
+                      .picturedMasks = {"mask"},
+                      .seenCompletedMissions = {"mission"},
+                      .purchasedItems = {{"jaw", 10}},
+                      .numberOfGamesPlayedByWorld = {{"Ice", 2}},
+                      .progression = {{"Ice", {{{3}, {1}}}}},
+                      .starfishes = {{"Ice", Starfish::Second}},
+                      .unseenMasks = {{"mask", {.unseenInShop = true}}},
+                      .completedMissions = {{"mission", {5, kNoon}}},
+                      .diamondTallies = DiamondTallies{.before = 5,
+                                                       .refunded = {{"beam", 3}},
+                                                       .forgiven = 1,
+                                                       .installs = {{"a", {50, 10, {"jaw"}, {"mission"}}}}},
+                      .brushTallies = BrushTallies{.before = 2, .installs = {{"a", 5}}}};
+    SettleDiamonds(full);
+    ASSERT_TRUE(HoldsAllOf(full, full));
+
+    // Every member of the document, from its own list, missing in turn from the backend's copy.
+    const auto growing = MembersThatOnlyGrow();
+    const auto document = data::Json::parse(Text(full))["externalAppData"];
+    for (const auto& [name, value] : document.items()) {
+        data::Json lacking = document;
+        lacking.erase(name);
+        const GameProgress server =
+            ExternalAppData::FromJson(QString::fromStdString(data::Json{{"externalAppData", lacking}}.dump()))
+                .ToGameProgress();
+        ASSERT_NE(server, full) << name << " is empty in the fixture";
+        const bool grows = std::ranges::count(growing, name, [](const char* member) { return std::string(member); });
+        EXPECT_EQ(HoldsAllOf(server, full), !grows) << name;
+        // Else two devices would answer each other for ever.
+        if (grows) {
+            const GameProgress merged = GameProgressConflictSolver::Merge({kNoon, server}, {kNoon, full}, server);
+            EXPECT_TRUE(HoldsAllOf(merged, full)) << name << " is not merged back";
+        }
+    }
+}
+
 TEST(ConflictSolver, ColourAndStreakComeFromTheNewerSideAndGearFromTheServer) {
     const GameProgress server{
         .favoriteColor = "red", .lastConnectionTime = 1, .connectionStreak = 1, .equippedJawId = "s"};
@@ -141,6 +204,7 @@ TEST(ConflictSolver, ColourAndStreakComeFromTheNewerSideAndGearFromTheServer) {
     const auto merge = [&saved, &server](const QDateTime& serverTime) {
         GameProgress merged = GameProgressConflictSolver::Merge({serverTime, server}, {kNoon, saved}, {});
         merged.diamondTallies.reset();
+        merged.brushTallies.reset();
         return merged;
     };
     EXPECT_EQ(merge(kLater), server);

@@ -141,10 +141,13 @@ enum class Meeting { Replaced, Late, LostReply, Repeat, BoughtAtOnce };
 
 class TwoDevices : public ProgressFixture, public testing::WithParamInterface<Meeting> {
 protected:
+    /// Brushes once, and is given a mask and diamonds for it.
     void Earn(Device& any, const QString& mask, int diamonds) {
         ReactiveGameProgress& progress = ProgressOn(any);
+        progress.brushCount.Set(progress.brushCount.Value() + 1);
         progress.diamonds.Set(progress.diamonds.Value() + diamonds);
         progress.unlockedMasks.Add(mask);
+        ++brushings;
         balance += diamonds;
         masks.push_back(mask);
     }
@@ -158,6 +161,7 @@ protected:
     }
 
     int balance = 100;
+    int brushings = 5;
     Identifiers masks;
     rx::Lifetime working;
 };
@@ -169,9 +173,9 @@ INSTANTIATE_TEST_SUITE_P(Uploads, TwoDevices,
                                          Meeting::BoughtAtOnce),
                          [](const auto& info) { return kMeetings[static_cast<int>(info.param)]; });
 
-TEST_P(TwoDevices, LoseNothingThatEitherHeldAndCountNoDiamondTwice) {
+TEST_P(TwoDevices, LoseNothingThatEitherHeldAndCountNoDiamondNorBrushingTwice) {
     // From before the tallies, as an earlier version left it.
-    const auto account = device.SeedAndLogIn(WithProgress({.diamonds = 100}));
+    const auto account = device.SeedAndLogIn(WithProgress({.diamonds = 100, .brushCount = 5}));
     Device tablet(*this, GameProgressInstaller);
     tablet.LogIn(account.id);
     SyncAll(device);
@@ -240,12 +244,15 @@ TEST_P(TwoDevices, LoseNothingThatEitherHeldAndCountNoDiamondTwice) {
             const GameProgress progress = ProgressOn(*any).ToGameProgress();
             EXPECT_THAT(progress.unlockedMasks, testing::UnorderedElementsAreArray(masks)) << round;
             EXPECT_EQ(progress.diamonds, balance) << round;
+            EXPECT_EQ(progress.brushCount, brushings) << round;
         }
     }
     // An earlier version reads the balance where it always was.
     const auto stored = data::Json::parse(service.AccountData(account.id))["profiles"][0]["progress"]["data"];
     EXPECT_EQ(stored["externalAppData"]["Diamonds"], balance);
-    EXPECT_TRUE(stored["externalAppData"].contains("DiamondTallies"));
+    EXPECT_EQ(stored["externalAppData"]["BrushCount"], brushings);
+    for (const char* tallies : {"DiamondTallies", "BrushTallies"})
+        EXPECT_TRUE(stored["externalAppData"].contains(tallies)) << tallies;
 }
 
 } // namespace

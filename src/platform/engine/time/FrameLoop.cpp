@@ -74,9 +74,11 @@ struct FrameLoop::State {
     rx::Duration now{}, delta{}, lastFrameAt{};
     std::set<std::uint64_t> busy;
     std::uint64_t lastBusy = 0;
-    std::function<int()> stalled;
-    /// The stalled count when a request was last given up, until it has fallen below it or `settled` has expired.
-    int stalledAtGiveUp = -1;
+    std::function<Stalls()> stalls;
+    /// The stalls that had ended when requests began to be given up, and how many have been given up since, until as
+    /// many more have ended or `settled` has expired.
+    int endedAtGiveUp = -1;
+    int givenUp = 0;
     QDeadlineTimer settled;
     std::chrono::nanoseconds waited{};
     Agenda timers, updates, lateUpdates, endOfFrame;
@@ -155,8 +157,8 @@ void FrameLoop::Pass(rx::Duration duration) {
     clock_.Advance(duration);
 }
 
-void FrameLoop::SetStallProbe(std::function<int()> stalled) {
-    state_->stalled = std::move(stalled);
+void FrameLoop::SetStallProbe(std::function<Stalls()> probe) {
+    state_->stalls = std::move(probe);
 }
 
 std::chrono::nanoseconds FrameLoop::Waited() const {
@@ -164,17 +166,22 @@ std::chrono::nanoseconds FrameLoop::Waited() const {
 }
 
 void FrameLoop::GaveUp() {
-    if (state_->stalled) {
-        state_->stalledAtGiveUp = state_->stalled();
-        state_->settled = QDeadlineTimer(kGiveUpSettles);
+    State& state = *state_;
+    if (!state.stalls)
+        return;
+    if (state.endedAtGiveUp < 0) {
+        state.endedAtGiveUp = state.stalls().ended;
+        state.givenUp = 0;
     }
+    ++state.givenUp;
+    state.settled = QDeadlineTimer(kGiveUpSettles);
 }
 
 void FrameLoop::Settle() {
     QCoreApplication::processEvents();
     const QDeadlineTimer patience(kPatience);
-    const auto stalled = [this] { return state_->stalled ? std::size_t(std::max(state_->stalled(), 0)) : 0; };
-    while (state_->busy.size() > stalled()) {
+    const auto stalls = [this] { return state_->stalls ? state_->stalls() : Stalls(); };
+    while (state_->busy.size() > std::size_t(std::max(stalls().held, 0))) {
         if (patience.hasExpired())
             state_->busy.clear();
         const auto sleeping = std::chrono::steady_clock::now();
@@ -183,14 +190,16 @@ void FrameLoop::Settle() {
         QCoreApplication::processEvents();
     }
     // The requests left will get no answer, so time runs for them. But the service may count a request that has been
-    // given up as stalled a while longer, until the connection has closed, and a request under way would then pass
-    // for it: until then, time runs as a phone's does; otherwise no faster than about a hundred times.
-    if (!state_->busy.empty()) {
-        State& state = *state_;
-        const bool closing =
-            state.stalledAtGiveUp >= 0 && state.stalled() >= state.stalledAtGiveUp && !state.settled.hasExpired();
-        if (!closing)
-            state.stalledAtGiveUp = -1;
+    // given up as stalled a while longer, until its connection has closed, and a request under way would then pass
+    // for it: until then, time runs as a phone's does; otherwise no faster than about a hundred times. A stall that
+    // began since does not hold it up, nor does a service that has started again and so hung up on every one.
+    State& state = *state_;
+    const Stalls now = stalls();
+    const bool closing = state.endedAtGiveUp >= 0 && now.held > 0 && now.ended >= state.endedAtGiveUp &&
+                         now.ended < state.endedAtGiveUp + state.givenUp && !state.settled.hasExpired();
+    if (!closing)
+        state.endedAtGiveUp = -1;
+    if (!state.busy.empty()) {
         const auto sleeping = std::chrono::steady_clock::now();
         QThread::usleep(std::chrono::microseconds(kFrame).count() / (closing ? 1 : 100));
         state.waited += std::chrono::steady_clock::now() - sleeping;

@@ -44,10 +44,14 @@ public:
 
     /// Marks work that goes on outside the game's time, such as a request. `Step` waits for it to be dropped.
     rx::Subscription Busy();
-    /// How many of the requests under way will get no answer. `Step` waits for all the others, and lets time run for
-    /// those, so that they can time out.
-    void SetStallProbe(std::function<int()> stalled);
-    /// Tells that a request under way was given up, which the stall probe may still count for a moment.
+    /// What a test's service tells of the requests that it will not answer.
+    struct Stalls {
+        int held = 0;  ///< Under way now. `Step` waits for all the others, and lets time run for these.
+        int ended = 0; ///< Since the service started, as their connections closed.
+    };
+    void SetStallProbe(std::function<Stalls()> probe);
+    /// Tells that a request under way was given up, which the stall probe may still count until its connection has
+    /// closed.
     void GaveUp();
     /// How long `Step` has slept in all, waiting for such work: time that a frame of the real game does not wait.
     std::chrono::nanoseconds Waited() const;

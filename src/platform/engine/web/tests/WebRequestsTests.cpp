@@ -81,7 +81,7 @@ TEST_F(WebRequestsTest, HeadersNeverFollowARedirectToAnotherHost) {
 TEST_F(WebRequestsTest, AReplyThatHasBegunStillTimesOutAndReportsItsProgress) {
     CannedServer server("HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\nhi", true);
     std::pair<qint64, qint64> progress;
-    loop.SetStallProbe([&] { return progress.first > 0 ? 1 : 0; });
+    loop.SetStallProbe([&] { return FrameLoop::Stalls{.held = progress.first > 0 ? 1 : 0}; });
     const auto note = [&](qint64 received, qint64 total) { progress = {received, total}; };
 
     EXPECT_EQ(Outcome({.url = server.Url(), .timeout = 10s, .onProgress = note}), "Request timeout");
