@@ -47,18 +47,32 @@ int Shown(const QQuickItem& scene, const QString& name) {
     return static_cast<int>(std::ranges::count_if(items, [](const QQuickItem* item) { return item->isVisible(); }));
 }
 
-TEST_F(Drawing, TheRendererKeepsWhatItCompiledAcrossSceneChangesAndLetsGoOnlyOnceAGrowingSceneIsReplaced) {
+TEST_F(Drawing, TheRendererKeepsWhatItCompiledAcrossSceneChangesAndLetsGoOnlyBehindACoverOnceAGrowingSceneHasGone) {
     Load(kScene);
     const int started = starts;
     Load(kRehearsing);
+    scenes.LetGoAtNextLoad();
     Load(kScene);
     EXPECT_EQ(starts, started) << "no scene that went grew the renderer";
 
     Load(kGrowing);
-    EXPECT_EQ(starts, started);
     const QImage before = stage.Capture();
     Load(kScene);
-    EXPECT_EQ(starts, started + 1);
+    Load(kRehearsing);
+    EXPECT_EQ(starts, started) << "a change that the child sees keeps what the grown renderer compiled";
+
+    // A cover: the scene goes, and the next load lets go once, however it goes.
+    for (const Scenes::Mode mode : {Scenes::Mode::Additive, Scenes::Mode::Single}) {
+        Load(kGrowing);
+        scenes.Unload(kGrowing);
+        scenes.LetGoAtNextLoad();
+        const int letGo = starts;
+        Load(kScene, mode);
+        EXPECT_EQ(starts, letGo + 1);
+        scenes.LetGoAtNextLoad();
+        Load(kRehearsing);
+        EXPECT_EQ(starts, letGo + 1) << "it let go already";
+    }
     Load(kGrowing);
     EXPECT_NE(stage.Capture(), QImage());
     EXPECT_EQ(stage.Capture(), before) << "drawn alike once it has let go";
@@ -128,6 +142,7 @@ TEST_F(Drawing, AWarmUpThatTheRendererHasDrawnIsDoneAtOnceUntilTheRendererLetsGo
     EXPECT_TRUE(again->done());
 
     Load(kGrowing);
+    scenes.LetGoAtNextLoad();
     auto* afresh = Load(kRehearsing).property("warmUp").value<WarmUp*>();
     loop.Step();
     EXPECT_FALSE(afresh->done());
