@@ -1,6 +1,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/stage/WarmUp.h"
 
+#include <QPointer>
 #include <QQuickWindow>
 #include <gmock/gmock.h>
 
@@ -60,11 +61,16 @@ TEST_F(Drawing, TheRendererKeepsWhatItCompiledAcrossSceneChangesAndLetsGoOnlyBeh
     Load(kScene);
     Load(kRehearsing);
     EXPECT_EQ(starts, started) << "a change that the child sees keeps what the grown renderer compiled";
+    scenes.LetGoAtNextLoad();
+    Load(kScene);
+    EXPECT_EQ(starts, started + 1) << "the next change behind a cover lets go";
 
-    // A cover: the scene goes, and the next load lets go once, however it goes.
+    // Unloaded behind a cover, the scene goes at the end of its frame; the next load lets go once, however it loads.
     for (const Scenes::Mode mode : {Scenes::Mode::Additive, Scenes::Mode::Single}) {
-        Load(kGrowing);
+        const QPointer<Node> growing = &Load(kGrowing);
         scenes.Unload(kGrowing);
+        loop.Step();
+        ASSERT_FALSE(growing) << "gone";
         scenes.LetGoAtNextLoad();
         const int letGo = starts;
         Load(kScene, mode);
