@@ -2,6 +2,7 @@
 #include "core/brushing/BrushingPayloads.h"
 #include "core/brushing/BrushingReward.h"
 #include "core/progress/ReactiveGameProgressRepository.h"
+#include "platform/engine/stage/Stage.h"
 #include "playerdata/brushings/IBrushingFacade.h"
 #include "rewards/daily/DailyStreak.h"
 #include "support/TestPlayer.h"
@@ -9,6 +10,8 @@
 #include "support/roads/Rewards.h"
 #include "support/roads/Startup.h"
 #include "support/roads/WorldMap.h"
+
+#include <QQuickWindow>
 
 namespace Zorbel::Testing {
 namespace {
@@ -167,6 +170,27 @@ TEST(Rewards, AFirstBrushingLightsTheFlameAndCompletesTheFirstMission) {
     player.Tap("Tooltip");
     player.Tap("Claim_BrushOneTime");
     player.WaitToSee("Mission_BrushTwoTimes");
+}
+
+TEST(Rewards, TheRewardDrawsWithWhatTheBrushingCompiledAndTheRendererLetsGoBehindTheCloudsAfterIt) {
+    TestPlayer player;
+    StartAtHome(player);
+    auto& stage = player.Resolve<engine::Stage>();
+    int starts = 0;
+    QObject::connect(&stage.Window(), &QQuickWindow::sceneGraphInitialized, [&] { ++starts; });
+    PlayToTheMap(player);
+    OpenIsland(player, "Bathroom");
+    StartLevel(player, 1);
+    stage.Capture();
+    const int brushing = starts;
+
+    BrushToTheEnd(player);
+    player.WaitFor("Reward/Score", 60);
+    stage.Capture();
+    EXPECT_EQ(starts, brushing) << "the reward, which replaces the brushing at once, compiles nothing again";
+    PassRewards(player);
+    stage.Capture();
+    EXPECT_EQ(starts, brushing + 1) << "the clouds to Home let go of what the brushing grew";
 }
 
 } // namespace

@@ -20,6 +20,7 @@ WarmUp {
         border { width: 12; color: Theme.sun }
         antialiasing: true
     }
+    // A rotated clip, then a faded picture inside one: each is a way of drawing of its own.
     Item {
         x: 200
         y: 150
@@ -29,6 +30,15 @@ WarmUp {
         clip: true
 
         Rectangle { width: 120; height: 120; color: Theme.sun }
+    }
+    Item {
+        x: 300
+        y: 150
+        width: 80
+        height: 80
+        rotation: 12
+        clip: true
+
         Art { width: 70; source: "art/cloud.svg"; opacity: 0.5 }
     }
 }

@@ -78,6 +78,8 @@ void SceneNavigationPresenter::ChangeSceneAfterTransitionReady() {
         if (scene != kClouds)
             scenes_.Unload(scene);
     }
+    // What the renderer then compiles again is drawn while the clouds cover the screen, not in a scene that shows.
+    scenes_.LetGoAtNextLoad();
     scenes_.Load(LandingBlueprint(), engine::Scenes::Mode::Additive, TakeLandingBindings(),
                  [this, landing = sceneTransition_.LandingState](bool loaded) {
                      if (landing != sceneTransition_.LandingState)

@@ -29,8 +29,9 @@ class FrameLoop;
 class Node : public QQuickItem {
     Q_OBJECT
     /// For a scene's root: the scene draws the largest batches of the game, to which the renderer grows its buffers,
-    /// so a single load that replaces it lets the renderer go of them. Any other scene change keeps what the renderer
-    /// holds, above all the shader programs that it compiled, which cost a first start dearly.
+    /// so once it has gone the renderer lets go of them at the next change that hides the screen (see
+    /// `Scenes::LetGoAtNextLoad`). Every other scene change keeps what the renderer holds, above all the shader
+    /// programs that it compiled, which cost a first start dearly.
     ZORBEL_PROPERTY(bool, growsRenderer, false)
 
 public:

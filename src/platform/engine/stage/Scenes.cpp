@@ -20,14 +20,13 @@ void Scenes::Load(const Blueprint& scene, Mode mode, di::Installer bindings, std
     loads_.Add(blueprints_.Loop().After({}, [=, this] {
         --pending_;
         if (mode == Mode::Single) {
-            bool grown = false;
             for (const Scene& old : std::exchange(scenes_, {})) {
-                grown = grown || (old.root && old.root->growsRenderer());
+                grown_ = grown_ || (old.root && old.root->growsRenderer());
                 Blueprints::DestroyNow(old.root);
             }
-            if (grown)
-                stage_.ReleaseResources();
         }
+        if (std::exchange(letGo_, false) && std::exchange(grown_, false))
+            stage_.ReleaseResources();
         const bool made = Make(scene, bindings);
         if (done)
             done(made);
@@ -44,8 +43,10 @@ void Scenes::Prepare(const Blueprint& scene) {
 }
 
 void Scenes::Unload(const Blueprint& scene) {
-    if (Node* root = RootOf(scene))
+    if (Node* root = RootOf(scene)) {
+        grown_ = grown_ || root->growsRenderer();
         root->Destroy();
+    }
 }
 
 void Scenes::Clear() {

@@ -22,9 +22,12 @@ public:
     ~Scenes();
 
     /// Loads a scene in the next frame, with `bindings` ahead of its own; a single load first ends all others and drops
-    /// their loads, and lets the renderer go of what it keeps if one of them `growsRenderer`. `done` is told whether
-    /// the scene came up; if not, the error has been reported.
+    /// their loads. `done` is told whether the scene came up; if not, the error has been reported.
     void Load(const Blueprint& scene, Mode mode, di::Installer bindings = {}, std::function<void(bool)> done = {});
+    /// Has the next load, once what was unloaded before it has gone, let the renderer go of what it keeps if a scene
+    /// that `growsRenderer` has gone since it last let go: for a change that hides the screen, since all that is drawn
+    /// after it is compiled again.
+    void LetGoAtNextLoad() { letGo_ = true; }
     /// Drops the loads that have not begun.
     void CancelLoads();
     /// Whether a load has been asked for and not yet made.
@@ -56,6 +59,9 @@ private:
     std::vector<Scene> scenes_;
     rx::Lifetime loads_;
     int pending_ = 0;
+    /// Whether a scene that grows the renderer has gone since it last let go, and whether the next load lets it go.
+    bool grown_ = false;
+    bool letGo_ = false;
 };
 
 } // namespace engine

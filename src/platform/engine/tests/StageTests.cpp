@@ -1,6 +1,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/stage/WarmUp.h"
 
+#include <QPointer>
 #include <QQuickWindow>
 #include <gmock/gmock.h>
 
@@ -47,18 +48,37 @@ int Shown(const QQuickItem& scene, const QString& name) {
     return static_cast<int>(std::ranges::count_if(items, [](const QQuickItem* item) { return item->isVisible(); }));
 }
 
-TEST_F(Drawing, TheRendererKeepsWhatItCompiledAcrossSceneChangesAndLetsGoOnlyOnceAGrowingSceneIsReplaced) {
+TEST_F(Drawing, TheRendererKeepsWhatItCompiledAcrossSceneChangesAndLetsGoOnlyBehindACoverOnceAGrowingSceneHasGone) {
     Load(kScene);
     const int started = starts;
     Load(kRehearsing);
+    scenes.LetGoAtNextLoad();
     Load(kScene);
     EXPECT_EQ(starts, started) << "no scene that went grew the renderer";
 
     Load(kGrowing);
-    EXPECT_EQ(starts, started);
     const QImage before = stage.Capture();
     Load(kScene);
-    EXPECT_EQ(starts, started + 1);
+    Load(kRehearsing);
+    EXPECT_EQ(starts, started) << "a change that the child sees keeps what the grown renderer compiled";
+    scenes.LetGoAtNextLoad();
+    Load(kScene);
+    EXPECT_EQ(starts, started + 1) << "the next change behind a cover lets go";
+
+    // Unloaded behind a cover, the scene goes at the end of its frame; the next load lets go once, however it loads.
+    for (const Scenes::Mode mode : {Scenes::Mode::Additive, Scenes::Mode::Single}) {
+        const QPointer<Node> growing = &Load(kGrowing);
+        scenes.Unload(kGrowing);
+        loop.Step();
+        ASSERT_FALSE(growing) << "gone";
+        scenes.LetGoAtNextLoad();
+        const int letGo = starts;
+        Load(kScene, mode);
+        EXPECT_EQ(starts, letGo + 1);
+        scenes.LetGoAtNextLoad();
+        Load(kRehearsing);
+        EXPECT_EQ(starts, letGo + 1) << "it let go already";
+    }
     Load(kGrowing);
     EXPECT_NE(stage.Capture(), QImage());
     EXPECT_EQ(stage.Capture(), before) << "drawn alike once it has let go";
@@ -128,6 +148,7 @@ TEST_F(Drawing, AWarmUpThatTheRendererHasDrawnIsDoneAtOnceUntilTheRendererLetsGo
     EXPECT_TRUE(again->done());
 
     Load(kGrowing);
+    scenes.LetGoAtNextLoad();
     auto* afresh = Load(kRehearsing).property("warmUp").value<WarmUp*>();
     loop.Step();
     EXPECT_FALSE(afresh->done());
