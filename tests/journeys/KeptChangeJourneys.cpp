@@ -13,6 +13,7 @@
 #include "rewards/missions/MissionsPayload.h"
 #include "support/TestPlayer.h"
 #include "support/roads/Dashboard.h"
+#include "support/roads/Onboarding.h"
 #include "support/roads/Shopping.h"
 #include "support/roads/Startup.h"
 #include "support/roads/WorldMap.h"
@@ -42,6 +43,8 @@ struct Road {
     QString after;
     /// Whether what is stored is read with the device offline.
     bool offline = false;
+    /// Whether the game starts with no account, at the onboarding.
+    bool signedOut = false;
 };
 
 ReactiveGameProgress& Progress(Player& player) {
@@ -335,6 +338,62 @@ std::map<FamilyChange, Road> Roads() {
         .before = "red",
         .after = "cyan",
     };
+    // The new account is stored with the colour, the toothbrush with its brush head's reminder, and the reminders
+    // as they were offered, each on the device's schedule too. One that the device could not keep is finished by a
+    // login into it, as the family is offered.
+    const auto signedUp = [](Player& player) {
+        const auto& connection = player.Resolve<Vantrel::IAccountConnectionService>();
+        if (!connection.CurrentAccount().Value())
+            return QString("none");
+        const int id = static_cast<int>(Vantrel::NotificationType::BrushReplacement);
+        const auto& reminders = *connection.Reminders().Value();
+        const auto on = std::ranges::count_if(reminders.Reminders(), &Vantrel::DailyReminder::active);
+        const auto& scheduled = player.App().Host().notifications.Scheduled();
+        const auto daily = std::ranges::count_if(scheduled, [](const auto& each) { return each.second.repeatsDaily; });
+        const bool reminded =
+            player.Resolve<Vantrel::INotificationScheduler>().ScheduledTime(id, Child(player).ID()).has_value();
+        return QString("%1 %2 %3/%4%5")
+            .arg(Progress(player).favoriteColor.Value().value_or(""),
+                 ToBackendString(Child(player).BrushModel().Value()))
+            .arg(on)
+            .arg(daily)
+            .arg(reminded ? " reminded" : "");
+    };
+    roads[SignUp] = {
+        .open =
+            [](Player& player) {
+                ReachSignUp(player, {.color = "green", .toothbrush = "Zorbel_Pro_ETB_Yellow"});
+                player.Type("Email", Family().email);
+                player.Type("EmailConfirmation", Family().email);
+            },
+        .make =
+            [](Player& player) {
+                player.Tap("CreateAccount");
+                player.WaitUntil("an answer", [&] {
+                    return player.Screen() != "AccountCreation" || !player.Look().Popup().isEmpty();
+                });
+                player.Wait(1); // for any word of a later write that was refused
+                if (player.Look().Popup() == "AccountExistsPopup") {
+                    player.Tap("PopupPrimary");
+                    player.Tap("Login");
+                    player.WaitFor("Onboarding/CheckInbox");
+                    player.SetDevice("link", QString::fromStdString(player.Backend().Outbox().back().link));
+                } else if (player.Screen() == "ConsentNeeded" && player.Look().Popup().isEmpty()) {
+                    player.Tap("Next");
+                } else {
+                    return;
+                }
+                player.WaitUntil("the onboarding to end", [&] { return player.Scene() != "Onboarding"; });
+            },
+        .shown =
+            [signedUp](Player& player) {
+                return player.Screen() == "AccountCreation" ? QString("none") : signedUp(player);
+            },
+        .stored = signedUp,
+        .before = "none",
+        .after = "green zorbel_pro_etb_yellow 3/3 reminded",
+        .signedOut = true,
+    };
     return roads;
 }
 
@@ -368,7 +427,8 @@ TEST(FullDisk, EveryChangeThatTheFamilyMakesIsKeptWholeOrNotAtAllWhicheverWriteI
         for (int refused = 1;; ++refused) {
             SCOPED_TRACE(QString("%1 with write %2 refused").arg(name).arg(refused).toStdString());
             TestPlayer player({.preferences = road->second.preferences + QStringList{"AppFlavour=Zorbel"}});
-            StartAtHome(player, {.profiles = {ChildWith(road->second.progress)}});
+            if (!road->second.signedOut)
+                StartAtHome(player, {.profiles = {ChildWith(road->second.progress)}});
             road->second.open(player);
             std::vector<FamilyChange> made;
             rx::Lifetime listening;

@@ -26,10 +26,12 @@ class IAccountConnectionService {
 public:
     virtual ~IAccountConnectionService() = default;
 
-    /// An `age` below 1 sends no birthday.
+    /// An `age` below 1 sends no birthday. What `setUp` writes once the new account is the current one is stored with
+    /// it, as one change: if either is refused, neither is kept, and the sign-up fails with the refusal.
     virtual rx::Observable<AccountPtr> CreateEmailAccount(const QString& firstName, const QString& email, int age,
                                                           const QString& countryCode, bool parentalConsent,
-                                                          const QString& parentalEmail, bool acceptCommercialNews) = 0;
+                                                          const QString& parentalEmail, bool acceptCommercialNews,
+                                                          const std::function<void()>& setUp = {}) = 0;
     /// Has the backend send a magic link and a temporary password.
     virtual rx::Observable<> RequestMagicLink(const QString& email) = 0;
     /// Emits whenever a magic-link login starts.
@@ -39,10 +41,11 @@ public:
     virtual rx::Observable<AccountPtr> LoginWithMagicLink(const QString& email) = 0;
     virtual rx::Observable<AccountPtr> LoginWithTemporaryPassword(const QString& email, const QString& password) = 0;
 
-    /// With parental consent, and neither gender nor handedness.
+    /// With parental consent, and neither gender nor handedness. `setUp` as for `CreateEmailAccount`.
     virtual rx::Observable<AccountPtr> CreateSMSAccount(const QString& firstName, const QString& phoneNumber,
                                                         const QString& verificationCode, const QString& countryCode,
-                                                        std::optional<QDate> birthday) = 0;
+                                                        std::optional<QDate> birthday,
+                                                        const std::function<void()>& setUp = {}) = 0;
     virtual rx::Observable<AccountPtr> CreateSMSAccount(const QString& firstName, const QString& phoneNumber,
                                                         const QString& verificationCode, std::optional<QDate> birthday,
                                                         Gender gender, Handedness handedness, const QString& country,

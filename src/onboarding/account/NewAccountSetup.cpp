@@ -15,6 +15,7 @@
 #include "platform/di/Container.h"
 #include "platform/engine/storage/Storage.h"
 #include "playerdata/profiles/IProfileFacade.h"
+#include "ui/errors/StorageFullNotice.h"
 #include "ui/releasenotes/ReleaseNotes.h"
 
 #include <QCryptographicHash>
@@ -56,15 +57,17 @@ NewAccountSetup::NewAccountSetup(OnboardingControllerState& state, Vantrel::IAcc
                                  IReactiveGameProgressRepository& progress, IReleaseNoteController& releaseNotes,
                                  BrushReplacementNotificationScheduler& brushReplacement,
                                  Vantrel::INotificationScheduler& notifications,
-                                 Vantrel::IPersistentKeyValueStorage& prefs)
+                                 Vantrel::IPersistentKeyValueStorage& prefs, StorageFullNotice& notice,
+                                 engine::Storage& storage)
     : state_(state), connection_(connection), progress_(progress), releaseNotes_(releaseNotes),
-      brushReplacement_(brushReplacement), notifications_(notifications), prefs_(prefs) {
+      brushReplacement_(brushReplacement), notifications_(notifications), prefs_(prefs), notice_(notice),
+      storage_(storage) {
     if (!state_.unansweredSignUp)
         Restore();
 }
 
-void NewAccountSetup::Keep() {
-    const SignUpRequest& request = *state_.unansweredSignUp;
+bool NewAccountSetup::Keep(const SignUpRequest& request) {
+    const int refusals = storage_.Refusals();
     KeptSignUp kept{.identifier = request.identifier,
                     .codeDigest = request.code,
                     .sendsBirthday = request.sendsBirthday,
@@ -75,6 +78,7 @@ void NewAccountSetup::Keep() {
     for (const auto& [type, reminder] : state_.reminders)
         kept.reminders.push_back({data::EnumName(type), reminder.title, reminder.text, reminder.time, reminder.active});
     prefs_.SetString(kUnansweredSignUp, QString::fromUtf8(data::Serialize(kept)));
+    return storage_.Refusals() == refusals;
 }
 
 void NewAccountSetup::Restore() {
@@ -105,24 +109,34 @@ void NewAccountSetup::Forget() {
         prefs_.DeleteKey(kUnansweredSignUp);
 }
 
-rx::Observable<> NewAccountSetup::Create(const rx::Observable<Vantrel::AccountPtr>& creation, SignUpRequest request) {
+rx::Observable<> NewAccountSetup::Create(const std::function<rx::Observable<Vantrel::AccountPtr>(const SetUp&)>& create,
+                                         SignUpRequest request) {
     if (!request.code.isEmpty())
         request.code = DigestOf(request.code);
-    return creation.AsUnit()
-        .Do([this, request] {
-            state_.unansweredSignUp.reset();
-            Forget();
-            // A new account has one profile, which is the current one.
-            Apply(*connection_.Profiles().Value()->CurrentProfile().Value(), request.sendsBirthday);
-        })
-        .DoOnError([this, request](const rx::Error& error) {
-            // Either way the backend may hold the account: a full disk fails the creation only once it has answered,
-            // when the device could not keep that answer.
-            if (Vantrel::WentUnanswered(error) || rx::ErrorAs<engine::StorageFull>(error)) {
-                state_.unansweredSignUp = request;
-                Keep();
-            }
-        });
+    const bool birthdaySent = request.sendsBirthday;
+    const auto creation = create([this, birthdaySent] { SetUpNewAccount(birthdaySent); })
+                              .AsUnit()
+                              .Do([this] {
+                                  state_.unansweredSignUp.reset();
+                                  Forget();
+                              })
+                              .DoOnError([this, request](const rx::Error& error) {
+                                  // Either way the backend may hold the account: a full disk fails the creation only
+                                  // once it has answered, when the device could not keep that answer.
+                                  if (Vantrel::WentUnanswered(error) || rx::ErrorAs<engine::StorageFull>(error))
+                                      state_.unansweredSignUp = request;
+                                  else if (state_.unansweredSignUp) // An earlier one is still to be finished.
+                                      Keep(*state_.unansweredSignUp);
+                                  else
+                                      Forget();
+                              });
+    // Kept before it is sent, so that the login that finishes a sign-up whose answer the device could not keep finds
+    // it also after a restart. Nothing is sent that could not be.
+    const auto keptFirst = rx::Defer([=, this] {
+        return Keep(request) ? creation
+                             : rx::Throw<rx::Unit>(engine::StorageFullError("The sign-up could not be kept"));
+    });
+    return notice_.KeepsAsItSends(nullptr, FamilyChange::SignUp, keptFirst);
 }
 
 bool NewAccountSetup::MayHaveMade(const QString& identifier, const QString& code) const {
@@ -152,6 +166,16 @@ bool NewAccountSetup::MadeByUnansweredSignUp() const {
     // account before keeps it as it was.
     const auto& children = connection_.Profiles().Value()->Profiles();
     return sameIdentifier && children.Count() == 1 && children[0]->Name().Value() == state_.profileName;
+}
+
+void NewAccountSetup::SetUpNewAccount(bool birthdaySent) {
+    const int refusals = storage_.Refusals();
+    // A new account has one profile, which is the current one.
+    Apply(*connection_.Profiles().Value()->CurrentProfile().Value(), birthdaySent);
+    storage_.Stage();
+    // Some writers keep what they had and say so only to the storage.
+    if (storage_.Refusals() != refusals)
+        throw engine::StorageFullError("The new account could not be set up");
 }
 
 void NewAccountSetup::Apply(Vantrel::IProfile& child, bool birthdaySent) {

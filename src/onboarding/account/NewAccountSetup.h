@@ -3,6 +3,7 @@
 #include "platform/rx/Observable.h"
 
 #include <QString>
+#include <functional>
 #include <memory>
 
 namespace di {
@@ -19,7 +20,11 @@ namespace Zorbel {
 class BrushReplacementNotificationScheduler;
 class IReactiveGameProgressRepository;
 class IReleaseNoteController;
+class StorageFullNotice;
 } // namespace Zorbel
+namespace engine {
+class Storage;
+}
 
 namespace Zorbel::Onboarding {
 
@@ -36,11 +41,16 @@ public:
     NewAccountSetup(OnboardingControllerState& state, Vantrel::IAccountConnectionService& connection,
                     IReactiveGameProgressRepository& progress, IReleaseNoteController& releaseNotes,
                     BrushReplacementNotificationScheduler& brushReplacement,
-                    Vantrel::INotificationScheduler& notifications, Vantrel::IPersistentKeyValueStorage& prefs);
+                    Vantrel::INotificationScheduler& notifications, Vantrel::IPersistentKeyValueStorage& prefs,
+                    StorageFullNotice& notice, engine::Storage& storage);
 
-    /// Sets up the account that `creation` makes, once it is there. Fails as `creation` does.
-    rx::Observable<> Create(const rx::Observable<std::shared_ptr<Vantrel::IAccountFacade>>& creation,
-                            SignUpRequest request);
+    /// What a sign-up stores of the new account beside it, as one change with it.
+    using SetUp = std::function<void()>;
+    /// Makes the account with `create`, set up as one change with it: the family is told if that is not kept, and
+    /// the stream then ends empty. Fails as `create`'s stream does otherwise.
+    rx::Observable<>
+    Create(const std::function<rx::Observable<std::shared_ptr<Vantrel::IAccountFacade>>(const SetUp&)>& create,
+           SignUpRequest request);
     /// Whether a request for this identifier with this code got no answer, so that the code may be spent already.
     bool MayHaveMade(const QString& identifier, const QString& code) const;
     /// Right after a login: when it is into the account that an unanswered sign-up made, as it made it, sets that up.
@@ -48,11 +58,14 @@ public:
 
 private:
     bool MadeByUnansweredSignUp() const;
-    /// What an unanswered sign-up needs, in the preferences, until a login or another sign-up finishes it.
-    void Keep();
+    /// What a sign-up that may go unanswered needs, in the preferences, until a login or another sign-up finishes
+    /// it. False if the device did not keep it.
+    bool Keep(const SignUpRequest& request);
     void Restore();
     void Forget();
     void Apply(Vantrel::IProfile& child, bool birthdaySent);
+    /// Inside the new account's transaction: throws if any of it is refused.
+    void SetUpNewAccount(bool birthdaySent);
     void SaveReminders();
 
     OnboardingControllerState& state_;
@@ -62,6 +75,8 @@ private:
     BrushReplacementNotificationScheduler& brushReplacement_;
     Vantrel::INotificationScheduler& notifications_;
     Vantrel::IPersistentKeyValueStorage& prefs_;
+    StorageFullNotice& notice_;
+    engine::Storage& storage_;
 };
 
 /// Binds it, and what it needs beyond the scene's container.

@@ -41,10 +41,12 @@ public:
         constexpr int kNoAge = 0;
         gate_.Close();
         state_.RecordEmail(email);
-        const auto creation = connection_.CreateEmailAccount(
-            state_.profileName, email, kNoAge, locale_.GetSystemRegion(), true, email, commercialMailAgreement);
+        const auto create = [&](const NewAccountSetup::SetUp& setUp) {
+            return connection_.CreateEmailAccount(state_.profileName, email, kNoAge, locale_.GetSystemRegion(), true,
+                                                  email, commercialMailAgreement, setUp);
+        };
         return gate_.Guard(
-            setup_.Create(creation, {.identifier = email}).Do([this] { screens_.ForceEvent(OnboardingEvents::Next); }),
+            setup_.Create(create, {.identifier = email}).Do([this] { screens_.ForceEvent(OnboardingEvents::Next); }),
             [this](const rx::Error& error) { errors_.ShowSignUpFailure(error); });
     }
 

@@ -41,10 +41,12 @@ public:
     rx::Observable<> RequestAccountCreation(const QString& phoneNumber, const QString& validationCode) override {
         gate_.Close();
         Record(phoneNumber, validationCode);
-        const auto creation = connection_.CreateSMSAccount(state_.profileName, phoneNumber, validationCode,
-                                                           locale_.GetSystemRegion(), state_.birthday);
+        const auto create = [&](const NewAccountSetup::SetUp& setUp) {
+            return connection_.CreateSMSAccount(state_.profileName, phoneNumber, validationCode,
+                                                locale_.GetSystemRegion(), state_.birthday, setUp);
+        };
         const SignUpRequest request{.identifier = phoneNumber, .code = validationCode, .sendsBirthday = true};
-        return gate_.Guard(setup_.Create(creation, request).Do([this] { screens_.ForceEvent(OnboardingEvents::Next); }),
+        return gate_.Guard(setup_.Create(create, request).Do([this] { screens_.ForceEvent(OnboardingEvents::Next); }),
                            [this, request](const rx::Error& error) {
                                const bool codeMayBeSpent = setup_.MayHaveMade(request.identifier, request.code);
                                // Then the login needs a new one.

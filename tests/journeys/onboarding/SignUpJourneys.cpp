@@ -375,9 +375,10 @@ TEST(SignUp, WhenTheAccountIsMadeButTheAnswerLostALoginFinishesTheSignUp) {
             player.Type("Email", family.email);
             player.Type("EmailConfirmation", family.email);
         }
-        // Neither the sign-up nor the copy of it that is sent at once gets its answer.
+        // Neither the sign-up nor the copy of it that is sent at once gets its answer. A disk without room for the
+        // sign-up's own note sends nothing; this one has room for that, not for the account.
         if (road.fullDisk)
-            disk.Fill();
+            disk.Fill(8 * 1024);
         else
             player.Backend().FailNext(
                 {.method = "POST", .target = road.target, .kind = Fault::Kind::CutAfterStoring, .times = 2});

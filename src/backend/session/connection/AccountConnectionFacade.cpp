@@ -31,14 +31,13 @@ AccountConnectionFacade::AccountConnectionFacade(MagicLinkLoginManager& magicLin
       brushings_(modules.Follow(&ConnectedAccountModules::Brushings)),
       reminders_(modules.Follow(&ConnectedAccountModules::Reminders)) {}
 
-rx::Observable<AccountPtr> AccountConnectionFacade::CreateEmailAccount(const QString& firstName, const QString& email,
-                                                                       int age, const QString& countryCode,
-                                                                       bool parentalConsent,
-                                                                       const QString& parentalEmail,
-                                                                       bool acceptCommercialNews) {
+rx::Observable<AccountPtr> AccountConnectionFacade::CreateEmailAccount(
+    const QString& firstName, const QString& email, int age, const QString& countryCode, bool parentalConsent,
+    const QString& parentalEmail, bool acceptCommercialNews, const std::function<void()>& setUp) {
     const auto birthday = age >= 1 ? std::optional(clock_.Now().date().addYears(-age)) : std::nullopt;
     return Connect(magicLink_.CreateEmailAccount(firstName, email, birthday, countryCode, parentalConsent,
-                                                 parentalEmail, acceptCommercialNews));
+                                                 parentalEmail, acceptCommercialNews),
+                   setUp);
 }
 
 rx::Observable<> AccountConnectionFacade::RequestMagicLink(const QString& email) {
@@ -72,13 +71,13 @@ rx::Observable<AccountPtr> AccountConnectionFacade::LoginWithTemporaryPassword(c
     return Connect(magicLink_.LoginWithTemporaryPassword(email, password));
 }
 
-rx::Observable<AccountPtr> AccountConnectionFacade::CreateSMSAccount(const QString& firstName,
-                                                                     const QString& phoneNumber,
-                                                                     const QString& verificationCode,
-                                                                     const QString& countryCode,
-                                                                     std::optional<QDate> birthday) {
-    return CreateSMSAccount(firstName, phoneNumber, verificationCode, birthday, Gender::Unknown, Handedness::Unknown,
-                            countryCode, true);
+rx::Observable<AccountPtr>
+AccountConnectionFacade::CreateSMSAccount(const QString& firstName, const QString& phoneNumber,
+                                          const QString& verificationCode, const QString& countryCode,
+                                          std::optional<QDate> birthday, const std::function<void()>& setUp) {
+    return Connect(smsCode_.CreateSMSAccount(firstName, phoneNumber, verificationCode, birthday, Gender::Unknown,
+                                             countryCode, true),
+                   setUp);
 }
 
 // The backend's sign-up has no field for the handedness.
@@ -103,9 +102,10 @@ rx::Observable<AccountPtr> AccountConnectionFacade::RetrieveConnectedAccount() {
     return modules_.Restore() ? account_.AsObservable() : rx::Empty<AccountPtr>();
 }
 
-rx::Observable<AccountPtr> AccountConnectionFacade::Connect(const rx::Observable<BackendAccount>& login) {
-    return login.First().Select([this](const BackendAccount& reply) {
-        modules_.CreateConnectedAccount(reply);
+rx::Observable<AccountPtr> AccountConnectionFacade::Connect(const rx::Observable<BackendAccount>& login,
+                                                            const std::function<void()>& setUp) {
+    return login.First().Select([this, setUp](const BackendAccount& reply) {
+        modules_.CreateConnectedAccount(reply, setUp);
         return account_.Value();
     });
 }

@@ -24,7 +24,8 @@ public:
 
     rx::Observable<AccountPtr> CreateEmailAccount(const QString& firstName, const QString& email, int age,
                                                   const QString& countryCode, bool parentalConsent,
-                                                  const QString& parentalEmail, bool acceptCommercialNews) override;
+                                                  const QString& parentalEmail, bool acceptCommercialNews,
+                                                  const std::function<void()>& setUp = {}) override;
     rx::Observable<> RequestMagicLink(const QString& email) override;
     rx::Observable<> WaitForMagicLinkLoggedIn() const override;
     rx::Observable<AccountPtr> LoginWithMagicLink(const QString& email) override;
@@ -33,7 +34,8 @@ public:
 
     rx::Observable<AccountPtr> CreateSMSAccount(const QString& firstName, const QString& phoneNumber,
                                                 const QString& verificationCode, const QString& countryCode,
-                                                std::optional<QDate> birthday) override;
+                                                std::optional<QDate> birthday,
+                                                const std::function<void()>& setUp = {}) override;
     rx::Observable<AccountPtr> CreateSMSAccount(const QString& firstName, const QString& phoneNumber,
                                                 const QString& verificationCode, std::optional<QDate> birthday,
                                                 Gender gender, Handedness handedness, const QString& country,
@@ -50,7 +52,8 @@ public:
     const CurrentFacade<IRemindersFacade>& Reminders() const override { return reminders_; }
 
 private:
-    rx::Observable<AccountPtr> Connect(const rx::Observable<BackendAccount>& login);
+    rx::Observable<AccountPtr> Connect(const rx::Observable<BackendAccount>& login,
+                                       const std::function<void()>& setUp = {});
 
     MagicLinkLoginManager& magicLink_;
     SMSCodeLoginManager& smsCode_;

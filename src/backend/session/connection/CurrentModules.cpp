@@ -10,6 +10,7 @@
 #include "backend/transport/dates/BackendDateParser.h"
 #include "foundation/logging/Logger.h"
 #include "foundation/preferences/KeyValueStorage.h"
+#include "platform/engine/storage/Storage.h"
 #include "playerdata/profiles/IProfileFacade.h"
 #include "playerdata/profiles/ProfileRepository.h"
 
@@ -52,7 +53,7 @@ CurrentModules::~CurrentModules() {
         current->Lifetime().End();
 }
 
-void CurrentModules::CreateConnectedAccount(const BackendAccount& login) {
+void CurrentModules::CreateConnectedAccount(const BackendAccount& login, const std::function<void()>& setUp) {
     if (const Modules current = modules_.Value(); current && current->Account().ID() != login.id)
         current->Account().Logout();
     if (!database_.IsEmpty() && !BelongsTo(database_, login)) {
@@ -63,17 +64,34 @@ void CurrentModules::CreateConnectedAccount(const BackendAccount& login) {
 
     Modules modules;
     QStringList restored;
-    database_.Transaction([&] {
-        if (database_.IsEmpty())
-            restored = TakeInWorkKeptFor(login);
-        modules = std::make_shared<ConnectedAccountModules>(sdk_, &login);
-    });
+    const auto store = [&] {
+        database_.Transaction([&] {
+            if (database_.IsEmpty())
+                restored = TakeInWorkKeptFor(login);
+            modules = std::make_shared<ConnectedAccountModules>(sdk_, &login);
+            if (!setUp)
+                return;
+            // Set up as it will be used, and gone again with all that it wrote if that is not kept.
+            MakeCurrent(modules);
+            try {
+                setUp();
+            } catch (...) {
+                MakeCurrent(nullptr);
+                throw;
+            }
+        });
+    };
+    if (engine::Storage* storage = database_.Storage(); setUp && storage)
+        storage->Stores(store); // Its staged files are put in place only once the transaction is committed.
+    else
+        store();
     for (const QString& kept : restored) {
         if (!PersistentTomebase::RemoveFile(kept))
             logger_.LogWarning(kLogTag, "A copy of records that are back in use cannot be removed", true);
     }
     notice_.Drop();
-    MakeCurrent(modules);
+    if (!setUp)
+        MakeCurrent(modules);
 }
 
 bool CurrentModules::Restore() {

@@ -20,7 +20,9 @@ public:
     ~CurrentModules();
 
     /// Makes the account of a login or sign-up the current one. If that throws, nothing of the account is stored.
-    void CreateConnectedAccount(const BackendAccount& login);
+    /// What `setUp` writes, once the account is the current one, is stored with it as one change: the records, and
+    /// the device's files that it stages (`engine::Storage::Stage`). If it throws, neither is kept.
+    void CreateConnectedAccount(const BackendAccount& login, const std::function<void()>& setUp = {});
     /// Makes the stored account the current one. False if there is none that can be used.
     bool Restore();
 

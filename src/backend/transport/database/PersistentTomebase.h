@@ -22,6 +22,8 @@ public:
     explicit PersistentTomebase(QString path, ILogger* logger = nullptr, engine::Storage* storage = nullptr);
 
     const QString& Path() const { return path_; }
+    /// Whom each write tells whether it found room; null where nobody listens.
+    engine::Storage* Storage() const { return storage_; }
     /// Renames the file to "NAME.corrupt-N", for someone to look into, and goes on with an empty one.
     void SetAside();
     bool WasSetAside() const { return wasSetAside_; }

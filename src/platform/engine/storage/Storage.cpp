@@ -23,6 +23,15 @@ void Storage::Beside(std::function<void()> write) {
 
 bool Storage::Keep(const std::function<void()>& writes) {
     const int before = refusals_;
+    try {
+        Stores(writes);
+    } catch (const StorageFull&) {
+        return false;
+    }
+    return refusals_ == before;
+}
+
+void Storage::Stores(const std::function<void()>& writes) {
     const struct Keeping {
         Storage& storage;
         explicit Keeping(Storage& kept) : storage(kept) { ++storage.keeping_; }
@@ -34,19 +43,14 @@ bool Storage::Keep(const std::function<void()>& writes) {
             }
         }
     } keeping(*this);
-    try {
-        writes();
-        if (keeping_ == 1) {
-            for (const Staged& staged : std::exchange(staged_, {}))
-                staged.place();
-        }
-        // A copy: a write may end a subscription.
-        for (const auto& [id, write] : std::map(gatherers_->writes))
-            write();
-    } catch (const StorageFull&) {
-        return false;
+    writes();
+    if (keeping_ == 1) {
+        for (const Staged& staged : std::exchange(staged_, {}))
+            staged.place();
     }
-    return refusals_ == before;
+    // A copy: a write may end a subscription.
+    for (const auto& [id, write] : std::map(gatherers_->writes))
+        write();
 }
 
 void Storage::Stage() {

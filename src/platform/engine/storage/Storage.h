@@ -55,6 +55,9 @@ public:
     /// Runs `writes` and tells whether the device kept them all: a screen shows what they did only then. A
     /// `StorageFull` that they throw ends there.
     bool Keeps(const std::function<void()>& writes);
+    /// The same, for writes that report a refusal by throwing it: a `StorageFull` that they throw goes on to the
+    /// caller, after what they staged has been dropped.
+    void Stores(const std::function<void()>& writes);
     /// A gathered write in two steps: its bytes are written beside its file, then put in the file's place, which takes
     /// no room, or dropped.
     struct Staged {
