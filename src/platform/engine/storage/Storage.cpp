@@ -7,31 +7,46 @@
 namespace engine {
 
 bool Storage::Keeps(const std::function<void()>& writes) {
-    const bool kept = Keep(writes);
-    if (keeping_ == 0) {
-        for (const auto& write : std::exchange(besides_, {}))
-            write();
+    ++judging_;
+    const int before = refusals_;
+    bool kept = false;
+    try {
+        Store(writes);
+        kept = refusals_ == before;
+    } catch (const StorageFull&) {
+    } catch (...) {
+        Judged();
+        throw;
     }
+    Judged();
     return kept;
 }
 
+void Storage::Stores(const std::function<void()>& writes) {
+    ++judging_;
+    try {
+        Store(writes);
+    } catch (...) {
+        Judged();
+        throw;
+    }
+    Judged();
+}
+
 void Storage::Beside(std::function<void()> write) {
-    if (keeping_ == 0)
+    if (judging_ == 0)
         return write();
     besides_.push_back(std::move(write));
 }
 
-bool Storage::Keep(const std::function<void()>& writes) {
-    const int before = refusals_;
-    try {
-        Stores(writes);
-    } catch (const StorageFull&) {
-        return false;
+void Storage::Judged() {
+    if (--judging_ == 0) {
+        for (const auto& write : std::exchange(besides_, {}))
+            write();
     }
-    return refusals_ == before;
 }
 
-void Storage::Stores(const std::function<void()>& writes) {
+void Storage::Store(const std::function<void()>& writes) {
     const struct Keeping {
         Storage& storage;
         explicit Keeping(Storage& kept) : storage(kept) { ++storage.keeping_; }

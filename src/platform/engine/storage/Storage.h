@@ -107,10 +107,14 @@ private:
         std::map<int, std::function<std::optional<Staged>()>> stages;
         int last = 0;
     };
-    bool Keep(const std::function<void()>& writes);
+    /// What `Stores` does, but for what `Beside` holds back.
+    void Store(const std::function<void()>& writes);
+    /// The outermost `Keeps` or `Stores` has judged its change: runs what `Beside` held back.
+    void Judged();
 
     int keeping_ = 0;
     std::vector<Staged> staged_;
+    int judging_ = 0;
     std::vector<std::function<void()>> besides_;
     std::shared_ptr<Gatherers> gatherers_ = std::make_shared<Gatherers>();
 };
