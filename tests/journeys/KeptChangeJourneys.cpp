@@ -25,6 +25,7 @@
 namespace Zorbel::Testing {
 namespace {
 
+using Service::Fault;
 using testing::Contains;
 
 /// One change that the family makes, from the screen on which it is made. What is stored of it, and what the screen
@@ -81,10 +82,15 @@ std::function<void(Player&)> InTheShop(const QString& kind, const QString& item)
     };
 }
 
-std::map<FamilyChange, Road> Roads() {
+/// The roads of each change: `roads[change] = road` adds one more.
+struct RoadsByChange : std::multimap<FamilyChange, Road> {
+    Road& operator[](FamilyChange change) { return emplace(change, Road{})->second; }
+};
+
+RoadsByChange Roads() {
     using enum FamilyChange;
     const auto jaw = [](Player& player) { return Progress(player).equippedJawId.Value().value_or(""); };
-    std::map<FamilyChange, Road> roads;
+    RoadsByChange roads;
     roads[ClaimMission] = {
         .progress = {.brushCount = 1},
         .open =
@@ -394,6 +400,48 @@ std::map<FamilyChange, Road> Roads() {
         .after = "green zorbel_pro_etb_yellow 3/3 reminded",
         .signedOut = true,
     };
+    // The login that finishes a sign-up whose answer was lost, after a restart, stores that sign-up with it.
+    roads[SignUp] = {
+        .open =
+            [](Player& player) {
+                if (player.Backend().Requests("POST", "account_no_password").empty()) {
+                    ReachSignUp(player, {.color = "green", .toothbrush = "Zorbel_Pro_ETB_Yellow"});
+                    player.Type("Email", Family().email);
+                    player.Type("EmailConfirmation", Family().email);
+                    player.Backend().FailNext({.method = "POST",
+                                               .target = "account_no_password",
+                                               .kind = Fault::Kind::CutAfterStoring,
+                                               .times = 2});
+                    player.Tap("CreateAccount");
+                    player.WaitToSee("TimeoutErrorPopup");
+                    player.Tap("PopupOk");
+                    player.Restart();
+                }
+                ReachWelcome(player);
+                player.Tap("GoToLogin");
+                player.Type("Email", Family().email);
+            },
+        .make =
+            [](Player& player) {
+                const auto sent = player.Backend().Outbox().size();
+                player.Tap("Login");
+                player.WaitFor("Onboarding/CheckInbox");
+                // A request whose key the device kept from a run before is answered again without a new e-mail.
+                player.Wait(2);
+                if (player.Backend().Outbox().size() == sent)
+                    player.Tap("SendAgain");
+                player.WaitUntil("the link", [&] { return player.Backend().Outbox().size() > sent; });
+                player.SetDevice("link", QString::fromStdString(player.Backend().Outbox().back().link));
+                player.WaitUntil("an answer",
+                                 [&] { return player.Scene() != "Onboarding" || !player.Look().Popup().isEmpty(); });
+            },
+        .shown =
+            [signedUp](Player& player) { return player.Scene() == "Onboarding" ? QString("none") : signedUp(player); },
+        .stored = signedUp,
+        .before = "none",
+        .after = "green zorbel_pro_etb_yellow 3/3 reminded",
+        .signedOut = true,
+    };
     return roads;
 }
 
@@ -416,55 +464,58 @@ QString Stored(Player& player, const Road& road) {
 // more writes than that: after each, what is stored is all of it or none, the screen shows what is stored, nothing
 // failed, and once there is room the same change is kept.
 TEST(FullDisk, EveryChangeThatTheFamilyMakesIsKeptWholeOrNotAtAllWhicheverWriteIsRefused) {
-    const std::map<FamilyChange, Road> roads = Roads();
+    const RoadsByChange roads = Roads();
     for (const FamilyChange change : data::EnumValues<FamilyChange>()) {
         const QString name = data::EnumName(change);
-        const auto road = roads.find(change);
-        if (road == roads.end()) {
+        const auto [first, end] = roads.equal_range(change);
+        if (first == end)
             ADD_FAILURE() << "No road makes " << name.toStdString();
-            continue;
-        }
-        for (int refused = 1;; ++refused) {
-            SCOPED_TRACE(QString("%1 with write %2 refused").arg(name).arg(refused).toStdString());
-            TestPlayer player({.preferences = road->second.preferences + QStringList{"AppFlavour=Zorbel"}});
-            if (!road->second.signedOut)
-                StartAtHome(player, {.profiles = {ChildWith(road->second.progress)}});
-            road->second.open(player);
-            std::vector<FamilyChange> made;
-            rx::Lifetime listening;
-            player.Resolve<StorageFullNotice>().Made().Subscribe(listening,
-                                                                 [&](FamilyChange is) { made.push_back(is); });
-            auto& storage = player.Resolve<engine::Storage>();
-            const int refusals = storage.Refusals();
-            storage.RefuseFrom(refused);
-            road->second.make(player);
-            player.Wait(3);
-            const bool full = storage.Refusals() != refusals;
-            const bool told = player.Sees("StorageFullPopup");
-            if (told)
-                player.Tap("PopupOk");
-            const QString shown = road->second.shown(player);
-            storage.Free();
-            EXPECT_THAT(made, Contains(change)) << "the road does not make the change that it is named after";
-            EXPECT_THAT(player.TakeFaults(), testing::IsEmpty());
-
-            const QString stored = Stored(player, road->second);
-            EXPECT_THAT((QStringList{road->second.before, road->second.after}), Contains(stored))
-                << "a refused write keeps part of the change";
-            EXPECT_EQ(shown, stored) << "the screen shows what is not stored";
-            if (!full) {
-                EXPECT_EQ(stored, road->second.after);
-                break;
-            }
-            if (stored == road->second.before) {
-                EXPECT_TRUE(told) << "a change that was not kept goes without a word";
-                StartAgain(player, road->second);
+        for (auto road = first; road != end; ++road)
+            for (int refused = 1;; ++refused) {
+                SCOPED_TRACE(QString("%1 (road %2) with write %3 refused")
+                                 .arg(name)
+                                 .arg(std::distance(first, road) + 1)
+                                 .arg(refused)
+                                 .toStdString());
+                TestPlayer player({.preferences = road->second.preferences + QStringList{"AppFlavour=Zorbel"}});
+                if (!road->second.signedOut)
+                    StartAtHome(player, {.profiles = {ChildWith(road->second.progress)}});
+                road->second.open(player);
+                std::vector<FamilyChange> made;
+                rx::Lifetime listening;
+                player.Resolve<StorageFullNotice>().Made().Subscribe(listening,
+                                                                     [&](FamilyChange is) { made.push_back(is); });
+                auto& storage = player.Resolve<engine::Storage>();
+                const int refusals = storage.Refusals();
+                storage.RefuseFrom(refused);
                 road->second.make(player);
                 player.Wait(3);
-                EXPECT_EQ(Stored(player, road->second), road->second.after) << "the change made again is lost";
+                const bool full = storage.Refusals() != refusals;
+                const bool told = player.Sees("StorageFullPopup");
+                if (told)
+                    player.Tap("PopupOk");
+                const QString shown = road->second.shown(player);
+                storage.Free();
+                EXPECT_THAT(made, Contains(change)) << "the road does not make the change that it is named after";
+                EXPECT_THAT(player.TakeFaults(), testing::IsEmpty());
+
+                const QString stored = Stored(player, road->second);
+                EXPECT_THAT((QStringList{road->second.before, road->second.after}), Contains(stored))
+                    << "a refused write keeps part of the change";
+                EXPECT_EQ(shown, stored) << "the screen shows what is not stored";
+                if (!full) {
+                    EXPECT_EQ(stored, road->second.after);
+                    break;
+                }
+                if (stored == road->second.before) {
+                    EXPECT_TRUE(told) << "a change that was not kept goes without a word";
+                    StartAgain(player, road->second);
+                    road->second.make(player);
+                    player.Wait(3);
+                    EXPECT_EQ(Stored(player, road->second), road->second.after) << "the change made again is lost";
+                }
+                ASSERT_LT(refused, 30) << "the change never ends";
             }
-            ASSERT_LT(refused, 20) << "the change never ends";
-        }
     }
 }
 

@@ -37,9 +37,12 @@ public:
     /// Emits whenever a magic-link login starts.
     virtual rx::Observable<> WaitForMagicLinkLoggedIn() const = 0;
     /// Waits, however long, for the app to be opened with a link, and logs in with that. A link of an account other
-    /// than that of `email`, which the parent asked for, is refused as an invalid one and logs nothing in.
-    virtual rx::Observable<AccountPtr> LoginWithMagicLink(const QString& email) = 0;
-    virtual rx::Observable<AccountPtr> LoginWithTemporaryPassword(const QString& email, const QString& password) = 0;
+    /// than that of `email`, which the parent asked for, is refused as an invalid one and logs nothing in. Each login
+    /// stores what `setUp` writes with the login, as a sign-up does.
+    virtual rx::Observable<AccountPtr> LoginWithMagicLink(const QString& email,
+                                                          const std::function<void()>& setUp = {}) = 0;
+    virtual rx::Observable<AccountPtr> LoginWithTemporaryPassword(const QString& email, const QString& password,
+                                                                  const std::function<void()>& setUp = {}) = 0;
 
     /// With parental consent, and neither gender nor handedness. `setUp` as for `CreateEmailAccount`.
     virtual rx::Observable<AccountPtr> CreateSMSAccount(const QString& firstName, const QString& phoneNumber,
@@ -52,8 +55,8 @@ public:
                                                         bool parentalConsent) = 0;
     /// Comes before `CreateSMSAccount` and `LoginWithSMSCode`.
     virtual rx::Observable<> RequestSMSCode(const QString& phoneNumber) = 0;
-    virtual rx::Observable<AccountPtr> LoginWithSMSCode(const QString& phoneNumber,
-                                                        const QString& verificationCode) = 0;
+    virtual rx::Observable<AccountPtr> LoginWithSMSCode(const QString& phoneNumber, const QString& verificationCode,
+                                                        const std::function<void()>& setUp = {}) = 0;
 
     /// Restores the stored login during the call, without the network, and gives `CurrentAccount`, which never
     /// completes. When there is no usable login it completes at once without a value.

@@ -114,7 +114,10 @@ rx::Observable<> NewAccountSetup::Create(const std::function<rx::Observable<Vant
     if (!request.code.isEmpty())
         request.code = DigestOf(request.code);
     const bool birthdaySent = request.sendsBirthday;
-    const auto creation = create([this, birthdaySent] { SetUpNewAccount(birthdaySent); })
+    // A new account has one profile, which is the current one.
+    const auto creation = create([this, birthdaySent] {
+                              SetUpNewAccount(*connection_.Profiles().Value()->CurrentProfile().Value(), birthdaySent);
+                          })
                               .AsUnit()
                               .Do([this] {
                                   state_.unansweredSignUp.reset();
@@ -144,14 +147,28 @@ bool NewAccountSetup::MayHaveMade(const QString& identifier, const QString& code
     return request && request->identifier == identifier && request->code == DigestOf(code);
 }
 
-void NewAccountSetup::FinishAfterLogin() {
-    state_.signUpFinishedByLogin = MadeByUnansweredSignUp();
+rx::Observable<> NewAccountSetup::LogIn(const std::function<rx::Observable<Vantrel::AccountPtr>(const SetUp&)>& login) {
+    return rx::Defer([=, this] {
+        state_.signUpFinishedByLogin = false;
+        if (!state_.unansweredSignUp)
+            return login({}).AsUnit();
+        const auto finishing = login([this] { FinishSignUp(); })
+                                   .AsUnit()
+                                   .Do([this] {
+                                       if (state_.signUpFinishedByLogin)
+                                           Forget();
+                                   })
+                                   .DoOnError([this](const rx::Error&) { state_.signUpFinishedByLogin = false; });
+        return notice_.KeepsAsItSends(nullptr, FamilyChange::SignUp, finishing);
+    });
+}
+
+void NewAccountSetup::FinishSignUp() {
     // Before the first sync, as right after a sign-up, so that the sync sends what was chosen rather than defaults.
     // A login whose sync fails is logged out, and the next one does this again.
-    if (state_.signUpFinishedByLogin) {
-        Apply(*connection_.Profiles().Value()->Profiles()[0], state_.unansweredSignUp->sendsBirthday);
-        Forget();
-    }
+    state_.signUpFinishedByLogin = MadeByUnansweredSignUp();
+    if (state_.signUpFinishedByLogin)
+        SetUpNewAccount(*connection_.Profiles().Value()->Profiles()[0], state_.unansweredSignUp->sendsBirthday);
 }
 
 bool NewAccountSetup::MadeByUnansweredSignUp() const {
@@ -168,10 +185,9 @@ bool NewAccountSetup::MadeByUnansweredSignUp() const {
     return sameIdentifier && children.Count() == 1 && children[0]->Name().Value() == state_.profileName;
 }
 
-void NewAccountSetup::SetUpNewAccount(bool birthdaySent) {
+void NewAccountSetup::SetUpNewAccount(Vantrel::IProfile& child, bool birthdaySent) {
     const int refusals = storage_.Refusals();
-    // A new account has one profile, which is the current one.
-    Apply(*connection_.Profiles().Value()->CurrentProfile().Value(), birthdaySent);
+    Apply(child, birthdaySent);
     storage_.Stage();
     // Some writers keep what they had and say so only to the storage.
     if (storage_.Refusals() != refusals)

@@ -53,8 +53,11 @@ public:
            SignUpRequest request);
     /// Whether a request for this identifier with this code got no answer, so that the code may be spent already.
     bool MayHaveMade(const QString& identifier, const QString& code) const;
-    /// Right after a login: when it is into the account that an unanswered sign-up made, as it made it, sets that up.
-    void FinishAfterLogin();
+    /// Logs in with `login`. When it is into the account that an unanswered sign-up made, as it made it, it sets that
+    /// account up as one change with the login, as the sign-up would have: then the family is told if that is not
+    /// kept, and the stream ends empty. Fails as `login`'s stream does otherwise.
+    rx::Observable<>
+    LogIn(const std::function<rx::Observable<std::shared_ptr<Vantrel::IAccountFacade>>(const SetUp&)>& login);
 
 private:
     bool MadeByUnansweredSignUp() const;
@@ -65,7 +68,9 @@ private:
     void Forget();
     void Apply(Vantrel::IProfile& child, bool birthdaySent);
     /// Inside the new account's transaction: throws if any of it is refused.
-    void SetUpNewAccount(bool birthdaySent);
+    void SetUpNewAccount(Vantrel::IProfile& child, bool birthdaySent);
+    /// Inside the login's transaction.
+    void FinishSignUp();
     void SaveReminders();
 
     OnboardingControllerState& state_;

@@ -44,8 +44,10 @@ public:
         const auto onFailure = [this](const rx::Error& error) {
             errors_.ShowFailure(error, [this] { WaitForMagicLink(); });
         };
-        login_ = gate_.Guard(connection_.LoginWithTemporaryPassword(state_.email, password).AsUnit(), onFailure)
-                     .Subscribe([this] { SynchroniseAfterLogin(); });
+        const auto login = setup_.LogIn([this, password](const NewAccountSetup::SetUp& setUp) {
+            return connection_.LoginWithTemporaryPassword(state_.email, password, setUp);
+        });
+        login_ = gate_.Guard(login, onFailure).Subscribe([this] { SynchroniseAfterLogin(); });
     }
 
     // Closing this popup does not try yet again, or a lasting failure would leave no way off the screen.
@@ -67,9 +69,10 @@ private:
             errors_.ShowFailure(
                 error, [this] { WaitForMagicLink(); }, PopupError_Ok_InvalidMagicLink);
         };
-        login_ = gate_.Guard(connection_.LoginWithMagicLink(state_.email).AsUnit(), onFailure).Subscribe([this] {
-            SynchroniseAfterLogin();
+        const auto login = setup_.LogIn([this](const NewAccountSetup::SetUp& setUp) {
+            return connection_.LoginWithMagicLink(state_.email, setUp);
         });
+        login_ = gate_.Guard(login, onFailure).Subscribe([this] { SynchroniseAfterLogin(); });
     }
 
     /// The sync leaves what it could not fetch to the next one. It fails only if the login has ended meanwhile, and
@@ -80,7 +83,6 @@ private:
 
     void Synchronise(std::function<void(const rx::Error&)> onFailure) {
         gate_.Close();
-        setup_.FinishAfterLogin();
         syncing_ = gate_.Guard(sync_.SyncProgressAndBrushings(), std::move(onFailure)).Subscribe([this] {
             screens_.ForceEvent(OnboardingEvents::CompleteOnboarding);
         });

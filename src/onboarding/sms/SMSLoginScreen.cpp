@@ -41,7 +41,9 @@ public:
     rx::Observable<> Login(const QString& phoneNumber, const QString& validationCode) override {
         gate_.Close();
         state_.RecordPhoneNumber(phoneNumber);
-        return Guard(connection_.LoginWithSMSCode(phoneNumber, validationCode).AsUnit())
+        return Guard(setup_.LogIn([=, this](const NewAccountSetup::SetUp& setUp) {
+                   return connection_.LoginWithSMSCode(phoneNumber, validationCode, setUp);
+               }))
             .SelectMany([this] { return Synchronise(); })
             .Do([this] { screens_.ForceEvent(OnboardingEvents::CompleteOnboarding); });
     }
@@ -58,7 +60,6 @@ private:
 
     /// The sync leaves what it could not fetch to the next one: it fails only if the login has ended meanwhile.
     rx::Observable<> Synchronise() {
-        setup_.FinishAfterLogin();
         return gate_.Guard(sync_.SyncProgressAndBrushings(),
                            [this](const rx::Error& error) { errors_.ShowFailure(error); });
     }

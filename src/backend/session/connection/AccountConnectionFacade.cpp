@@ -48,17 +48,19 @@ rx::Observable<> AccountConnectionFacade::WaitForMagicLinkLoggedIn() const {
     return magicLink_.LoginInProgress();
 }
 
-rx::Observable<AccountPtr> AccountConnectionFacade::LoginWithMagicLink(const QString& email) {
+rx::Observable<AccountPtr> AccountConnectionFacade::LoginWithMagicLink(const QString& email,
+                                                                       const std::function<void()>& setUp) {
     return rx::Interval(scheduler_, kLinkPoll)
         .Select([this] { return links_.TakePendingLink(); })
         .First([](const QString& link) { return !link.isEmpty(); })
-        .SelectMany([this, email](const QString& link) {
+        .SelectMany([this, email, setUp](const QString& link) {
             // Whoever sent a link of their own would otherwise have this family's brushings flow into their account.
             return Connect(magicLink_.LoginWithMagicLink(AsAbsoluteUrl(link)).Select([email](BackendAccount reply) {
                 if (reply.email.compare(email.trimmed(), Qt::CaseInsensitive) != 0)
                     throw ConnectionErrorException(400, ConnectionErrorID::InvalidMagicLink);
                 return reply;
-            }));
+            }),
+                           setUp);
         });
 }
 
@@ -67,8 +69,9 @@ rx::Observable<AccountPtr> AccountConnectionFacade::LoginWithExplicitMagicLink(c
 }
 
 rx::Observable<AccountPtr> AccountConnectionFacade::LoginWithTemporaryPassword(const QString& email,
-                                                                               const QString& password) {
-    return Connect(magicLink_.LoginWithTemporaryPassword(email, password));
+                                                                               const QString& password,
+                                                                               const std::function<void()>& setUp) {
+    return Connect(magicLink_.LoginWithTemporaryPassword(email, password), setUp);
 }
 
 rx::Observable<AccountPtr>
@@ -94,8 +97,9 @@ rx::Observable<> AccountConnectionFacade::RequestSMSCode(const QString& phoneNum
 }
 
 rx::Observable<AccountPtr> AccountConnectionFacade::LoginWithSMSCode(const QString& phoneNumber,
-                                                                     const QString& verificationCode) {
-    return Connect(smsCode_.LoginWithSMSCode(phoneNumber, verificationCode));
+                                                                     const QString& verificationCode,
+                                                                     const std::function<void()>& setUp) {
+    return Connect(smsCode_.LoginWithSMSCode(phoneNumber, verificationCode), setUp);
 }
 
 rx::Observable<AccountPtr> AccountConnectionFacade::RetrieveConnectedAccount() {

@@ -28,9 +28,11 @@ public:
                                                   const std::function<void()>& setUp = {}) override;
     rx::Observable<> RequestMagicLink(const QString& email) override;
     rx::Observable<> WaitForMagicLinkLoggedIn() const override;
-    rx::Observable<AccountPtr> LoginWithMagicLink(const QString& email) override;
+    rx::Observable<AccountPtr> LoginWithMagicLink(const QString& email,
+                                                  const std::function<void()>& setUp = {}) override;
     rx::Observable<AccountPtr> LoginWithExplicitMagicLink(const QUrl& link) override;
-    rx::Observable<AccountPtr> LoginWithTemporaryPassword(const QString& email, const QString& password) override;
+    rx::Observable<AccountPtr> LoginWithTemporaryPassword(const QString& email, const QString& password,
+                                                          const std::function<void()>& setUp = {}) override;
 
     rx::Observable<AccountPtr> CreateSMSAccount(const QString& firstName, const QString& phoneNumber,
                                                 const QString& verificationCode, const QString& countryCode,
@@ -41,7 +43,8 @@ public:
                                                 Gender gender, Handedness handedness, const QString& country,
                                                 bool parentalConsent) override;
     rx::Observable<> RequestSMSCode(const QString& phoneNumber) override;
-    rx::Observable<AccountPtr> LoginWithSMSCode(const QString& phoneNumber, const QString& verificationCode) override;
+    rx::Observable<AccountPtr> LoginWithSMSCode(const QString& phoneNumber, const QString& verificationCode,
+                                                const std::function<void()>& setUp = {}) override;
 
     rx::Observable<AccountPtr> RetrieveConnectedAccount() override;
 

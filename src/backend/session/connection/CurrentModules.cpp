@@ -65,21 +65,23 @@ void CurrentModules::CreateConnectedAccount(const BackendAccount& login, const s
     Modules modules;
     QStringList restored;
     const auto store = [&] {
-        database_.Transaction([&] {
-            if (database_.IsEmpty())
-                restored = TakeInWorkKeptFor(login);
-            modules = std::make_shared<ConnectedAccountModules>(sdk_, &login);
-            if (!setUp)
-                return;
-            // Set up as it will be used, and gone again with all that it wrote if that is not kept.
-            MakeCurrent(modules);
-            try {
-                setUp();
-            } catch (...) {
+        try {
+            database_.Transaction([&] {
+                if (database_.IsEmpty())
+                    restored = TakeInWorkKeptFor(login);
+                modules = std::make_shared<ConnectedAccountModules>(sdk_, &login);
+                // Set up as it will be used, and gone again with all that it wrote if that is not kept.
+                if (setUp) {
+                    MakeCurrent(modules);
+                    setUp();
+                }
+            });
+        } catch (...) {
+            // The commit, after all that `setUp` wrote, may be refused too.
+            if (setUp && modules && modules_.Value() == modules)
                 MakeCurrent(nullptr);
-                throw;
-            }
-        });
+            throw;
+        }
     };
     if (engine::Storage* storage = database_.Storage(); setUp && storage)
         storage->Stores(store); // Its staged files are put in place only once the transaction is committed.
