@@ -463,61 +463,68 @@ QString Stored(Player& player, const Road& road) {
 // Each change that the family can make, with its first write refused, then its second, and so on until it makes no
 // more writes than that: after each, what is stored is all of it or none, the screen shows what is stored, nothing
 // failed, and once there is room the same change is kept.
-TEST(FullDisk, EveryChangeThatTheFamilyMakesIsKeptWholeOrNotAtAllWhicheverWriteIsRefused) {
+// One test for each change, so that they run side by side; a change added later is walked without a new test.
+class EveryFamilyChange : public testing::TestWithParam<FamilyChange> {};
+
+TEST_P(EveryFamilyChange, IsKeptWholeOrNotAtAllWhicheverWriteIsRefused) {
     const RoadsByChange roads = Roads();
-    for (const FamilyChange change : data::EnumValues<FamilyChange>()) {
-        const QString name = data::EnumName(change);
-        const auto [first, end] = roads.equal_range(change);
-        if (first == end)
-            ADD_FAILURE() << "No road makes " << name.toStdString();
-        for (auto road = first; road != end; ++road)
-            for (int refused = 1;; ++refused) {
-                SCOPED_TRACE(QString("%1 (road %2) with write %3 refused")
-                                 .arg(name)
-                                 .arg(std::distance(first, road) + 1)
-                                 .arg(refused)
-                                 .toStdString());
-                TestPlayer player({.preferences = road->second.preferences + QStringList{"AppFlavour=Zorbel"}});
-                if (!road->second.signedOut)
-                    StartAtHome(player, {.profiles = {ChildWith(road->second.progress)}});
-                road->second.open(player);
-                std::vector<FamilyChange> made;
-                rx::Lifetime listening;
-                player.Resolve<StorageFullNotice>().Made().Subscribe(listening,
-                                                                     [&](FamilyChange is) { made.push_back(is); });
-                auto& storage = player.Resolve<engine::Storage>();
-                const int refusals = storage.Refusals();
-                storage.RefuseFrom(refused);
+    const FamilyChange change = GetParam();
+    const QString name = data::EnumName(change);
+    const auto [first, end] = roads.equal_range(change);
+    if (first == end)
+        ADD_FAILURE() << "No road makes " << name.toStdString();
+    for (auto road = first; road != end; ++road)
+        for (int refused = 1;; ++refused) {
+            SCOPED_TRACE(QString("%1 (road %2) with write %3 refused")
+                             .arg(name)
+                             .arg(std::distance(first, road) + 1)
+                             .arg(refused)
+                             .toStdString());
+            TestPlayer player({.preferences = road->second.preferences + QStringList{"AppFlavour=Zorbel"}});
+            if (!road->second.signedOut)
+                StartAtHome(player, {.profiles = {ChildWith(road->second.progress)}});
+            road->second.open(player);
+            std::vector<FamilyChange> made;
+            rx::Lifetime listening;
+            player.Resolve<StorageFullNotice>().Made().Subscribe(listening,
+                                                                 [&](FamilyChange is) { made.push_back(is); });
+            auto& storage = player.Resolve<engine::Storage>();
+            const int refusals = storage.Refusals();
+            storage.RefuseFrom(refused);
+            road->second.make(player);
+            player.Wait(3);
+            const bool full = storage.Refusals() != refusals;
+            const bool told = player.Sees("StorageFullPopup");
+            if (told)
+                player.Tap("PopupOk");
+            const QString shown = road->second.shown(player);
+            storage.Free();
+            EXPECT_THAT(made, Contains(change)) << "the road does not make the change that it is named after";
+            EXPECT_THAT(player.TakeFaults(), testing::IsEmpty());
+
+            const QString stored = Stored(player, road->second);
+            EXPECT_THAT((QStringList{road->second.before, road->second.after}), Contains(stored))
+                << "a refused write keeps part of the change";
+            EXPECT_EQ(shown, stored) << "the screen shows what is not stored";
+            if (!full) {
+                EXPECT_EQ(stored, road->second.after);
+                break;
+            }
+            if (stored == road->second.before) {
+                EXPECT_TRUE(told) << "a change that was not kept goes without a word";
+                StartAgain(player, road->second);
                 road->second.make(player);
                 player.Wait(3);
-                const bool full = storage.Refusals() != refusals;
-                const bool told = player.Sees("StorageFullPopup");
-                if (told)
-                    player.Tap("PopupOk");
-                const QString shown = road->second.shown(player);
-                storage.Free();
-                EXPECT_THAT(made, Contains(change)) << "the road does not make the change that it is named after";
-                EXPECT_THAT(player.TakeFaults(), testing::IsEmpty());
-
-                const QString stored = Stored(player, road->second);
-                EXPECT_THAT((QStringList{road->second.before, road->second.after}), Contains(stored))
-                    << "a refused write keeps part of the change";
-                EXPECT_EQ(shown, stored) << "the screen shows what is not stored";
-                if (!full) {
-                    EXPECT_EQ(stored, road->second.after);
-                    break;
-                }
-                if (stored == road->second.before) {
-                    EXPECT_TRUE(told) << "a change that was not kept goes without a word";
-                    StartAgain(player, road->second);
-                    road->second.make(player);
-                    player.Wait(3);
-                    EXPECT_EQ(Stored(player, road->second), road->second.after) << "the change made again is lost";
-                }
-                ASSERT_LT(refused, 30) << "the change never ends";
+                EXPECT_EQ(Stored(player, road->second), road->second.after) << "the change made again is lost";
             }
-    }
+            ASSERT_LT(refused, 30) << "the change never ends";
+        }
 }
+
+INSTANTIATE_TEST_SUITE_P(Walk, EveryFamilyChange, testing::ValuesIn(data::EnumValues<FamilyChange>()),
+                         [](const testing::TestParamInfo<FamilyChange>& change) {
+                             return data::EnumName(change.param).toStdString();
+                         });
 
 // The walk reads such a child from the device alone; here the parent tries again at once, before any sync.
 TEST(FullDisk, AChildThatThePhoneHadNoRoomToStoreIsStoredAtTheNextTryAndNotMadeTwice) {

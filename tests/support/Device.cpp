@@ -59,10 +59,13 @@ Device::Device(Lab& lab, di::Installer more)
 Device::~Device() = default;
 
 void Device::Start() {
-    host_ = std::make_unique<host::DesktopHost>(dataFolder_, lab_.clock, lab_.frames);
+    storage_ = std::make_unique<engine::Storage>();
+    host_ =
+        std::make_unique<host::DesktopHost>(dataFolder_, lab_.clock, lab_.frames, host::Mode::Headless, storage_.get());
     container_ = std::make_unique<di::Container>();
     di::Container& app = *container_;
     host_->Install(app);
+    app.BindInstance(*storage_);
     app.BindInstance(lab_.clock);
     app.BindInstance(lab_.frames).As<rx::IScheduler>();
     app.Bind<engine::Random>(quint32{1});
@@ -83,6 +86,7 @@ void Device::Start() {
 void Device::Quit() {
     container_.reset();
     host_.reset();
+    storage_.reset();
 }
 
 Vantrel::AccountPtr Device::Restart() {

@@ -2,6 +2,7 @@
 
 #include "backend/session/IAccountConnectionService.h"
 #include "platform/di/Container.h"
+#include "platform/engine/storage/Storage.h"
 #include "platform/engine/time/Clock.h"
 #include "platform/engine/time/FrameLoop.h"
 #include "platform/host/DesktopHost.h"
@@ -90,6 +91,8 @@ private:
     di::Installer more_;
     QString dataFolder_;
     QString log_;
+    /// What the phone's writers report to, as in the game: one for each start.
+    std::unique_ptr<engine::Storage> storage_;
     std::unique_ptr<host::DesktopHost> host_;
     std::unique_ptr<di::Container> container_;
     rx::Subscription logging_;

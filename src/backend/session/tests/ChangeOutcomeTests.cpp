@@ -2,7 +2,9 @@
 #include "backend/session/SignOutNotice.h"
 #include "backend/transport/http/BackendExceptions.h"
 #include "backend/transport/requests/Changes.h"
+#include "foundation/preferences/KeyValueStorage.h"
 #include "platform/data/Json.h"
+#include "platform/engine/storage/Storage.h"
 #include "playerdata/brushings/IBrushingFacade.h"
 #include "playerdata/profiles/IProfileFacade.h"
 #include "playerdata/progress/IExternalAppDataFacade.h"
@@ -398,6 +400,32 @@ TEST_F(ChangeOutcomeTest, EveryChangeWhoseRepliesAreAllLostIsTheSameChangeAfterA
             EXPECT_EQ(done, *road.doneAfterRestart) << "the backend does it once";
         road.check();
     });
+}
+
+/// A change answered while the disk refused to forget its key is forgotten once the disk takes a write again, so that
+/// the same change made after a restart is a new one, not the first one's answer again.
+TEST_F(ChangeOutcomeTest, AnAnswerThatTheDiskCouldNotKeepIsKeptOnceItTakesAWriteAgain) {
+    Family family(*this, 0);
+    auto& storage = family.phone.Get<engine::Storage>();
+    const auto keptKey = [&] {
+        const data::Json preferences = data::ReadJsonFile(family.phone.DataFolder() + "/preferences.json");
+        return preferences.contains("UnansweredChanges");
+    };
+    // The key is written as the request leaves; forgetting it once the answer has come is refused.
+    storage.RefuseFrom(2);
+    Await(family.Connection().RequestMagicLink(QString::fromStdString(family.email)));
+    frames.Step(1s);
+    ASSERT_TRUE(keptKey()) << "the disk refused to forget the key";
+    storage.Free();
+    family.phone.Get<IPersistentKeyValueStorage>().SetString("Elsewhere", "a write that the disk takes",
+                                                             host::Sync::Soon);
+    frames.Step(1s);
+    EXPECT_FALSE(keptKey());
+
+    family.phone.Restart();
+    Await(family.Connection().RequestMagicLink(QString::fromStdString(family.email)));
+    EXPECT_EQ(std::ranges::count_if(service.Outbox(), [](const auto& message) { return message.kind == "login"; }), 2)
+        << "the parent who asks again after the restart is sent a new e-mail";
 }
 
 /// A change whose copy goes unanswered too is not known: neither done nor failed. The same request sent later is

@@ -36,6 +36,13 @@ struct KeptChange {
 
 UnansweredChanges::UnansweredChanges(IPersistentKeyValueStorage& preferences, engine::Storage* storage)
     : preferences_(preferences), storage_(storage) {
+    if (storage_) {
+        storage_->Full().Subscribe(life_, [this](bool full) {
+            if (!full && unwritten_)
+                QMetaObject::invokeMethod(
+                    &turn_, [this] { unwritten_ ? Write() : void(); }, Qt::QueuedConnection);
+        });
+    }
     if (!preferences_.HasKey(kPreference))
         return;
     try {
@@ -85,9 +92,14 @@ void UnansweredChanges::Write() {
         kept.push_back(
             {QString::fromLatin1(entry.key), QString::fromLatin1(entry.change), QString::fromLatin1(entry.target)});
     const auto write = [this, kept = std::move(kept)] {
-        if (kept.empty())
-            return preferences_.DeleteKey(kPreference, host::Sync::Soon);
-        preferences_.SetString(kPreference, QString::fromUtf8(data::Serialize(kept)), host::Sync::Soon);
+        const QString value = kept.empty() ? QString() : QString::fromUtf8(data::Serialize(kept));
+        if (value.isEmpty())
+            preferences_.DeleteKey(kPreference, host::Sync::Soon);
+        else
+            preferences_.SetString(kPreference, value, host::Sync::Soon);
+        // A refused write leaves the value before.
+        unwritten_ =
+            value.isEmpty() ? preferences_.HasKey(kPreference) : preferences_.GetString(kPreference, {}) != value;
     };
     if (storage_)
         return storage_->Beside(write);

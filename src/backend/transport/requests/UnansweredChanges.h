@@ -2,7 +2,10 @@
 
 #include "backend/transport/requests/Request.h"
 
+#include "platform/rx/Lifetime.h"
+
 #include <QByteArray>
+#include <QObject>
 #include <vector>
 
 namespace engine {
@@ -21,7 +24,8 @@ class IPersistentKeyValueStorage;
 /// preferences as one value, written whole each time that it changes and before the request leaves; each change only
 /// as a digest that its key seals, so that no code, token or password that a request carries is stored. That value is
 /// written beside the family's change that sends the request, not as part of it: a disk that refuses it leaves the
-/// key in memory only, and the change kept.
+/// key in memory only, and the change kept. What the disk refused is written again once it takes a write, so that a
+/// change answered meanwhile is not taken for unanswered after a restart.
 class UnansweredChanges {
 public:
     explicit UnansweredChanges(IPersistentKeyValueStorage& preferences, engine::Storage* storage);
@@ -52,6 +56,10 @@ private:
     IPersistentKeyValueStorage& preferences_;
     engine::Storage* storage_;
     std::vector<Entry> entries_;
+    /// The preferences hold another value than `entries_`.
+    bool unwritten_ = false;
+    QObject turn_;
+    rx::Lifetime life_;
 };
 
 } // namespace Vantrel
