@@ -15,6 +15,7 @@
 #include <QRegularExpression>
 #include <QUrlQuery>
 #include <gmock/gmock.h>
+#include <limits>
 
 namespace Vantrel {
 namespace {
@@ -373,9 +374,12 @@ TEST_F(ChangeOutcomeTest, EveryChangeIsMadeOnceAndKnownAsMadeWhenItsReplyIsCutOr
 /// end up with what the backend did.
 TEST_F(ChangeOutcomeTest, EveryChangeWhoseRepliesAreAllLostIsTheSameChangeAfterARestart) {
     Walk(", then a restart", [this](const Change& change, Family& family, Road& road, Fault::Kind kind) {
-        // The tokens send a refresh five times over; every other change goes twice.
-        const int copies = change.repeater == Repeater::Caller ? 5 : 2;
-        service.FailNext({.method = MethodName(change.method), .target = road.target, .kind = kind, .times = copies});
+        // Every copy, however many go: the tokens send a refresh five times over, every other change goes twice, and
+        // Qt sends a GET once more by itself when its connection closes before it has read a reply.
+        service.FailNext({.method = MethodName(change.method),
+                          .target = road.target,
+                          .kind = kind,
+                          .times = std::numeric_limits<int>::max()});
         // Five refreshes held past the time-out take longer than a tap is awaited.
         rx::Error error;
         const auto sending = road.send().SubscribeCompleted([] {}, [&](const rx::Error& e) { error = e; });

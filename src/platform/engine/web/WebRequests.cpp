@@ -80,16 +80,28 @@ QNetworkReply* Start(QNetworkAccessManager& manager, const WebRequest& request) 
     return reply;
 }
 
+/// Whether the connection closed before the body that the reply announced had all come. Qt finishes such a reply
+/// without an error when it sees the close in the same read as the last bytes, as it would a reply of no stated length.
+/// A body that Qt inflated is not checked, as its length was the wire's; nor is a HEAD's, which announces a body not
+/// sent.
+bool EndedShort(const QNetworkReply& reply, const WebResponse& response) {
+    const QVariant announced = reply.header(QNetworkRequest::ContentLengthHeader);
+    return announced.isValid() && reply.operation() != QNetworkAccessManager::HeadOperation &&
+           !reply.hasRawHeader("Content-Encoding") && response.body.size() < announced.toLongLong();
+}
+
 void Finish(QNetworkReply& reply, const rx::Observer<WebResponse>& observer) {
     WebResponse response{.status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
                          .headers = {reply.rawHeaderPairs().begin(), reply.rawHeaderPairs().end()},
                          .body = reply.isOpen() ? reply.readAll() : QByteArray()};
     // Qt counts an error status as an error too; its codes for those come after the connection's and the proxy's.
     const auto error = reply.error();
-    if (error == QNetworkReply::NoError || (response.IsError() && error > QNetworkReply::UnknownProxyError))
-        observer.Finish(response);
-    else
-        observer.OnError(WebError(QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(error)));
+    const bool answered =
+        error == QNetworkReply::NoError || (response.IsError() && error > QNetworkReply::UnknownProxyError);
+    if (answered && !EndedShort(reply, response))
+        return observer.Finish(response);
+    const auto closed = answered ? QNetworkReply::RemoteHostClosedError : error;
+    observer.OnError(WebError(QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(closed)));
 }
 
 } // namespace
