@@ -55,7 +55,7 @@ rx::Observable<> StorageFullNotice::Keeps(engine::Node* owner, FamilyChange chan
         };
         const auto state = std::make_shared<State>();
         const auto onError = [=](const rx::Error& error) {
-            if (!rx::ErrorAs<engine::StorageFull>(error))
+            if (!IsRefusal(error))
                 return observer.OnError(error);
             if (state->subscribing) {
                 state->refused = true;

@@ -40,7 +40,12 @@ UnansweredChanges::UnansweredChanges(IPersistentKeyValueStorage& preferences, en
         storage_->Full().Subscribe(life_, [this](bool full) {
             if (!full && unwritten_)
                 QMetaObject::invokeMethod(
-                    &turn_, [this] { unwritten_ ? Write() : void(); }, Qt::QueuedConnection);
+                    &turn_,
+                    [this] {
+                        if (unwritten_)
+                            Write();
+                    },
+                    Qt::QueuedConnection);
         });
     }
     if (!preferences_.HasKey(kPreference))
@@ -91,8 +96,7 @@ void UnansweredChanges::Write() {
     for (const Entry& entry : entries_)
         kept.push_back(
             {QString::fromLatin1(entry.key), QString::fromLatin1(entry.change), QString::fromLatin1(entry.target)});
-    const auto write = [this, kept = std::move(kept)] {
-        const QString value = kept.empty() ? QString() : QString::fromUtf8(data::Serialize(kept));
+    const auto write = [this, value = kept.empty() ? QString() : QString::fromUtf8(data::Serialize(kept))] {
         if (value.isEmpty())
             preferences_.DeleteKey(kPreference, host::Sync::Soon);
         else
