@@ -7,25 +7,26 @@
 namespace engine {
 
 bool Storage::Keeps(const std::function<void()>& writes) {
-    ++judging_;
-    const int before = refusals_;
     bool kept = false;
-    try {
-        Store(writes);
-        kept = refusals_ == before;
-    } catch (const StorageFull&) {
-    } catch (...) {
-        Judged();
-        throw;
-    }
-    Judged();
+    Judges([&] {
+        const int before = refusals_;
+        try {
+            Store(writes);
+            kept = refusals_ == before;
+        } catch (const StorageFull&) {
+        }
+    });
     return kept;
 }
 
 void Storage::Stores(const std::function<void()>& writes) {
+    Judges([&] { Store(writes); });
+}
+
+void Storage::Judges(const std::function<void()>& judging) {
     ++judging_;
     try {
-        Store(writes);
+        judging();
     } catch (...) {
         Judged();
         throw;

@@ -109,6 +109,9 @@ private:
     };
     /// What `Stores` does, but for what `Beside` holds back.
     void Store(const std::function<void()>& writes);
+    /// Runs `judging`, which judges a change, as `Keeps` and `Stores` do, holding back what `Beside` is given
+    /// meanwhile.
+    void Judges(const std::function<void()>& judging);
     /// The outermost `Keeps` or `Stores` has judged its change: runs what `Beside` held back.
     void Judged();
 
