@@ -4,6 +4,7 @@
 #include "core/progress/ReactiveGameProgressRepository.h"
 #include "foundation/localization/Language.h"
 #include "foundation/notifications/NotificationScheduler.h"
+#include "foundation/preferences/KeyValueStorage.h"
 #include "foundation/preferences/Toggles.h"
 #include "platform/data/Enum.h"
 #include "platform/data/Json.h"
@@ -358,12 +359,14 @@ RoadsByChange Roads() {
         const auto daily = std::ranges::count_if(scheduled, [](const auto& each) { return each.second.repeatsDaily; });
         const bool reminded =
             player.Resolve<Vantrel::INotificationScheduler>().ScheduledTime(id, Child(player).ID()).has_value();
-        return QString("%1 %2 %3/%4%5")
+        // The record that finishes a sign-up would set the account up again at a later login.
+        const bool unfinished = player.Resolve<Vantrel::IPersistentKeyValueStorage>().HasKey("UnansweredSignUp");
+        return QString("%1 %2 %3/%4%5%6")
             .arg(Progress(player).favoriteColor.Value().value_or(""),
                  ToBackendString(Child(player).BrushModel().Value()))
             .arg(on)
             .arg(daily)
-            .arg(reminded ? " reminded" : "");
+            .arg(reminded ? " reminded" : "", unfinished ? " unfinished" : "");
     };
     roads[SignUp] = {
         .open =

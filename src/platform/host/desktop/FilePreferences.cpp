@@ -27,7 +27,7 @@ FilePreferences::FilePreferences(QString path, engine::Storage* storage) : path_
     // One at a time: each syncs whatever file the last write left.
     syncing_.setMaxThreadCount(1);
     if (storage_)
-        gathering_ = storage_->Gathers([this] { WriteGathered(); });
+        gathering_ = storage_->Gathers([this] { WriteGathered(); }, [this] { return Stage(); });
     if (!QFile::exists(path_))
         return;
     try {
@@ -66,16 +66,41 @@ void FilePreferences::WriteGathered() {
         values_ = written_;
 }
 
-bool FilePreferences::Write(Sync sync) {
+QByteArray FilePreferences::Bytes() const {
     data::Json json = data::Json::object();
     for (const auto& [name, stored] : values_)
         json[name.toStdString()] = std::visit([](const auto& plain) { return data::Json(plain); }, stored);
-    if (!WritePrivateFile(path_, data::Dump(json, 2), storage_, sync == Sync::Now))
+    return data::Dump(json, 2);
+}
+
+bool FilePreferences::Write(Sync sync) {
+    if (!WritePrivateFile(path_, Bytes(), storage_, sync == Sync::Now))
         return false;
     written_ = values_;
     if (sync == Sync::Soon)
         syncing_.start([path = path_] { SyncToDisk(path); });
     return true;
+}
+
+std::optional<engine::Storage::Staged> FilePreferences::Stage() {
+    if (!std::exchange(gathered_, false))
+        return std::nullopt;
+    auto file = std::make_shared<StagedFile>(path_, Bytes(), storage_);
+    if (!file->IsWritten()) {
+        values_ = written_;
+        return std::nullopt;
+    }
+    const auto undo = [this] { values_ = written_; };
+    return engine::Storage::Staged{
+        .place =
+            [this, file, undo, placed = values_] {
+                if (!file->Place())
+                    return undo();
+                written_ = placed;
+                syncing_.start([path = path_] { SyncToDisk(path); });
+            },
+        .drop = undo,
+    };
 }
 
 } // namespace host
