@@ -85,22 +85,11 @@ bool FilePreferences::Write(Sync sync) {
 std::optional<engine::Storage::Staged> FilePreferences::Stage() {
     if (!std::exchange(gathered_, false))
         return std::nullopt;
-    auto file = std::make_shared<StagedFile>(path_, Bytes(), storage_);
-    if (!file->IsWritten()) {
-        values_ = written_;
-        return std::nullopt;
-    }
-    const auto undo = [this] { values_ = written_; };
-    return engine::Storage::Staged{
-        .place =
-            [this, file, undo, placed = values_] {
-                if (!file->Place())
-                    return undo();
-                written_ = placed;
-                syncing_.start([path = path_] { SyncToDisk(path); });
-            },
-        .drop = undo,
+    const auto placed = [this, held = values_] {
+        written_ = held;
+        syncing_.start([path = path_] { SyncToDisk(path); });
     };
+    return Staged(path_, Bytes(), storage_, placed, [this] { values_ = written_; });
 }
 
 } // namespace host
