@@ -4,6 +4,7 @@
 #include "core/progress/ReactiveGameProgressRepository.h"
 #include "foundation/localization/Language.h"
 #include "foundation/notifications/NotificationScheduler.h"
+#include "foundation/preferences/KeyValueStorage.h"
 #include "foundation/preferences/Toggles.h"
 #include "platform/data/Enum.h"
 #include "platform/data/Json.h"
@@ -21,6 +22,7 @@
 #include "ui/errors/StorageFullNotice.h"
 #include "ui/forms/Fields.h"
 #include <QDirIterator>
+#include <QFile>
 
 namespace Zorbel::Testing {
 namespace {
@@ -358,12 +360,14 @@ RoadsByChange Roads() {
         const auto daily = std::ranges::count_if(scheduled, [](const auto& each) { return each.second.repeatsDaily; });
         const bool reminded =
             player.Resolve<Vantrel::INotificationScheduler>().ScheduledTime(id, Child(player).ID()).has_value();
-        return QString("%1 %2 %3/%4%5")
+        // The record that finishes a sign-up would set the account up again at a later login.
+        const bool unfinished = player.Resolve<Vantrel::IPersistentKeyValueStorage>().HasKey("UnansweredSignUp");
+        return QString("%1 %2 %3/%4%5%6")
             .arg(Progress(player).favoriteColor.Value().value_or(""),
                  ToBackendString(Child(player).BrushModel().Value()))
             .arg(on)
             .arg(daily)
-            .arg(reminded ? " reminded" : "");
+            .arg(reminded ? " reminded" : "", unfinished ? " unfinished" : "");
     };
     roads[SignUp] = {
         .open =
@@ -521,33 +525,91 @@ TEST_P(EveryFamilyChange, IsKeptWholeOrNotAtAllWhicheverWriteIsRefused) {
         }
 }
 
+// A kill between the commit of a change and the renaming of the device's schedule into its place leaves the schedule
+// that was there before: the next start schedules what the game holds.
+TEST_P(EveryFamilyChange, IsScheduledAsKeptAfterAKillBeforeItsScheduleIsInPlace) {
+    const RoadsByChange roads = Roads();
+    const auto [first, end] = roads.equal_range(GetParam());
+    for (auto road = first; road != end; ++road) {
+        SCOPED_TRACE(
+            QString("%1 (road %2)").arg(data::EnumName(GetParam())).arg(std::distance(first, road) + 1).toStdString());
+        TestPlayer player({.preferences = road->second.preferences + QStringList{"AppFlavour=Zorbel"}});
+        if (!road->second.signedOut)
+            StartAtHome(player, {.profiles = {ChildWith(road->second.progress)}});
+        road->second.open(player);
+        player.Wait(1);
+        QFile schedule(player.DataFolder() + "/notifications.json");
+        const std::optional<QByteArray> before =
+            schedule.open(QIODevice::ReadOnly) ? std::optional(schedule.readAll()) : std::nullopt;
+        schedule.close();
+        road->second.make(player);
+        player.Wait(3);
+        player.SetDevice("network", road->second.offline ? "none" : "wifi");
+        player.Close();
+        if (!before)
+            schedule.remove();
+        else if (schedule.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            schedule.write(*before);
+        schedule.close();
+        player.Open();
+        PassStartup(player);
+        EXPECT_EQ(road->second.stored(player), road->second.after);
+        EXPECT_THAT(player.TakeFaults(), testing::IsEmpty());
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Walk, EveryFamilyChange, testing::ValuesIn(data::EnumValues<FamilyChange>()),
                          [](const testing::TestParamInfo<FamilyChange>& change) {
                              return data::EnumName(change.param).toStdString();
                          });
 
-// The walk reads such a child from the device alone; here the parent tries again at once, before any sync.
-TEST(FullDisk, AChildThatThePhoneHadNoRoomToStoreIsStoredAtTheNextTryAndNotMadeTwice) {
-    TestPlayer player({.preferences = {"AppFlavour=Zorbel"}});
-    StartAtHome(player, {.profiles = {ChildWith({})}});
-    OpenDashboard(player);
-    player.Tap("AddChild");
-    player.Type("Name", "Leo");
-    const auto posts = player.Backend().Requests("POST", "/profiles/").size();
-    auto& storage = player.Resolve<engine::Storage>();
-    storage.RefuseFrom(1);
-    player.Tap("Validate");
-    player.WaitToSee("StorageFullPopup");
-    player.Tap("PopupOk");
-    EXPECT_EQ(player.Screen(), "ProfileCreation");
-    EXPECT_EQ(player.Resolve<Vantrel::IProfileFacade>().Profiles().Items().size(), 1u)
-        << "none listed that is not kept";
-
-    storage.Free();
-    player.Tap("Validate");
-    player.WaitFor("ParentalDashboard/ToothbrushSelection");
-    EXPECT_EQ(player.Backend().Requests("POST", "/profiles/").size(), posts + 1);
-    EXPECT_EQ(player.Resolve<Vantrel::IProfileFacade>().Profiles().Items().size(), 2u);
+// The walk reads such a child from the device alone; here the parent tries again at once, before any sync. Whichever
+// write is refused, the child is listed with the colour chosen for him, or not at all.
+TEST(FullDisk, AChildThatThePhoneHadNoRoomToStoreIsStoredAtTheNextTryWithHisColourAndNotMadeTwice) {
+    for (int refused = 1;; ++refused) {
+        SCOPED_TRACE(refused);
+        TestPlayer player({.preferences = {"AppFlavour=Zorbel"}});
+        StartAtHome(player, {.profiles = {ChildWith({.favoriteColor = QString("red")})}});
+        OpenDashboard(player);
+        player.Tap("AddChild");
+        player.Type("Name", "Leo");
+        player.Tap("Color_purple");
+        const auto posts = player.Backend().Requests("POST", "/profiles/").size();
+        const auto leo = [&]() -> QString {
+            const auto& children = player.Resolve<Vantrel::IProfileFacade>().Profiles().Items();
+            if (children.size() < 2)
+                return "none";
+            return player.Resolve<IReactiveGameProgressRepository>()
+                .Fetch(*children.back())
+                .favoriteColor.Value()
+                .value_or("no colour");
+        };
+        auto& storage = player.Resolve<engine::Storage>();
+        const int refusals = storage.Refusals();
+        storage.RefuseFrom(refused);
+        player.Tap("Validate");
+        player.WaitUntil("an answer",
+                         [&] { return player.Screen() != "ProfileCreation" || !player.Look().Popup().isEmpty(); });
+        player.Wait(1);
+        const bool full = storage.Refusals() != refusals;
+        EXPECT_THAT((QStringList{"none", "purple"}), Contains(leo())) << "a child listed with another colour";
+        if (player.Sees("StorageFullPopup"))
+            player.Tap("PopupOk");
+        storage.Free();
+        if (player.Screen() == "ProfileCreation") {
+            EXPECT_EQ(leo(), "none") << "none listed that is not kept";
+            player.Tap("Validate");
+            player.WaitFor("ParentalDashboard/ToothbrushSelection");
+        }
+        EXPECT_EQ(player.Backend().Requests("POST", "/profiles/").size(), posts + 1);
+        EXPECT_EQ(leo(), "purple");
+        player.Restart();
+        PassStartup(player);
+        EXPECT_EQ(leo(), "purple") << "after a restart";
+        if (!full)
+            break;
+        ASSERT_LT(refused, 20) << "the change never ends";
+    }
 }
 
 } // namespace

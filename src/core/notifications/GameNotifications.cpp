@@ -85,8 +85,12 @@ BrushReplacementNotificationScheduler::BrushReplacementNotificationScheduler(
     Vantrel::INotificationScheduler& scheduler, const GlobalFlavourProvider& flavours,
     const Vantrel::ICurrentLanguageProvider& languages, const engine::Clock& clock)
     : scheduler_(scheduler), flavours_(flavours), languages_(languages), clock_(clock) {
-    profiles.Subscribe(lifetime_,
-                       [this](const std::shared_ptr<Vantrel::IProfileFacade>& account) { account_ = account; });
+    // Each account that comes, the one that a start restores included, has its children reminded as it holds: a
+    // schedule that a kill kept from its place, or one that could not be read, is made again.
+    profiles.Subscribe(lifetime_, [this](const std::shared_ptr<Vantrel::IProfileFacade>& account) {
+        account_ = account;
+        ScheduleKept();
+    });
     // A notification keeps the text that it was scheduled with.
     languages_.CurrentLanguage().AsObservable().Skip(1).Subscribe(lifetime_, [this] {
         if (!account_)
@@ -100,7 +104,22 @@ BrushReplacementNotificationScheduler::BrushReplacementNotificationScheduler(
 }
 
 void BrushReplacementNotificationScheduler::ScheduleNotification(Vantrel::IProfile& profile) {
-    Schedule(profile, clock_.Now().addMonths(kBrushHeadMonths));
+    const QDateTime due = clock_.Now().addMonths(kBrushHeadMonths);
+    if (account_)
+        account_->StoreBrushHeadReminder(profile, due);
+    Schedule(profile, due);
+}
+
+void BrushReplacementNotificationScheduler::ScheduleKept() {
+    if (!account_)
+        return;
+    const int id = static_cast<int>(NotificationType::BrushReplacement);
+    for (const Vantrel::ProfilePtr& profile : account_->Profiles().Items()) {
+        const auto due = account_->BrushHeadReminder(*profile);
+        // One that has fallen due has been shown, or is shown from the schedule that still holds it.
+        if (due && *due > clock_.Now() && scheduler_.ScheduledTime(id, static_cast<int>(profile->ID())) != due)
+            Schedule(*profile, *due);
+    }
 }
 
 void BrushReplacementNotificationScheduler::Schedule(Vantrel::IProfile& profile, const QDateTime& time) {

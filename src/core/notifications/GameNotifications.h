@@ -55,8 +55,9 @@ private:
     rx::Lifetime lifetime_;
 };
 
-/// Reminds the parents to replace a brush head. At a change of language, the reminders scheduled for the account's
-/// children are scheduled again at their time, in the new language.
+/// Reminds the parents to replace a brush head. The time of each child's reminder is stored with the account, and
+/// each account that comes has its children's reminders scheduled as stored. At a change of language, the reminders
+/// scheduled for the account's children are scheduled again at their time, in the new language.
 class BrushReplacementNotificationScheduler {
 public:
     /// `profiles` gives each account's facade, and null while there is none.
@@ -66,10 +67,12 @@ public:
                                           const Vantrel::ICurrentLanguageProvider& languages,
                                           const engine::Clock& clock);
 
-    /// For three months from now, in place of the profile's earlier reminder.
+    /// For three months from now, in place of the profile's earlier reminder; stored during the call, as one change
+    /// with whatever is being written around it.
     void ScheduleNotification(Vantrel::IProfile& profile);
 
 private:
+    void ScheduleKept();
     void Schedule(Vantrel::IProfile& profile, const QDateTime& time);
 
     Vantrel::INotificationScheduler& scheduler_;

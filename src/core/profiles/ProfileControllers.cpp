@@ -4,6 +4,7 @@
 #include "backend/transport/http/BackendExceptions.h"
 #include "core/progress/ReactiveGameProgressRepository.h"
 #include "foundation/preferences/Toggles.h"
+#include "platform/engine/storage/Storage.h"
 #include "platform/engine/time/Clock.h"
 #include "playerdata/profiles/IProfileFacade.h"
 
@@ -34,11 +35,13 @@ ProfileCreationController::CreateProfile(const QString& name, std::optional<QDat
     const auto profiles = connectionService_.Profiles().Value();
     if (!profiles)
         return rx::Throw<Vantrel::ProfilePtr>(Vantrel::AccountDisconnectedException());
-    return profiles->CreateProfileForChild(firstName, birthday)
-        .First()
-        .Do([&repository = progressRepository_, color](const Vantrel::ProfilePtr& profile) {
-            repository.Fetch(*profile).favoriteColor.Set(color);
-        });
+    // The progress keeps what it had when its write is refused, and says so only to the storage.
+    return profiles
+        ->CreateProfileForChild(firstName, birthday,
+                                [this, color](Vantrel::IProfile& child) {
+                                    storage_.Whole([&] { progressRepository_.Fetch(child).favoriteColor.Set(color); });
+                                })
+        .First();
 }
 
 void ProfileColorController::ChangeProfileColor(const QString& color) {

@@ -4,7 +4,8 @@
 
 namespace engine {
 class Clock;
-}
+class Storage;
+} // namespace engine
 
 namespace Vantrel {
 class AppFlavourToggle;
@@ -25,8 +26,8 @@ public:
     virtual bool CheckBirthday(std::optional<QDate> birthday) const = 0;
     /// In China a child of up to fourteen, or of unknown age, needs a parent's consent.
     virtual bool CheckConsentRequired(std::optional<QDate> birthday) const = 0;
-    /// Emits the new profile, with `color` (a `ColorWord`) stored in its progress. Throws `std::invalid_argument`
-    /// unless the name passes `CheckName`.
+    /// Emits the new profile, stored with `color` (a `ColorWord`) in its progress as one change. Throws
+    /// `std::invalid_argument` unless the name passes `CheckName`.
     virtual rx::Observable<Vantrel::ProfilePtr> CreateProfile(const QString& name, std::optional<QDate> birthday,
                                                               const QString& color) = 0;
 };
@@ -36,9 +37,10 @@ class ProfileCreationController final : public IProfileCreationController {
 public:
     ProfileCreationController(Vantrel::IAccountConnectionService& connectionService,
                               IReactiveGameProgressRepository& progressRepository,
-                              Vantrel::AppFlavourToggle& appFlavourToggle, engine::Clock& clock)
+                              Vantrel::AppFlavourToggle& appFlavourToggle, engine::Clock& clock,
+                              engine::Storage& storage)
         : connectionService_(connectionService), progressRepository_(progressRepository),
-          appFlavourToggle_(appFlavourToggle), clock_(clock) {}
+          appFlavourToggle_(appFlavourToggle), clock_(clock), storage_(storage) {}
 
     bool CheckName(const QString& fieldText) const override;
     bool CheckBirthday(std::optional<QDate> birthday) const override;
@@ -51,6 +53,7 @@ private:
     IReactiveGameProgressRepository& progressRepository_;
     const Vantrel::AppFlavourToggle& appFlavourToggle_;
     const engine::Clock& clock_;
+    engine::Storage& storage_;
 };
 
 /// Changes the current profile's favourite colour.

@@ -104,9 +104,9 @@ void NewAccountSetup::Restore() {
     }
 }
 
-void NewAccountSetup::Forget() {
+void NewAccountSetup::Forget(host::Sync sync) {
     if (prefs_.HasKey(kUnansweredSignUp))
-        prefs_.DeleteKey(kUnansweredSignUp);
+        prefs_.DeleteKey(kUnansweredSignUp, sync);
 }
 
 rx::Observable<> NewAccountSetup::Create(const std::function<rx::Observable<Vantrel::AccountPtr>(const SetUp&)>& create,
@@ -119,10 +119,7 @@ rx::Observable<> NewAccountSetup::Create(const std::function<rx::Observable<Vant
                               SetUpNewAccount(*connection_.Profiles().Value()->CurrentProfile().Value(), birthdaySent);
                           })
                               .AsUnit()
-                              .Do([this] {
-                                  state_.unansweredSignUp.reset();
-                                  Forget();
-                              })
+                              .Do([this] { state_.unansweredSignUp.reset(); })
                               .DoOnError([this, request](const rx::Error& error) {
                                   // Either way the backend may hold the account: a full disk fails the creation only
                                   // once it has answered, when the device could not keep that answer.
@@ -152,13 +149,9 @@ rx::Observable<> NewAccountSetup::LogIn(const std::function<rx::Observable<Vantr
         state_.signUpFinishedByLogin = false;
         if (!state_.unansweredSignUp)
             return login({}).AsUnit();
-        const auto finishing = login([this] { FinishSignUp(); })
-                                   .AsUnit()
-                                   .Do([this] {
-                                       if (state_.signUpFinishedByLogin)
-                                           Forget();
-                                   })
-                                   .DoOnError([this](const rx::Error&) { state_.signUpFinishedByLogin = false; });
+        const auto finishing = login([this] { FinishSignUp(); }).AsUnit().DoOnError([this](const rx::Error&) {
+            state_.signUpFinishedByLogin = false;
+        });
         return notice_.KeepsAsItSends(nullptr, FamilyChange::SignUp, finishing);
     });
 }
@@ -186,12 +179,14 @@ bool NewAccountSetup::MadeByUnansweredSignUp() const {
 }
 
 void NewAccountSetup::SetUpNewAccount(Vantrel::IProfile& child, bool birthdaySent) {
-    const int refusals = storage_.Refusals();
-    Apply(child, birthdaySent);
-    storage_.Stage();
     // Some writers keep what they had and say so only to the storage.
-    if (storage_.Refusals() != refusals)
-        throw engine::StorageFullError("The new account could not be set up");
+    storage_.Whole([&] {
+        Apply(child, birthdaySent);
+        // The record that finishes the sign-up goes with it: one left behind would set the account up again at a later
+        // login into it.
+        Forget(host::Sync::Gathered);
+        storage_.Stage();
+    });
 }
 
 void NewAccountSetup::Apply(Vantrel::IProfile& child, bool birthdaySent) {
@@ -205,7 +200,7 @@ void NewAccountSetup::Apply(Vantrel::IProfile& child, bool birthdaySent) {
     // Otherwise the birthday stays on the device until the parent has given consent.
     if (state_.birthday && !birthdaySent)
         prefs_.SetString(Vantrel::SyncConfig::LocalBirthdateKey,
-                         Vantrel::BackendDateParser::ToBackendDateString(*state_.birthday));
+                         Vantrel::BackendDateParser::ToBackendDateString(*state_.birthday), host::Sync::Gathered);
     SaveReminders();
 }
 

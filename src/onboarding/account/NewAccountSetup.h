@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/host/Preferences.h"
 #include "platform/rx/Observable.h"
 
 #include <QString>
@@ -65,7 +66,7 @@ private:
     /// it. False if the device did not keep it.
     bool Keep(const SignUpRequest& request);
     void Restore();
-    void Forget();
+    void Forget(host::Sync sync = host::Sync::Now);
     void Apply(Vantrel::IProfile& child, bool birthdaySent);
     /// Inside the new account's transaction: throws if any of it is refused.
     void SetUpNewAccount(Vantrel::IProfile& child, bool birthdaySent);

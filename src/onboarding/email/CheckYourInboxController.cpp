@@ -47,7 +47,7 @@ public:
         const auto login = setup_.LogIn([this, password](const NewAccountSetup::SetUp& setUp) {
             return connection_.LoginWithTemporaryPassword(state_.email, password, setUp);
         });
-        login_ = gate_.Guard(login, onFailure).Subscribe([this] { SynchroniseAfterLogin(); });
+        login_ = gate_.Guard(OrWaitAgain(login), onFailure).Subscribe([this] { SynchroniseAfterLogin(); });
     }
 
     // Closing this popup does not try yet again, or a lasting failure would leave no way off the screen.
@@ -69,10 +69,25 @@ private:
             errors_.ShowFailure(
                 error, [this] { WaitForMagicLink(); }, PopupError_Ok_InvalidMagicLink);
         };
-        const auto login = setup_.LogIn([this](const NewAccountSetup::SetUp& setUp) {
+        login_ = gate_.Guard(LinkLogin(), onFailure).Subscribe([this] { SynchroniseAfterLogin(); });
+    }
+
+    rx::Observable<> LinkLogin() {
+        return OrWaitAgain(setup_.LogIn([this](const NewAccountSetup::SetUp& setUp) {
             return connection_.LoginWithMagicLink(state_.email, setUp);
-        });
-        login_ = gate_.Guard(login, onFailure).Subscribe([this] { SynchroniseAfterLogin(); });
+        }));
+    }
+
+    /// A login that the device could not keep ends without an answer, once the family has been told: the screen then
+    /// waits for the link again, and the next opening of one tries again.
+    rx::Observable<> OrWaitAgain(const rx::Observable<>& login) {
+        const auto answered = std::make_shared<bool>(false);
+        return login.Do([answered] { *answered = true; }).Concat(rx::Defer([this, answered] {
+            if (*answered)
+                return rx::Empty<rx::Unit>();
+            gate_.Open();
+            return LinkLogin();
+        }));
     }
 
     /// The sync leaves what it could not fetch to the next one. It fails only if the login has ended meanwhile, and

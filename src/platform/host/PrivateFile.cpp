@@ -83,6 +83,24 @@ bool WritePrivateFile(const QString& path, const QByteArray& bytes, engine::Stor
     return Report(storage, path, kept, !kept && engine::Storage::RanOutOfRoom(file), file.errorString());
 }
 
+std::optional<engine::Storage::Staged> Staged(const QString& path, const QByteArray& bytes, engine::Storage* storage,
+                                              std::function<void()> placed, const std::function<void()>& undo) {
+    auto file = std::make_shared<StagedFile>(path, bytes, storage);
+    if (!file->IsWritten()) {
+        undo();
+        return std::nullopt;
+    }
+    return engine::Storage::Staged{
+        .place =
+            [file, placed = std::move(placed), undo] {
+                if (!file->Place())
+                    return undo();
+                placed();
+            },
+        .drop = undo,
+    };
+}
+
 void SyncToDisk(const QString& path) {
     Sync(path);
     Sync(QFileInfo(path).path());

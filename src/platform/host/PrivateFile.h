@@ -1,11 +1,9 @@
 #pragma once
 
+#include "platform/engine/storage/Storage.h"
+
 #include <QByteArray>
 #include <QString>
-
-namespace engine {
-class Storage;
-}
 
 namespace host {
 
@@ -34,6 +32,12 @@ private:
     QString written_;
     engine::Storage* storage_;
 };
+
+/// A gathered write in two steps, for `Storage::Stage`: `bytes` are written beside `path` now, and then put in its
+/// place, after which `placed` runs, or dropped. `undo` runs instead wherever the file is not put in place, and at once
+/// with none given if the write is refused.
+std::optional<engine::Storage::Staged> Staged(const QString& path, const QByteArray& bytes, engine::Storage* storage,
+                                              std::function<void()> placed, const std::function<void()>& undo);
 
 /// Waits until the file, and its name in its folder, are on the disk.
 void SyncToDisk(const QString& path);

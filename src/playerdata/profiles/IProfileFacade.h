@@ -16,12 +16,14 @@ public:
     /// Who is playing; null when the account has no profile.
     virtual rx::ReactiveProperty<ProfilePtr>& CurrentProfile() = 0;
 
-    rx::Observable<ProfilePtr> CreateProfileForChild(const ProfileName& firstName, std::optional<QDate> birthday) {
-        return CreateProfile(firstName, birthday, Handedness::Unknown, Gender::Unknown);
+    rx::Observable<ProfilePtr> CreateProfileForChild(const ProfileName& firstName, std::optional<QDate> birthday,
+                                                     const std::function<void(IProfile&)>& alongside = {}) {
+        return CreateProfile(firstName, birthday, Handedness::Unknown, Gender::Unknown, alongside);
     }
-    /// Emits the new profile once it is in `Profiles`.
+    /// Emits the new profile once it is in `Profiles`, stored with whatever `alongside` writes of it, as one change.
     virtual rx::Observable<ProfilePtr> CreateProfile(const ProfileName& firstName, std::optional<QDate> birthdate,
-                                                     Handedness handedness, Gender gender) = 0;
+                                                     Handedness handedness, Gender gender,
+                                                     const std::function<void(IProfile&)>& alongside = {}) = 0;
     /// Stores the change during the call. The stream sends it and never fails: the next sync tries again.
     virtual rx::Observable<> EditProfile(IProfile& profile, const ProfileName& firstName,
                                          std::optional<QDate> birthdate, int brushingDuration, bool pauseToSpit) = 0;
@@ -38,6 +40,12 @@ public:
                                                 const std::function<void()>& alongside = {}) = 0;
     /// Emits once per profile, when the backend has named its toothbrush; the rest is done in the background.
     virtual rx::Observable<> SyncProfilesBrushModels() = 0;
+
+    /// When this device is to remind the parents to replace the profile's brush head, as it is stored: none where no
+    /// reminder has been set here. It is this device's own business, and never sent.
+    virtual std::optional<QDateTime> BrushHeadReminder(const IProfile& profile) const = 0;
+    /// Stores it during the call, as one change with whatever is being written around it.
+    virtual void StoreBrushHeadReminder(const IProfile& profile, const QDateTime& due) = 0;
 };
 
 } // namespace Vantrel

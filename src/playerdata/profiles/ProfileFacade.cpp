@@ -9,14 +9,16 @@ namespace {
 /// Hands the manager's work to the account.
 class ProfileFacade : public IProfileFacade {
 public:
-    ProfileFacade(ProfileManager& manager, AccountLifetime& account) : manager_(manager), account_(account) {}
+    ProfileFacade(ProfileManager& manager, ProfileRepository& store, AccountLifetime& account)
+        : manager_(manager), store_(store), account_(account) {}
 
     const ProfileList& Profiles() const override { return manager_.Profiles(); }
     rx::ReactiveProperty<ProfilePtr>& CurrentProfile() override { return manager_.CurrentProfile(); }
 
     rx::Observable<ProfilePtr> CreateProfile(const ProfileName& firstName, std::optional<QDate> birthdate,
-                                             Handedness handedness, Gender gender) override {
-        return Work([=, this] { return manager_.CreateProfile(firstName, birthdate, handedness, gender); });
+                                             Handedness handedness, Gender gender,
+                                             const std::function<void(IProfile&)>& alongside) override {
+        return Work([=, this] { return manager_.CreateProfile(firstName, birthdate, handedness, gender, alongside); });
     }
 
     rx::Observable<> EditProfile(IProfile& profile, const ProfileName& firstName, std::optional<QDate> birthdate,
@@ -46,6 +48,13 @@ public:
         return Work([this] { return manager_.SyncProfilesBrushModels(); });
     }
 
+    std::optional<QDateTime> BrushHeadReminder(const IProfile& profile) const override {
+        return store_.BrushHeadReminderOf(profile.ID());
+    }
+    void StoreBrushHeadReminder(const IProfile& profile, const QDateTime& due) override {
+        store_.SetBrushHeadReminder(profile.ID(), due);
+    }
+
 private:
     /// What the device cannot store fails the stream, as what the backend refuses does: the caller hears of it.
     template <class Make>
@@ -54,6 +63,7 @@ private:
     }
 
     ProfileManager& manager_;
+    ProfileRepository& store_;
     AccountLifetime& account_;
 };
 

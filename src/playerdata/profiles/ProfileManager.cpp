@@ -39,7 +39,8 @@ ProfileManager::ProfileManager(ProfileRepository& store, const ProfileAPI& api, 
 // A child that the backend made and the device had no room to store is stored at the next try, not made again; one
 // that a sync has stored since is forgotten.
 rx::Observable<ProfilePtr> ProfileManager::CreateProfile(const ProfileName& firstName, std::optional<QDate> birthdate,
-                                                         Handedness handedness, Gender gender) {
+                                                         Handedness handedness, Gender gender,
+                                                         const std::function<void(IProfile&)>& alongside) {
     std::erase_if(unstored_, [this](const ProfileValues& child) { return store_.ProfileFromID(child.id) != nullptr; });
     const auto made = std::ranges::find_if(unstored_, [&](const ProfileValues& child) {
         return child.name == firstName.ToString() && child.birthday == birthdate;
@@ -52,10 +53,10 @@ rx::Observable<ProfilePtr> ProfileManager::CreateProfile(const ProfileName& firs
                       return WentUnanswered(error) ? FindCreatedProfile(firstName, birthdate, known, error)
                                                    : rx::Throw<ProfileValues>(error);
                   });
-    return creation.Select([this](const ProfileValues& values) {
+    return creation.Select([this, alongside](const ProfileValues& values) {
         std::erase_if(unstored_, [&](const ProfileValues& child) { return child.id == values.id; });
         try {
-            store_.SaveProfileFromBackend(values);
+            store_.SaveProfileFromBackend(values, alongside);
         } catch (const engine::StorageFull&) {
             unstored_.push_back(values);
             throw;

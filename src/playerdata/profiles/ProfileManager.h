@@ -17,9 +17,11 @@ public:
     rx::ReactiveProperty<ProfilePtr>& CurrentProfile() { return store_.CurrentProfile(); }
 
     /// A creation whose answer never came looks for the child on the backend before it fails. One whose child the
-    /// device could not store fails, and the same creation again stores that child.
+    /// device could not store fails, and the same creation again stores that child. `alongside` writes what goes
+    /// with the child, as one change with him.
     rx::Observable<ProfilePtr> CreateProfile(const ProfileName& firstName, std::optional<QDate> birthdate,
-                                             Handedness handedness, Gender gender);
+                                             Handedness handedness, Gender gender,
+                                             const std::function<void(IProfile&)>& alongside = {});
     rx::Observable<> EditProfile(qint64 id, const ProfileName& firstName, std::optional<QDate> birthdate,
                                  int brushingDuration, bool pauseToSpit);
     /// Stores the profile's values as they are.

@@ -73,6 +73,14 @@ struct BrushModelUpdate {
     DATA_FIELDS(TimeStamp, Seen, Unsent)
 };
 
+/// What the device's schedule is rebuilt from: the time of the profile's brush head reminder, once one is set here.
+struct BrushHeadReminder {
+    static constexpr char kCollection[] = "BrushHeadReminder";
+
+    QDateTime Due;
+    DATA_FIELDS(Due)
+};
+
 ProfileRecord AsProfileRecord(const ProfileValues& values) {
     return {.ID = values.id,
             .IsOwner = values.isOwner,
@@ -171,7 +179,8 @@ ProfilePtr ProfileRepository::SaveProfile(const ProfileValues& values) {
     return saved;
 }
 
-void ProfileRepository::SaveProfileFromBackend(const ProfileValues& values) {
+void ProfileRepository::SaveProfileFromBackend(const ProfileValues& values,
+                                               const std::function<void(IProfile&)>& alongside) {
     const ProfilePtr listed = ProfileFromID(values.id);
     const std::optional<ProfileValues> before =
         listed ? std::optional(ProfileValues::FromProfile(*listed)) : std::nullopt;
@@ -187,6 +196,8 @@ void ProfileRepository::SaveProfileFromBackend(const ProfileValues& values) {
                 SaveProfile(values);
             }
             SaveVersion(values.id, values.lastUpdate);
+            if (alongside)
+                alongside(*ProfileFromID(values.id));
         });
     } catch (...) {
         // The list took the profile before the write was refused at its end.
@@ -261,6 +272,7 @@ void ProfileRepository::DeleteProfile(qint64 id) {
     database_.RemoveFromCollection<ProfileRecord>(id);
     database_.RemoveForProfile<ProfileBackendVersion>(id);
     database_.RemoveForProfile<ProfileUploads>(id);
+    database_.RemoveForProfile<BrushHeadReminder>(id);
     profiles_.Remove(ProfileFromID(id));
     currentProfile_.Set(profiles_.IsEmpty() ? nullptr : profiles_[0]);
     notifications_.CancelNotification(static_cast<int>(NotificationType::BrushReplacement), static_cast<int>(id));
@@ -281,6 +293,15 @@ ToothbrushVersion ProfileRepository::ToothbrushVersionOf(qint64 profileID) const
 
 void ProfileRepository::SetToothbrushVersion(qint64 profileID, const ToothbrushVersion& version) {
     database_.SaveForProfile(BrushModelUpdate{version.chosenAt, version.seen, version.unsent}, profileID);
+}
+
+std::optional<QDateTime> ProfileRepository::BrushHeadReminderOf(qint64 profileID) const {
+    const auto stored = database_.GetForProfile<BrushHeadReminder>(profileID);
+    return stored && stored->Due.isValid() ? std::optional(stored->Due) : std::nullopt;
+}
+
+void ProfileRepository::SetBrushHeadReminder(qint64 profileID, const QDateTime& due) {
+    database_.SaveForProfile(BrushHeadReminder{DateTimeComputer::WithFixedOffset(due)}, profileID);
 }
 
 ProfilePtr ProfileRepository::MakeProfile(const ProfileValues& values) const {

@@ -49,8 +49,9 @@ public:
     /// Updates the listed object with that id, or lists a new one in the order of ids, and returns it.
     ProfilePtr SaveProfile(const ProfileValues& values);
     /// The same, but a known profile takes only the name, the picture and the brushing goal. Either way the backend's
-    /// copy, dated `values.lastUpdate`, becomes the version seen, with no edit unsent.
-    void SaveProfileFromBackend(const ProfileValues& values);
+    /// copy, dated `values.lastUpdate`, becomes the version seen, with no edit unsent, and `alongside` writes what goes
+    /// with the listed profile, in one write.
+    void SaveProfileFromBackend(const ProfileValues& values, const std::function<void(IProfile&)>& alongside = {});
     /// Saves what `change` makes of a listed profile, with whatever `alongside` writes, in one write. One that has been
     /// deleted meanwhile stays deleted. A write that is refused changes nothing, the listed profile included.
     void ChangeProfile(qint64 id, const std::function<void(ProfileValues&)>& change,
@@ -76,6 +77,10 @@ public:
     /// When the profile's model was last chosen here or taken from the backend: its version's `chosenAt`.
     QString BrushModelUpdateTimeStamp(qint64 profileID) const { return ToothbrushVersionOf(profileID).chosenAt; }
     void SetToothbrushVersion(qint64 profileID, const ToothbrushVersion& version);
+
+    /// When this device is to remind the parents to replace the profile's brush head: none where it never has been.
+    std::optional<QDateTime> BrushHeadReminderOf(qint64 profileID) const;
+    void SetBrushHeadReminder(qint64 profileID, const QDateTime& due);
 
 private:
     void Seed(const BackendAccount& account);

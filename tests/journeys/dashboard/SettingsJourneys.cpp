@@ -238,6 +238,11 @@ TEST_F(SettingsJourney, RemindersComeBackWithTheAccountAndSpeakTheGamesLanguage)
     PassStartup(player);
     EXPECT_EQ(Reminders(), all) << "after a spoilt schedule";
     EXPECT_EQ(texts(), russian);
+    const int brushHeadId =
+        static_cast<int>(child->ID()) * 10 + static_cast<int>(Vantrel::NotificationType::BrushReplacement);
+    ASSERT_TRUE(player.App().Host().notifications.Scheduled().contains(brushHeadId)) << "after a spoilt schedule";
+    EXPECT_EQ(brushHead().fireTime, before.fireTime);
+    EXPECT_EQ(brushHead().text, russianBrushHead);
 }
 
 TEST_F(SettingsJourney, ADataRequestHoldsTheScreenUntilItFailsOrIsSent) {

@@ -4,6 +4,7 @@
 #include "foundation/camera/Camera.h"
 #include "foundation/logging/CrashLogger.h"
 #include "foundation/preferences/KeyValueStorage.h"
+#include "platform/engine/storage/Storage.h"
 #include "playerdata/profiles/IProfile.h"
 #include "support/SmallDisk.h"
 #include "support/TestPlayer.h"
@@ -404,6 +405,49 @@ TEST(SignUp, WhenTheAccountIsMadeButTheAnswerLostALoginFinishesTheSignUp) {
                   1)
             << "one account, made once";
     }
+}
+
+// The login that finishes a sign-up is refused whole on a full disk; the screen goes on waiting for a link, and the
+// next one opened once there is room finishes it. The backend has spent the first link's code on the login that the
+// device could not keep.
+TEST(SignUp, AFinishingLoginByLinkThatCouldNotBeKeptWaitsForTheLinkAgain) {
+    TestPlayer player({.preferences = {kGlobalFlavour}});
+    ReachSignUp(player, {.name = "Lea", .color = "green", .toothbrush = "Zorbel_Pro_ETB_Yellow"});
+    player.Type("Email", Family().email);
+    player.Type("EmailConfirmation", Family().email);
+    player.Backend().FailNext(
+        {.method = "POST", .target = "account_no_password", .kind = Fault::Kind::CutAfterStoring, .times = 2});
+    player.Tap("CreateAccount");
+    player.WaitToSee("TimeoutErrorPopup");
+    player.Tap("PopupOk");
+    player.Restart();
+    ReachWelcome(player);
+    player.Tap("GoToLogin");
+    player.Type("Email", Family().email);
+    player.Tap("Login");
+    player.WaitFor("Onboarding/CheckInbox");
+    const QString link = QString::fromStdString(player.Backend().Outbox().back().link);
+
+    auto& storage = player.Resolve<engine::Storage>();
+    storage.RefuseFrom(1);
+    player.SetDevice("link", link);
+    player.WaitToSee("StorageFullPopup");
+    player.Tap("PopupOk");
+    storage.Free();
+    EXPECT_EQ(player.Screen(), "CheckInbox");
+    EXPECT_EQ(player.Resolve<Vantrel::IAccountConnectionService>().CurrentAccount().Value(), nullptr);
+
+    player.SetDevice("link", link);
+    player.WaitToSee("InvalidLinkPopup");
+    player.Tap("PopupOk");
+    const auto sent = player.Backend().Outbox().size();
+    player.Tap("SendAgain");
+    player.WaitUntil("the new link", [&] { return player.Backend().Outbox().size() > sent; });
+    player.SetDevice("link", QString::fromStdString(player.Backend().Outbox().back().link));
+    player.WaitFor("InteractiveTutorial");
+    EXPECT_EQ(player.Resolve<ReactiveGameProgress>().favoriteColor.Value(), "green");
+    EXPECT_THAT(DailyReminderIds(player), testing::SizeIs(3));
+    EXPECT_THAT(player.TakeFaults(), IsEmpty());
 }
 
 TEST(SignUp, ALoginIntoAnotherAccountAfterALostAnswerLeavesThatAccountAsItWas) {

@@ -23,6 +23,13 @@ void Storage::Stores(const std::function<void()>& writes) {
     Judges([&] { Store(writes); });
 }
 
+void Storage::Whole(const std::function<void()>& writes) {
+    const int before = refusals_;
+    writes();
+    if (refusals_ != before)
+        throw StorageFullError("Part of a change could not be kept");
+}
+
 void Storage::Judges(const std::function<void()>& judging) {
     ++judging_;
     try {

@@ -58,6 +58,10 @@ public:
     /// The same, for writes that report a refusal by throwing it: a `StorageFull` that they throw goes on to the
     /// caller, after what they staged has been dropped.
     void Stores(const std::function<void()>& writes);
+    /// For writes that are part of a larger one, such as a transaction: throws a `StorageFull` once they have run if
+    /// any of them was refused, also one whose writer kept what it had and said so only here, so that the larger write
+    /// is not kept without them.
+    void Whole(const std::function<void()>& writes);
     /// A gathered write in two steps: its bytes are written beside its file, then put in the file's place, which takes
     /// no room, or dropped.
     struct Staged {

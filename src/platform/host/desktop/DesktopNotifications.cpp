@@ -121,22 +121,11 @@ std::optional<engine::Storage::Staged> DesktopNotifications::Stage() {
     std::vector<StoredNotification> stored;
     for (const auto& [id, notification] : scheduled_)
         stored.push_back({notification, notification.fireTime.toMSecsSinceEpoch()});
-    auto file = std::make_shared<StagedFile>(path_, data::Dump(data::Json(stored), 2), storage_);
-    if (!file->IsWritten()) {
-        scheduled_ = written_;
-        return std::nullopt;
-    }
-    const auto undo = [this] { scheduled_ = written_; };
-    return engine::Storage::Staged{
-        .place =
-            [this, file, undo, placed = scheduled_] {
-                if (!file->Place())
-                    return undo();
-                written_ = placed;
-                syncing_.start([path = path_] { SyncToDisk(path); });
-            },
-        .drop = undo,
+    const auto placed = [this, held = scheduled_] {
+        written_ = held;
+        syncing_.start([path = path_] { SyncToDisk(path); });
     };
+    return Staged(path_, data::Dump(data::Json(stored), 2), storage_, placed, [this] { scheduled_ = written_; });
 }
 
 } // namespace host

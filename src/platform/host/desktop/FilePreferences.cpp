@@ -27,7 +27,7 @@ FilePreferences::FilePreferences(QString path, engine::Storage* storage) : path_
     // One at a time: each syncs whatever file the last write left.
     syncing_.setMaxThreadCount(1);
     if (storage_)
-        gathering_ = storage_->Gathers([this] { WriteGathered(); });
+        gathering_ = storage_->Gathers([this] { WriteGathered(); }, [this] { return Stage(); });
     if (!QFile::exists(path_))
         return;
     try {
@@ -66,16 +66,30 @@ void FilePreferences::WriteGathered() {
         values_ = written_;
 }
 
-bool FilePreferences::Write(Sync sync) {
+QByteArray FilePreferences::Bytes() const {
     data::Json json = data::Json::object();
     for (const auto& [name, stored] : values_)
         json[name.toStdString()] = std::visit([](const auto& plain) { return data::Json(plain); }, stored);
-    if (!WritePrivateFile(path_, data::Dump(json, 2), storage_, sync == Sync::Now))
+    return data::Dump(json, 2);
+}
+
+bool FilePreferences::Write(Sync sync) {
+    if (!WritePrivateFile(path_, Bytes(), storage_, sync == Sync::Now))
         return false;
     written_ = values_;
     if (sync == Sync::Soon)
         syncing_.start([path = path_] { SyncToDisk(path); });
     return true;
+}
+
+std::optional<engine::Storage::Staged> FilePreferences::Stage() {
+    if (!std::exchange(gathered_, false))
+        return std::nullopt;
+    const auto placed = [this, held = values_] {
+        written_ = held;
+        syncing_.start([path = path_] { SyncToDisk(path); });
+    };
+    return Staged(path_, Bytes(), storage_, placed, [this] { values_ = written_; });
 }
 
 } // namespace host

@@ -1,20 +1,18 @@
 #pragma once
 
+#include "platform/engine/storage/Storage.h"
 #include "platform/host/Preferences.h"
 #include "platform/rx/Lifetime.h"
 
 #include <QObject>
 #include <QThreadPool>
 
-namespace engine {
-class Storage;
-}
-
 namespace host {
 
 /// Preferences written through to a JSON file. A corrupt file is set aside as `<path>.corrupt`, and none are set. A
 /// value that cannot be written is not set either, so that what is read is what the next start reads: a gathered write
-/// that fails undoes every value that it held.
+/// that fails undoes every value that it held. Within a change that `storage` keeps, what is gathered is staged with
+/// the change's other files, and put in place with them.
 class FilePreferences : public MemoryPreferences {
 public:
     explicit FilePreferences(QString path, engine::Storage* storage = nullptr);
@@ -23,8 +21,11 @@ public:
     void Set(const QString& key, const std::optional<Preference>& value, Sync sync = Sync::Now) override;
 
 private:
+    QByteArray Bytes() const;
     /// Writes every value, and tells whether it could.
     bool Write(Sync sync);
+    /// The gathered write in two steps; nothing while nothing is gathered.
+    std::optional<engine::Storage::Staged> Stage();
     void WriteGathered();
 
     QString path_;
