@@ -14,15 +14,17 @@ qint64 CountedAgain(const DiamondTallies& tallies, const QString& key, Identifie
 
 /// What the tallies come to before anything is forgiven.
 qint64 Unforgiven(const GameProgress& progress, const DiamondTallies& tallies) {
-    qint64 balance = tallies.before;
+    // Every term is within an int times a count of installs, so that no step can wrap before it is bounded.
+    qint64 balance = BoundedTally(tallies.before);
     for (const auto& [item, price] : tallies.refunded)
-        balance += price;
+        balance = BoundedTally(balance + price);
     for (const auto& [install, tally] : tallies.installs)
-        balance += qint64{tally.earned} - tally.spent;
+        balance = BoundedTally(balance + tally.earned - tally.spent);
     for (const auto& [item, price] : progress.purchasedItems)
-        balance += price * CountedAgain(tallies, item, &DiamondTally::bought);
+        balance = BoundedTally(balance + BoundedTally(price * CountedAgain(tallies, item, &DiamondTally::bought)));
     for (const auto& [mission, claim] : progress.completedMissions)
-        balance -= claim.reward * CountedAgain(tallies, mission, &DiamondTally::claimed);
+        balance =
+            BoundedTally(balance - BoundedTally(claim.reward * CountedAgain(tallies, mission, &DiamondTally::claimed)));
     return balance;
 }
 
@@ -32,10 +34,15 @@ int Saturated(qint64 number) {
 
 } // namespace
 
+qint64 BoundedTally(qint64 number) {
+    return std::clamp(number, -kLargestTally, kLargestTally);
+}
+
 std::optional<qint64> DiamondBalance(const GameProgress& progress) {
     if (!progress.diamondTallies)
         return std::nullopt;
-    return Unforgiven(progress, *progress.diamondTallies) + progress.diamondTallies->forgiven;
+    return BoundedTally(Unforgiven(progress, *progress.diamondTallies) +
+                        BoundedTally(progress.diamondTallies->forgiven));
 }
 
 DiamondTallies MergeTallies(const DiamondTallies& first, const DiamondTallies& second) {
@@ -113,9 +120,9 @@ BrushTallies MergeTallies(const BrushTallies& first, const BrushTallies& second)
 }
 
 qint64 BrushingsCounted(const BrushTallies& tallies) {
-    qint64 count = tallies.before;
+    qint64 count = BoundedTally(tallies.before);
     for (const auto& [install, brushed] : tallies.installs)
-        count += brushed;
+        count = BoundedTally(count + brushed);
     return count;
 }
 

@@ -4,6 +4,9 @@
 
 namespace Zorbel {
 
+/// `number`, within what a tally may hold (`kLargestTally`).
+qint64 BoundedTally(qint64 number);
+
 /// What the tallies come to: what came before them, was refunded or forgiven, what each install earned less what it
 /// spent, and the price of an item, or less the reward of a mission, once for each install past the first that counted
 /// it. Null for a document without tallies.

@@ -46,6 +46,11 @@ void Fields(auto field, Of<UnseenMask> auto&... mask) {
     field("UnseenInWorldmap", kChanges, mask.unseenInWorldmap...);
 }
 
+/// A tally's count, which may be below zero: read only within the integers that every peer reads exactly.
+struct TallyCount {
+    qint64& count;
+};
+
 /// A time that is always written with its offset, and with no more decimals than it needs.
 struct TimeWithOffset {
     QDateTime& time;
@@ -64,14 +69,14 @@ void Fields(auto field, Of<DiamondTally> auto&... tally) {
 }
 
 void Fields(auto field, Of<DiamondTallies> auto&... tallies) {
-    field("Before", kGrows, tallies.before...);
+    field("Before", kGrows, TallyCount{tallies.before}...);
     field("Refunded", kGainsKeys, tallies.refunded...);
-    field("Forgiven", kGrows, tallies.forgiven...);
+    field("Forgiven", kGrows, TallyCount{tallies.forgiven}...);
     field("Installs", kGrows, tallies.installs...);
 }
 
 void Fields(auto field, Of<BrushTallies> auto&... tallies) {
-    field("Before", kGrows, tallies.before...);
+    field("Before", kGrows, TallyCount{tallies.before}...);
     field("Installs", kGrows, tallies.installs...);
 }
 
@@ -160,6 +165,7 @@ struct Writer {
         return object;
     }
     static Json Write(const StarCount& count) { return count.stars; }
+    static Json Write(const TallyCount& tally) { return tally.count; }
     static Json Write(const TimeWithOffset& stamp) {
         const char* format = stamp.time.time().msec() == 0 ? "yyyy-MM-ddTHH:mm:ss" : "yyyy-MM-ddTHH:mm:ss.z";
         const int offset = stamp.time.offsetFromUtc();
@@ -204,6 +210,10 @@ struct Reader {
         ReadValue(json, count.stars);
         Require(count.stars <= kStarsPerLevel);
     }
+    static void ReadValue(const Json& json, TallyCount& tally) {
+        Require(json.is_number_integer() && std::abs(json.get<qint64>()) <= kLargestTally);
+        tally.count = json.get<qint64>();
+    }
     static void ReadValue(const Json& json, Starfish& found) {
         Require(json.is_number_integer() && json.get<qint64>() >= 0 &&
                 json.get<qint64>() <= static_cast<int>(Starfish::First | Starfish::Second | Starfish::Third |
@@ -246,6 +256,7 @@ struct Coverage {
         requires std::is_arithmetic_v<T>
     static bool Holds(T there, T here) { return there >= here; }
     static bool Holds(const StarCount& there, const StarCount& here) { return there.stars >= here.stars; }
+    static bool Holds(const TallyCount& there, const TallyCount& here) { return there.count >= here.count; }
     static bool Holds(Starfish there, Starfish here) { return Contains(there, here); }
     static bool Holds(const Identifiers& there, const Identifiers& here) {
         return std::ranges::all_of(here, [&there](const QString& item) { return std::ranges::count(there, item) > 0; });

@@ -71,6 +71,10 @@ constexpr int Count(Starfish found) {
     return std::popcount(static_cast<quint8>(found));
 }
 
+/// The largest count that a tally holds, up or down: the integers that every peer reads exactly. A sum of tallies
+/// stops there rather than wrap.
+inline constexpr qint64 kLargestTally = (qint64{1} << 53) - 1;
+
 /// What one install of the game has earned and spent of a child's diamonds, and what it paid for and claimed. Only that
 /// install raises it, and nothing lowers it, so that two copies merge by taking the larger of each.
 struct DiamondTally {

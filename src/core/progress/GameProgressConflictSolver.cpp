@@ -149,7 +149,7 @@ GameProgress Merge(const GameProgressAppData& server, const GameProgressAppData&
         const GameProgress* counted = theirs.brushTallies ? &theirs : ours.brushTallies ? &ours : nullptr;
         BrushTallies& tallies = merged.brushTallies.emplace(counted ? *counted->brushTallies : BrushTallies{});
         tallies.before = 0;
-        tallies.before = merged.brushCount - BrushingsCounted(tallies);
+        tallies.before = BoundedTally(merged.brushCount - BrushingsCounted(tallies));
     }
     merged.starfishes = MergeByKey(theirs.starfishes, ours.starfishes, std::bit_or<>());
     merged.completedMissions = MergeByKey(theirs.completedMissions, ours.completedMissions, LaterClaim);
@@ -184,7 +184,7 @@ GameProgress Merge(const GameProgressAppData& server, const GameProgressAppData&
     const GameProgress* counted = theirs.diamondTallies ? &theirs : ours.diamondTallies ? &ours : nullptr;
     DiamondTallies& tallies = merged.diamondTallies.emplace(counted ? *counted->diamondTallies : DiamondTallies{});
     tallies.before = 0;
-    tallies.before = merged.diamonds - *DiamondBalance(merged);
+    tallies.before = BoundedTally(merged.diamonds - *DiamondBalance(merged));
     return merged;
 }
 

@@ -1,3 +1,4 @@
+#include "core/progress/DiamondTallies.h"
 #include "core/progress/FavoriteColor.h"
 #include "core/progress/ReactiveGameProgress.h"
 #include "platform/data/Json.h"
@@ -45,15 +46,28 @@ TEST(GameProgress, WhatIsMissingReadsAsEmptyAndNullOnlyWhereThereMayBeNone) {
               (GameProgress{.brushCount = 2, .progression = {{"Ice", {}}}}));
 
     // A peer or a reply that has lost a value must not pass for a child who has nothing.
-    for (const char* members :
-         {R"("Diamonds":null)", R"("UnlockedMasks":null)", R"("UnlockedMasks":[null])",
-          R"("PurchasedItems":{"m":null})", R"("Progression":{"Ice":{"Levels":null}})",
-          R"("Progression":{"Farm":null})", R"("Progression":{"Ice":{"Levels":[{"Stars":null}]}})",
-          R"("UnseenMasks":{"z":{"UnseenInShop":null}})", R"("CompletedMissions":{"s":{"TimeStamp":null}})",
-          R"("Diamonds":-28)", R"("Progression":{"Ice":{"Levels":[{"Stars":-29}]}})", R"("PurchasedItems":{"m":-1})",
-          R"("Progression":{"Ice":{"Levels":[{"Stars":3},{"Stars":4}]}})", R"("BrushCount":4294967296)",
-          R"("Diamonds":"100")", R"("Diamonds":0.5)", R"("Starfishes":{"Ice":-1})", R"("Starfishes":{"Ice":32})",
-          R"("UnlockedMasks":7)"}) {
+    for (const char* members : {R"("Diamonds":null)",
+                                R"("UnlockedMasks":null)",
+                                R"("UnlockedMasks":[null])",
+                                R"("PurchasedItems":{"m":null})",
+                                R"("Progression":{"Ice":{"Levels":null}})",
+                                R"("Progression":{"Farm":null})",
+                                R"("Progression":{"Ice":{"Levels":[{"Stars":null}]}})",
+                                R"("UnseenMasks":{"z":{"UnseenInShop":null}})",
+                                R"("CompletedMissions":{"s":{"TimeStamp":null}})",
+                                R"("Diamonds":-28)",
+                                R"("Progression":{"Ice":{"Levels":[{"Stars":-29}]}})",
+                                R"("PurchasedItems":{"m":-1})",
+                                R"("Progression":{"Ice":{"Levels":[{"Stars":3},{"Stars":4}]}})",
+                                R"("BrushCount":4294967296)",
+                                R"("Diamonds":"100")",
+                                R"("Diamonds":0.5)",
+                                R"("Starfishes":{"Ice":-1})",
+                                R"("Starfishes":{"Ice":32})",
+                                R"("UnlockedMasks":7)",
+                                R"("DiamondTallies":{"Forgiven":9223372036854775807})",
+                                R"("DiamondTallies":{"Before":-9007199254740992})",
+                                R"("BrushTallies":{"Before":9007199254740992})"}) {
         EXPECT_THROW(Read(QString(R"({"externalAppData":{%1}})").arg(members)), data::JsonError) << members;
     }
     EXPECT_THROW(Read(R"({"externalAppData":{"Diamonds":40,"Unlock)"), data::JsonError);
@@ -141,6 +155,20 @@ TEST(Diamonds, StopAtTheLargestCountRatherThanWrap) {
     EXPECT_EQ(progress.diamonds.Value(), std::numeric_limits<int>::max());
     progress.AddDiamonds(-std::numeric_limits<int>::max());
     EXPECT_EQ(progress.diamonds.Value(), 0);
+
+    // Tallies as large as a copy may hold, up and down: their sum stops at the largest tally, and stays readable.
+    constexpr int most = std::numeric_limits<int>::max();
+    for (const qint64 sign : {1, -1}) {
+        GameProgress tallied{.diamondTallies = DiamondTallies{
+                                 .before = sign * kLargestTally,
+                                 .forgiven = kLargestTally,
+                                 .installs = {{"a", {.earned = sign > 0 ? most : 0, .spent = sign > 0 ? 0 : most}}}}};
+        tallied.diamondTallies->forgiven = sign > 0 ? kLargestTally : 0;
+        EXPECT_EQ(DiamondBalance(tallied), sign * kLargestTally);
+        SettleDiamonds(tallied);
+        EXPECT_EQ(tallied.diamonds, sign > 0 ? most : 0);
+        EXPECT_EQ(Read(ExternalAppData{tallied}.ToJson()), tallied);
+    }
 }
 
 } // namespace
