@@ -1,8 +1,10 @@
 #include "core/assets/GameContent.h"
 #include "core/brushing/BrushingPayloads.h"
 #include "core/brushing/BrushingReward.h"
+#include "core/brushing/PendingReward.h"
 #include "core/progress/ReactiveGameProgressRepository.h"
 #include "platform/engine/stage/Stage.h"
+#include "platform/engine/storage/Storage.h"
 #include "playerdata/brushings/IBrushingFacade.h"
 #include "rewards/daily/DailyStreak.h"
 #include "support/TestPlayer.h"
@@ -140,6 +142,29 @@ TEST_F(RewardJourney, ALongStreakPaysTheLastValueEvenIfTheAppIsLeftOnThatScreen)
     player.WaitUntil("the diamonds are in the purse", [&] { return player.TextOf("DiamondHUD") == "500"; });
     EXPECT_TRUE(player.TextOf("CurrentDay").contains("9"));
     EXPECT_THAT(Log(), HasSubstr("Streak : 9(Integral)\n - HighScore : 12(Integral)\n - Diamonds : 150(Integral)"));
+    player.Restart();
+    EXPECT_EQ(Progress().diamonds.Value(), 500);
+}
+
+// The disk takes the mark of where the payment begins, refuses the payment, and has room again for whatever follows.
+TEST_F(RewardJourney, APaymentThatWasNotKeptIsPaidByTheNextStartThoughTheChildPlayedOnMeanwhile) {
+    PassStartup(player);
+    const BrushingReward reward{.collectedDiamonds = 130};
+    player.Resolve<PendingRewards>().Keep(player.Resolve<Vantrel::IProfile>().ID(), reward, Content().FirstWorld(), 1);
+    player.Resolve<engine::Storage>().RefuseOnly(2);
+    FinishBrushing(reward, Content().FirstWorld());
+    player.WaitToSee("StorageFullPopup");
+    player.Tap("PopupOk");
+    player.WaitFor("Reward/ShareYourSmile", 60);
+    EXPECT_EQ(Progress().diamonds.Value(), 350);
+    player.Tap("Home");
+    player.WaitFor("Home");
+    player.Tap("Play");
+    CollectDailyReward(player);
+    EXPECT_EQ(Progress().diamonds.Value(), 370);
+
+    player.Restart();
+    EXPECT_EQ(Progress().diamonds.Value(), 500) << "the day counted since is not taken for the payment";
     player.Restart();
     EXPECT_EQ(Progress().diamonds.Value(), 500);
 }

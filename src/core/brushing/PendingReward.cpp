@@ -55,6 +55,13 @@ void PendingRewards::StartPaying(qint64 profileId, const ReactiveGameProgress& p
     }
 }
 
+void PendingRewards::StopPaying(qint64 profileId) {
+    if (auto reward = Find(profileId); reward && reward->paidOnto) {
+        reward->paidOnto.reset();
+        Save(profileId, *reward, host::Sync::Unsynced);
+    }
+}
+
 bool PendingRewards::WasPaid(const PendingReward& reward, const ReactiveGameProgress& progress) const {
     // Nothing else changes a child's progress between the start of a payment and its end.
     return reward.paidOnto && reward.paidOnto != Fingerprint(progress);

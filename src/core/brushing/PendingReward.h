@@ -46,6 +46,9 @@ public:
     /// None when there is none, or it cannot be read.
     std::optional<PendingReward> Find(qint64 profileId) const;
     void StartPaying(qint64 profileId, const ReactiveGameProgress& progress);
+    /// After a payment that the progress did not keep: the mark of where it began goes, so that a later change of the
+    /// progress is not taken for the payment.
+    void StopPaying(qint64 profileId);
     bool WasPaid(const PendingReward& reward, const ReactiveGameProgress& progress) const;
     void Forget(qint64 profileId);
 

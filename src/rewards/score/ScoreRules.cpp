@@ -24,7 +24,7 @@ bool RewardPayer::Pay(ReactiveGameProgress& progress, qint64 profileId, const IW
                       int collectedDiamonds, int diamondsGift, const IMaskDescriptor* maskGift) const {
     const int stars = DiamondsToStarsConverter(world).GetStars(collectedDiamonds);
     bool paid = false;
-    const bool kept = notice_.Keeps(nullptr, FamilyChange::PayTheBrushing, [&] {
+    notice_.Keeps(nullptr, FamilyChange::PayTheBrushing, [&] {
         // Without the mark of where it began, the next start could not tell this payment from none, and paid it again.
         const int refusals = storage_.Refusals();
         pending_.StartPaying(profileId, progress);
@@ -39,9 +39,12 @@ bool RewardPayer::Pay(ReactiveGameProgress& progress, qint64 profileId, const IW
             return true;
         });
     });
-    if (kept && paid)
+    // What the progress kept is what the screens show, even if a write beside it was refused.
+    if (paid)
         pending_.Forget(profileId);
-    return kept && paid;
+    else
+        pending_.StopPaying(profileId);
+    return paid;
 }
 
 ScoreUpdater::ScoreUpdater(BrushingReward& reward, ReactiveGameProgress& progress, const Vantrel::IProfile& profile,

@@ -60,6 +60,8 @@ private:
     engine::Storage& storage_;
     IPopupFactory& popups_;
     QPointer<Vantrel::SingleChoicePopup> open_;
+    /// A change was not kept, and the family has yet to close the popup that says so.
+    bool unsaid_ = false;
     rx::Subject<FamilyChange> made_;
     rx::Lifetime life_;
 };
