@@ -146,17 +146,24 @@ TEST_F(RewardJourney, ALongStreakPaysTheLastValueEvenIfTheAppIsLeftOnThatScreen)
     EXPECT_EQ(Progress().diamonds.Value(), 500);
 }
 
-// The disk takes the mark of where the payment begins, refuses the payment, and has room again for whatever follows.
-TEST_F(RewardJourney, APaymentThatWasNotKeptIsPaidByTheNextStartThoughTheChildPlayedOnMeanwhile) {
+// The disk takes the mark of where the payment begins and refuses the payment; it has room again either at once, or
+// only once the family has freed some, after the mark could have been taken back.
+class UnkeptPayment : public RewardJourney, public testing::WithParamInterface<bool> {};
+
+TEST_P(UnkeptPayment, IsPaidByTheNextStartThoughTheChildPlayedOnMeanwhile) {
     PassStartup(player);
     const BrushingReward reward{.collectedDiamonds = 130};
-    player.Resolve<PendingRewards>().Keep(player.Resolve<Vantrel::IProfile>().ID(), reward, Content().FirstWorld(), 1);
-    player.Resolve<engine::Storage>().RefuseOnly(2);
+    const qint64 child = player.Resolve<Vantrel::IProfile>().ID();
+    player.Resolve<PendingRewards>().Keep(child, reward, Content().FirstWorld(), 1);
+    auto& storage = player.Resolve<engine::Storage>();
+    const bool untilFreed = GetParam();
+    untilFreed ? storage.RefuseFrom(2) : storage.RefuseOnly(2);
     FinishBrushing(reward, Content().FirstWorld());
     player.WaitToSee("StorageFullPopup");
     player.Tap("PopupOk");
     player.WaitFor("Reward/ShareYourSmile", 60);
     EXPECT_EQ(Progress().diamonds.Value(), 350);
+    storage.Free();
     player.Tap("Home");
     player.WaitFor("Home");
     player.Tap("Play");
@@ -164,10 +171,14 @@ TEST_F(RewardJourney, APaymentThatWasNotKeptIsPaidByTheNextStartThoughTheChildPl
     EXPECT_EQ(Progress().diamonds.Value(), 370);
 
     player.Restart();
-    EXPECT_EQ(Progress().diamonds.Value(), 500) << "the day counted since is not taken for the payment";
+    EXPECT_EQ(Progress().diamonds.Value(), 500) << "the day counted since is taken for the payment";
     player.Restart();
     EXPECT_EQ(Progress().diamonds.Value(), 500);
 }
+
+INSTANTIATE_TEST_SUITE_P(RoomAgain, UnkeptPayment, testing::Bool(), [](const testing::TestParamInfo<bool>& untilFreed) {
+    return untilFreed.param ? "OnceFreed" : "AtOnce";
+});
 
 TEST(Rewards, AFirstBrushingLightsTheFlameAndCompletesTheFirstMission) {
     TestPlayer player;
