@@ -65,11 +65,12 @@ void AppInstaller(di::Container& container) {
     CredentialInstaller(container);
     Vantrel::AccountConnectionServiceInstaller(container);
     GameProgressInstaller(container);
-    Rewards::LeftoverRewardInstaller(container);
     FavoriteColorLoadingInstaller(container);
     NotificationsInstaller(container);
     TermsOfUseInstaller(container);
     StorageFullNoticeInstaller(container);
+    // A reward left from the last run is paid through the notice, which tells the family if it is not kept.
+    Rewards::LeftoverRewardInstaller(container);
     container.BindValue(EverySceneInstaller(InstallInEveryScene));
     SceneNavigationInstaller(container, Scenes());
 }

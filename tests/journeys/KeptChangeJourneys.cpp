@@ -1,6 +1,9 @@
 #include "backend/session/IAccountConnectionService.h"
 #include "backend/session/IRemindersFacade.h"
 #include "core/assets/GameContent.h"
+#include "core/brushing/BrushingPayloads.h"
+#include "core/brushing/BrushingReward.h"
+#include "core/brushing/PendingReward.h"
 #include "core/progress/ReactiveGameProgressRepository.h"
 #include "foundation/localization/Language.h"
 #include "foundation/notifications/NotificationScheduler.h"
@@ -15,6 +18,7 @@
 #include "support/TestPlayer.h"
 #include "support/roads/Dashboard.h"
 #include "support/roads/Onboarding.h"
+#include "support/roads/Rewards.h"
 #include "support/roads/Shopping.h"
 #include "support/roads/Startup.h"
 #include "support/roads/WorldMap.h"
@@ -48,6 +52,8 @@ struct Road {
     bool offline = false;
     /// Whether the game starts with no account, at the onboarding.
     bool signedOut = false;
+    /// Whether a change that was not kept is left for the next start to finish, as a reward that the brushing left.
+    bool finishedAtStart = false;
 };
 
 ReactiveGameProgress& Progress(Player& player) {
@@ -446,6 +452,55 @@ RoadsByChange Roads() {
         .after = "green zorbel_pro_etb_yellow 3/3 reminded",
         .signedOut = true,
     };
+    // The brushing has ended and kept its reward, a mask and 130 diamonds for two stars, for the score to pay. What
+    // the family sees of it is the child's card at Home, and the gift if it was opened.
+    const auto reward = [](Player& player) {
+        const IWorldDescriptor& world = player.Resolve<GameContent>().FirstWorld();
+        return BrushingReward{.collectedDiamonds = 130, .maskGift = world.MaskDescriptors().front()};
+    };
+    roads[PayTheBrushing] = {
+        .progress = {.diamonds = 350},
+        .open =
+            [reward](Player& player) {
+                player.Resolve<PendingRewards>().Keep(Child(player).ID(), reward(player),
+                                                      player.Resolve<GameContent>().FirstWorld(), 1);
+            },
+        .make =
+            [reward](Player& player) {
+                const GameContent& content = player.Resolve<GameContent>();
+                player.JumpTo(ZorbelNavigationScenes::Reward,
+                              RewardPayload(std::make_shared<BrushingReward>(reward(player)), content.FirstWorld(),
+                                            content.DefaultJaw(), 1));
+                player.WaitFor("Reward/Score");
+                player.WaitUntil(
+                    "the score to end", [&] { return player.Screen() != "Score"; }, 60);
+            },
+        .shown =
+            [](Player& player) {
+                const bool opened = player.Screen() != "ShareYourSmile";
+                if (opened)
+                    WatchRewards(player);
+                player.Tap("Home");
+                player.WaitFor("Home");
+                return player.TextOf("Profiles") + (opened ? " mask" : "");
+            },
+        .stored =
+            [reward](Player& player) {
+                const IMaskDescriptor& mask = *reward(player).maskGift;
+                const bool unlocked = Progress(player).unlockedMasks.Contains(mask.Identifier());
+                int stars = 0;
+                for (const auto& [world, progress] : Progress(player).progression.Items())
+                    stars += progress.Stars();
+                return QString("%1 %2 %3%4")
+                    .arg(Child(player).Name().Value())
+                    .arg(Progress(player).diamonds.Value())
+                    .arg(stars)
+                    .arg(unlocked ? " mask" : "");
+            },
+        .before = "Mia 350 0",
+        .after = "Mia 480 2 mask",
+        .finishedAtStart = true,
+    };
     return roads;
 }
 
@@ -455,9 +510,12 @@ void StartAgain(Player& player, const Road& road) {
     road.open(player);
 }
 
-QString Stored(Player& player, const Road& road) {
+QString Stored(Player& player, const Road& road, bool onAFullDisk = false) {
     player.SetDevice("network", road.offline ? "none" : "wifi");
-    player.Restart();
+    if (onAFullDisk)
+        player.RestartOnAFullDisk();
+    else
+        player.Restart();
     PassStartup(player);
     const QString stored = road.stored(player);
     player.SetDevice("network", "wifi");
@@ -506,10 +564,23 @@ TEST_P(EveryFamilyChange, IsKeptWholeOrNotAtAllWhicheverWriteIsRefused) {
             EXPECT_THAT(made, Contains(change)) << "the road does not make the change that it is named after";
             EXPECT_THAT(player.TakeFaults(), testing::IsEmpty());
 
-            const QString stored = Stored(player, road->second);
+            // One that the next start finishes is seen first as a start on the disk still full leaves it.
+            const QString stored = Stored(player, road->second, road->second.finishedAtStart && full);
             EXPECT_THAT((QStringList{road->second.before, road->second.after}), Contains(stored))
                 << "a refused write keeps part of the change";
             EXPECT_EQ(shown, stored) << "the screen shows what is not stored";
+            if (road->second.finishedAtStart && full) {
+                if (stored == road->second.before) {
+                    EXPECT_TRUE(told) << "a change that was not kept goes without a word";
+                    EXPECT_NO_THROW(player.WaitToSee("StorageFullPopup", 5))
+                        << "a start that cannot finish it goes without a word";
+                }
+                EXPECT_EQ(Stored(player, road->second), road->second.after)
+                    << "the next start on a freed disk does not finish it once";
+                EXPECT_THAT(player.TakeFaults(), testing::IsEmpty());
+                ASSERT_LT(refused, 30) << "the change never ends";
+                continue;
+            }
             if (!full) {
                 EXPECT_EQ(stored, road->second.after);
                 break;

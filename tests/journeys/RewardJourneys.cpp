@@ -1,8 +1,10 @@
 #include "core/assets/GameContent.h"
 #include "core/brushing/BrushingPayloads.h"
 #include "core/brushing/BrushingReward.h"
+#include "core/brushing/PendingReward.h"
 #include "core/progress/ReactiveGameProgressRepository.h"
 #include "platform/engine/stage/Stage.h"
+#include "platform/engine/storage/Storage.h"
 #include "playerdata/brushings/IBrushingFacade.h"
 #include "rewards/daily/DailyStreak.h"
 #include "support/TestPlayer.h"
@@ -143,6 +145,40 @@ TEST_F(RewardJourney, ALongStreakPaysTheLastValueEvenIfTheAppIsLeftOnThatScreen)
     player.Restart();
     EXPECT_EQ(Progress().diamonds.Value(), 500);
 }
+
+// The disk takes the mark of where the payment begins and refuses the payment; it has room again either at once, or
+// only once the family has freed some, after the mark could have been taken back.
+class UnkeptPayment : public RewardJourney, public testing::WithParamInterface<bool> {};
+
+TEST_P(UnkeptPayment, IsPaidByTheNextStartThoughTheChildPlayedOnMeanwhile) {
+    PassStartup(player);
+    const BrushingReward reward{.collectedDiamonds = 130};
+    const qint64 child = player.Resolve<Vantrel::IProfile>().ID();
+    player.Resolve<PendingRewards>().Keep(child, reward, Content().FirstWorld(), 1);
+    auto& storage = player.Resolve<engine::Storage>();
+    const bool untilFreed = GetParam();
+    untilFreed ? storage.RefuseFrom(2) : storage.RefuseOnly(2);
+    FinishBrushing(reward, Content().FirstWorld());
+    player.WaitToSee("StorageFullPopup");
+    player.Tap("PopupOk");
+    player.WaitFor("Reward/ShareYourSmile", 60);
+    EXPECT_EQ(Progress().diamonds.Value(), 350);
+    storage.Free();
+    player.Tap("Home");
+    player.WaitFor("Home");
+    player.Tap("Play");
+    CollectDailyReward(player);
+    EXPECT_EQ(Progress().diamonds.Value(), 370);
+
+    player.Restart();
+    EXPECT_EQ(Progress().diamonds.Value(), 500) << "the day counted since is taken for the payment";
+    player.Restart();
+    EXPECT_EQ(Progress().diamonds.Value(), 500);
+}
+
+INSTANTIATE_TEST_SUITE_P(RoomAgain, UnkeptPayment, testing::Bool(), [](const testing::TestParamInfo<bool>& untilFreed) {
+    return untilFreed.param ? "OnceFreed" : "AtOnce";
+});
 
 TEST(Rewards, AFirstBrushingLightsTheFlameAndCompletesTheFirstMission) {
     TestPlayer player;

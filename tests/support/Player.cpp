@@ -3,6 +3,7 @@
 #include "core/navigation/NavigationRoot.h"
 #include "core/scenes/SceneNavigationPresenter.h"
 #include "foundation/logging/Logger.h"
+#include "platform/engine/storage/Storage.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -120,6 +121,8 @@ void Player::Open() {
     for (const QString& setting : std::as_const(options_.device))
         game_->Host().Set(setting.section('=', 0, 0), setting.section('=', 1));
     options_.device.removeIf([](const QString& setting) { return setting.startsWith("date="); });
+    if (std::exchange(fullAtStart_, false))
+        game_->Container().Resolve<engine::Storage>().RefuseFrom(1);
     if (service_)
         game_->Loop().SetStallProbe([this] {
             return engine::FrameLoop::Stalls{service_->StalledRequests(), service_->EndedStalls()};
@@ -135,6 +138,11 @@ void Player::Open() {
 void Player::Restart() {
     Close();
     Open();
+}
+
+void Player::RestartOnAFullDisk() {
+    fullAtStart_ = true;
+    Restart();
 }
 
 QString Player::Scene() {

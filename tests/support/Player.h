@@ -43,6 +43,8 @@ public:
     void Close();
     void Open();
     void Restart();
+    /// Starts it again with every write refused from the first on, as `engine::Storage::RefuseFrom(1)`, until `Free`.
+    void RestartOnAFullDisk();
 
     // Looking
 
@@ -130,6 +132,8 @@ private:
     QString shown_;
     QString view_;
     int viewFrames_ = 0;
+    /// For the next `Open`: the disk refuses every write from the start.
+    bool fullAtStart_ = false;
 };
 
 } // namespace Zorbel::Testing

@@ -6,6 +6,7 @@
 #include "core/worlds/IWorldDescriptor.h"
 #include "foundation/preferences/KeyValueStorage.h"
 #include "platform/data/Json.h"
+#include "platform/engine/storage/Storage.h"
 
 #include <QCryptographicHash>
 
@@ -32,6 +33,8 @@ void PendingRewards::Keep(qint64 profileId, const BrushingReward& reward, const 
                                 .maskGift =
                                     reward.maskGift ? std::optional(reward.maskGift->Identifier()) : std::nullopt};
     Save(profileId, pending, host::Sync::Soon);
+    if (!Find(profileId).value_or(PendingReward{}).paidOnto)
+        unpaidMarks_.erase(profileId);
 }
 
 void PendingRewards::Save(qint64 profileId, const PendingReward& reward, host::Sync sync) {
@@ -52,7 +55,28 @@ void PendingRewards::StartPaying(qint64 profileId, const ReactiveGameProgress& p
     if (auto reward = Find(profileId)) {
         reward->paidOnto = Fingerprint(progress);
         Save(profileId, *reward, host::Sync::Unsynced);
+        if (Find(profileId).value_or(PendingReward{}).paidOnto == reward->paidOnto)
+            unpaidMarks_.erase(profileId); // The mark is the current progress's again.
     }
+}
+
+void PendingRewards::StopPaying(qint64 profileId) {
+    unpaidMarks_.erase(profileId);
+    if (auto reward = Find(profileId); reward && reward->paidOnto) {
+        reward->paidOnto.reset();
+        Save(profileId, *reward, host::Sync::Unsynced);
+        // A refused write leaves the record as it was.
+        if (Find(profileId).value_or(PendingReward{}).paidOnto)
+            unpaidMarks_.insert(profileId);
+    }
+}
+
+void PendingRewards::BeforeProgressStored(qint64 profileId) {
+    if (!unpaidMarks_.contains(profileId))
+        return;
+    StopPaying(profileId);
+    if (unpaidMarks_.contains(profileId))
+        throw engine::StorageFullError("The device has no room left to take back the mark of a payment");
 }
 
 bool PendingRewards::WasPaid(const PendingReward& reward, const ReactiveGameProgress& progress) const {
@@ -62,6 +86,8 @@ bool PendingRewards::WasPaid(const PendingReward& reward, const ReactiveGameProg
 
 void PendingRewards::Forget(qint64 profileId) {
     storage_.DeleteKey(Key(profileId), host::Sync::Unsynced);
+    if (!Find(profileId))
+        unpaidMarks_.erase(profileId);
 }
 
 } // namespace Zorbel

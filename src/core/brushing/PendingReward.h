@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <optional>
+#include <set>
 
 namespace Vantrel {
 class IPersistentKeyValueStorage;
@@ -46,6 +47,13 @@ public:
     /// None when there is none, or it cannot be read.
     std::optional<PendingReward> Find(qint64 profileId) const;
     void StartPaying(qint64 profileId, const ReactiveGameProgress& progress);
+    /// After a payment that the progress did not keep: the mark of where it began goes, so that a later change of the
+    /// progress is not taken for the payment.
+    void StopPaying(qint64 profileId);
+    /// Before a change of the profile's progress is stored: a mark that `StopPaying` could not take back goes first,
+    /// or this throws a `StorageFull` and the change is not stored, so that the next start never takes it for the
+    /// payment.
+    void BeforeProgressStored(qint64 profileId);
     bool WasPaid(const PendingReward& reward, const ReactiveGameProgress& progress) const;
     void Forget(qint64 profileId);
 
@@ -53,6 +61,8 @@ private:
     void Save(qint64 profileId, const PendingReward& reward, host::Sync sync);
 
     Vantrel::IPersistentKeyValueStorage& storage_;
+    /// The profiles whose mark of a payment that was not kept is still in the file.
+    std::set<qint64> unpaidMarks_;
 };
 
 } // namespace Zorbel

@@ -1,6 +1,7 @@
 #include "core/progress/ReactiveGameProgressRepository.h"
 
 #include "backend/session/IAccountConnectionService.h"
+#include "core/brushing/PendingReward.h"
 #include "core/progress/DiamondTallies.h"
 #include "foundation/logging/Logger.h"
 #include "platform/engine/storage/Storage.h"
@@ -22,8 +23,8 @@ ReactiveGameProgress& Required(ReactiveGameProgress* progress) {
 
 ReactiveGameProgressRepository::ReactiveGameProgressRepository(Vantrel::IAccountConnectionService& connectionService,
                                                                Vantrel::ILogger& logger,
-                                                               host::IPreferences& preferences)
-    : connectionService_(connectionService), logger_(logger), preferences_(preferences) {
+                                                               host::IPreferences& preferences, PendingRewards& pending)
+    : connectionService_(connectionService), logger_(logger), preferences_(preferences), pending_(pending) {
     followingAccount_ = connectionService_.ExternalAppData().Subscribe([this] { FollowCurrentFacade(); });
 }
 
@@ -108,6 +109,7 @@ void ReactiveGameProgressRepository::Save(const Vantrel::IProfile& profile, cons
     GameProgress changed = snapshot;
     CountChange(changed, stored, TallyOf(profile.ID(), stored));
     const QString document = ExternalAppData{changed}.ToJson();
+    pending_.BeforeProgressStored(profile.ID());
     const QScopedValueRollback saving(beingSaved_, std::optional(std::pair(profile.ID(), document)));
     facade_->SaveText(document, profile);
     stored = std::move(changed);

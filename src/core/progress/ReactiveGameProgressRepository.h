@@ -17,6 +17,8 @@ class IProfile;
 
 namespace Zorbel {
 
+class PendingRewards;
+
 /// The progress of each profile of the logged-in account. A reference stays good as long as the app runs; once its
 /// profile is deleted or logged out, its changes are no longer saved.
 class IReactiveGameProgressRepository {
@@ -37,7 +39,7 @@ public:
 class ReactiveGameProgressRepository final : public IReactiveGameProgressRepository {
 public:
     ReactiveGameProgressRepository(Vantrel::IAccountConnectionService& connectionService, Vantrel::ILogger& logger,
-                                   host::IPreferences& preferences);
+                                   host::IPreferences& preferences, PendingRewards& pending);
 
     ReactiveGameProgress& Fetch(const Vantrel::IProfile& profile) override;
     ReactiveGameProgress& Fetch() override;
@@ -60,6 +62,7 @@ private:
     Vantrel::IAccountConnectionService& connectionService_;
     Vantrel::ILogger& logger_;
     host::IPreferences& preferences_;
+    PendingRewards& pending_;
     std::shared_ptr<Vantrel::IExternalAppDataFacade> facade_;
     std::map<qint64, std::unique_ptr<ReactiveGameProgress>> mirrors_;
     std::map<qint64, GameProgress> stored_;                      ///< The document that each mirror last took or saved.

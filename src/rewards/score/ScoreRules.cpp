@@ -4,7 +4,9 @@
 #include "core/items/MaskUnlockedComputer.h"
 #include "core/progress/ProgressComputer.h"
 #include "core/worlds/WorldProgressComputer.h"
+#include "platform/engine/storage/Storage.h"
 #include "playerdata/profiles/IProfile.h"
+#include "ui/errors/StorageFullNotice.h"
 
 namespace Zorbel::Rewards {
 namespace {
@@ -21,18 +23,28 @@ int DiamondsToStarsConverter::GetStars(int diamondsCount) const {
 bool RewardPayer::Pay(ReactiveGameProgress& progress, qint64 profileId, const IWorldDescriptor& world, int level,
                       int collectedDiamonds, int diamondsGift, const IMaskDescriptor* maskGift) const {
     const int stars = DiamondsToStarsConverter(world).GetStars(collectedDiamonds);
-    pending_.StartPaying(profileId, progress);
-    const bool kept = progress.Keep([&] {
-        if (world.SaveStarsInProgress())
-            worldProgressComputer_.UpdateLevelStars(progress, world, level, stars);
-        progressComputer_.AddDiamonds(progress, diamondsGift + collectedDiamonds);
-        if (maskGift)
-            maskUnlockedComputer_.UnlockMask(progress, *maskGift);
-        return true;
+    bool paid = false;
+    notice_.Keeps(nullptr, FamilyChange::PayTheBrushing, [&] {
+        // Without the mark of where it began, the next start could not tell this payment from none, and paid it again.
+        const int refusals = storage_.Refusals();
+        pending_.StartPaying(profileId, progress);
+        if (storage_.Refusals() != refusals)
+            throw engine::StorageFullError("The device has no room left to mark the payment");
+        paid = progress.Keep([&] {
+            if (world.SaveStarsInProgress())
+                worldProgressComputer_.UpdateLevelStars(progress, world, level, stars);
+            progressComputer_.AddDiamonds(progress, diamondsGift + collectedDiamonds);
+            if (maskGift)
+                maskUnlockedComputer_.UnlockMask(progress, *maskGift);
+            return true;
+        });
     });
-    if (kept)
+    // What the progress kept is what the screens show, even if a write beside it was refused.
+    if (paid)
         pending_.Forget(profileId);
-    return kept;
+    else
+        pending_.StopPaying(profileId);
+    return paid;
 }
 
 ScoreUpdater::ScoreUpdater(BrushingReward& reward, ReactiveGameProgress& progress, const Vantrel::IProfile& profile,

@@ -7,12 +7,17 @@ namespace Vantrel {
 class IProfile;
 }
 
+namespace engine {
+class Storage;
+}
+
 namespace Zorbel {
 class IMaskUnlockedComputer;
 class IProgressComputer;
 class IWorldProgressComputer;
 class PendingRewards;
 class ReactiveGameProgress;
+class StorageFullNotice;
 } // namespace Zorbel
 
 namespace Zorbel::Rewards {
@@ -28,15 +33,17 @@ private:
     const IWorldDescriptor& world_;
 };
 
-/// Pays a finished brushing into a child's progress: the level's stars, the diamonds and the gift. The profile's
-/// pending reward is forgotten as soon as the payment is kept, so that it is paid only once; one that the device could
-/// not keep leaves the progress as it was and the reward pending.
+/// Pays a finished brushing into a child's progress: the level's stars, the diamonds and the gift, as one change that
+/// the family is told of when it is not kept. The profile's pending reward is forgotten as soon as the payment is kept,
+/// so that it is paid only once; one that the device could not keep leaves the progress as it was and the reward
+/// pending, for the next start to pay.
 class RewardPayer {
 public:
     RewardPayer(const IProgressComputer& progressComputer, const IWorldProgressComputer& worldProgressComputer,
-                const IMaskUnlockedComputer& maskUnlockedComputer, PendingRewards& pending)
+                const IMaskUnlockedComputer& maskUnlockedComputer, PendingRewards& pending, engine::Storage& storage,
+                StorageFullNotice& notice)
         : progressComputer_(progressComputer), worldProgressComputer_(worldProgressComputer),
-          maskUnlockedComputer_(maskUnlockedComputer), pending_(pending) {}
+          maskUnlockedComputer_(maskUnlockedComputer), pending_(pending), storage_(storage), notice_(notice) {}
 
     /// Whether the payment was kept.
     bool Pay(ReactiveGameProgress& progress, qint64 profileId, const IWorldDescriptor& world, int level,
@@ -47,6 +54,8 @@ private:
     const IWorldProgressComputer& worldProgressComputer_;
     const IMaskUnlockedComputer& maskUnlockedComputer_;
     PendingRewards& pending_;
+    engine::Storage& storage_;
+    StorageFullNotice& notice_;
 };
 
 /// Making one pays the brushing into the current child's progress, and writes the stars into the reward.

@@ -20,7 +20,7 @@ StorageFullNotice::StorageFullNotice(engine::Storage& storage, IPopupFactory& po
                                      const ZorbelNavigationStateMachine& scenes, rx::IScheduler& frames)
     : storage_(storage), popups_(popups) {
     rx::Interval(frames, kCheck).Subscribe(life_, [this, &scenes] {
-        if (storage_.IsUntold() && scenes.CurrentState().Value() != ZorbelNavigationScenes::Startup)
+        if ((storage_.IsUntold() || unsaid_) && scenes.CurrentState().Value() != ZorbelNavigationScenes::Startup)
             Tell();
     });
 }
@@ -32,7 +32,10 @@ void StorageFullNotice::Tell(engine::Node* owner, const IPopupFactory::Event& ev
         } catch (const std::logic_error&) {
             return; // No scene is up to show it in yet.
         }
-        open_->Setup([this] { storage_.Told(); });
+        open_->Setup([this] {
+            storage_.Told();
+            unsaid_ = false;
+        });
     }
     if (action)
         open_->Setup(std::move(action));
@@ -89,9 +92,10 @@ bool StorageFullNotice::IsRefusal(const rx::Error& error) {
 }
 
 // Told again, even of a disk that they knew to be full: what they asked for did not happen. A popup that goes with its
-// scene before they closed it comes back in the next.
+// scene before they closed it comes back in the next, even once a later write has been kept.
 void StorageFullNotice::NotKept(engine::Node* owner) {
     storage_.Retell();
+    unsaid_ = true;
     Tell(owner);
 }
 

@@ -15,7 +15,7 @@ namespace Zorbel {
 /// Every change that the family makes to what the game stores. Each is made through `StorageFullNotice::Keeps`, as
 /// one write that is kept whole or not at all, and is shown only once it is kept.
 DATA_ENUM(FamilyChange, ClaimMission, FindStarfish, CountTheDay, Buy, Equip, BrushingGoal, SettingsSwitch,
-          SettingsChoice, Reminder, Rename, Toothbrush, Photo, AddChild, FavoriteColor, SignUp);
+          SettingsChoice, Reminder, Rename, Toothbrush, Photo, AddChild, FavoriteColor, SignUp, PayTheBrushing);
 
 /// Tells the family that the phone's storage is full, over whatever scene is up, until they have closed the popup. The
 /// start-up tells of its own downloads.
@@ -60,6 +60,8 @@ private:
     engine::Storage& storage_;
     IPopupFactory& popups_;
     QPointer<Vantrel::SingleChoicePopup> open_;
+    /// A change was not kept, and the family has yet to close the popup that says so.
+    bool unsaid_ = false;
     rx::Subject<FamilyChange> made_;
     rx::Lifetime life_;
 };

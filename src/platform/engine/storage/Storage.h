@@ -88,10 +88,18 @@ public:
 
     /// For a test of a disk that fills up: from the `nth` write on, counted from now, each writer goes on as though the
     /// device had no room, until `Free`.
-    void RefuseFrom(int nth) { refusedFrom_ = asked_ + nth; }
-    void Free() { refusedFrom_ = 0; }
+    void RefuseFrom(int nth) {
+        refusedFrom_ = asked_ + nth;
+        refusedTo_ = 0;
+    }
+    /// The same for the `nth` write alone, as on a disk where another file's write or removal makes room again.
+    void RefuseOnly(int nth) {
+        RefuseFrom(nth);
+        refusedTo_ = refusedFrom_;
+    }
+    void Free() { refusedFrom_ = refusedTo_ = 0; }
     /// Asked by each writer once for each write that it is about to make: whether to refuse it as above.
-    bool Refuses() { return refusedFrom_ > 0 && ++asked_ >= refusedFrom_; }
+    bool Refuses() { return refusedFrom_ > 0 && ++asked_ >= refusedFrom_ && (refusedTo_ == 0 || asked_ <= refusedTo_); }
 
     /// Writes all of `bytes` to `file`, and tells whether it could. A disk that fills up part of the way takes what it
     /// can without a word, so the rest is written until the device says why it stops.
@@ -106,6 +114,7 @@ private:
     bool told_ = false;
     int asked_ = 0;
     int refusedFrom_ = 0;
+    int refusedTo_ = 0;
     struct Gatherers {
         std::map<int, std::function<void()>> writes;
         std::map<int, std::function<std::optional<Staged>()>> stages;
