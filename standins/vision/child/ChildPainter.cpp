@@ -103,6 +103,7 @@ ChildPainter::ChildPainter(const Pose& likely, QSize size)
           Art art;
           if (!likely.view.isEmpty() && !size.isEmpty())
               art.backdrop = {likely.view, Backdrop(likely, size)};
+          art.canvas = art.backdrop.second.copy();
           return art;
       })) {}
 
@@ -111,10 +112,11 @@ void ChildPainter::Draw(const Pose& pose, QImage& picture) {
         art_.emplace(rendering_.get());
     if (auto& [view, backdrop] = art_->backdrop; view != pose.view || backdrop.size() != picture.size())
         art_->backdrop = {pose.view, Backdrop(pose, picture.size())};
-    if (canvas_.size() != picture.size())
-        canvas_ = QImage(picture.size(), QImage::Format_RGB32);
-    std::memcpy(canvas_.bits(), art_->backdrop.second.constBits(), canvas_.sizeInBytes());
-    QPainter painter(&canvas_);
+    QImage& canvas = art_->canvas;
+    if (canvas.size() != picture.size())
+        canvas = QImage(picture.size(), QImage::Format_RGB32);
+    std::memcpy(canvas.bits(), art_->backdrop.second.constBits(), canvas.sizeInBytes());
+    QPainter painter(&canvas);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.setTransform(ViewToPicture(pose.view, picture.size()));
     DrawHead(painter, pose);
@@ -122,7 +124,7 @@ void ChildPainter::Draw(const Pose& pose, QImage& picture) {
         DrawBrush(painter, pose);
     DrawBubbles(painter, pose);
     painter.end();
-    PackRgb(canvas_, picture);
+    PackRgb(canvas, picture);
 }
 
 void ChildPainter::DrawHead(QPainter& painter, const Pose& pose) const {

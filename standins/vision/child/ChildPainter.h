@@ -53,6 +53,8 @@ private:
         Sprite towel{"towel"}, brush{"brush"}, fist{"fist"}, foam{"foam"}, bubble{"bubble"};
         /// The room and body, and the view they were drawn for.
         std::pair<QSizeF, QImage> backdrop;
+        /// Where each picture is painted over a copy of the backdrop.
+        QImage canvas;
     };
 
     void DrawHead(QPainter& painter, const Pose& pose) const;
@@ -61,7 +63,6 @@ private:
 
     std::future<Art> rendering_;
     std::optional<Art> art_;
-    QImage canvas_;
 };
 
 } // namespace Vantrel::Vision
