@@ -71,6 +71,9 @@ void PrepareCamera(const QString& camera) {
 void Camera::Start() {
     started_ = true;
     PrepareCamera(provider_.environment.camera);
+    // The child's art is rendered beside the frames until the first picture.
+    if (!source_ && Choose(provider_.environment.camera) == "simulated")
+        Open();
 }
 
 void Camera::Stop() {
@@ -87,7 +90,8 @@ Camera::~Camera() {
 void Camera::Open() {
     const QString camera = Choose(provider_.environment.camera);
     if (camera == "simulated") {
-        source_ = std::make_unique<SimulatedChild>(provider_.environment.steering);
+        source_ = std::make_unique<SimulatedChild>(provider_.environment.steering, provider_.environment.viewAspect,
+                                                   QSize(kPreviewWidth, kPreviewHeight));
         return;
     }
     if (!provider_.activity.isCameraPermitted(provider_.activity.context))

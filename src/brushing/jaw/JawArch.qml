@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick3D
 
-// One half of the jaw in two draws: its surface, and the inside of a slightly larger copy as its outline.
+// One half of the jaw in two draws of one program: its surface, and the inside of a slightly larger copy as its outline.
 Node {
     id: arch
 
@@ -32,7 +32,7 @@ Node {
             shadingMode: CustomMaterial.Unshaded
             cullMode: Material.FrontFaceCulling
             vertexShader: "jaw.vert"
-            fragmentShader: "outline.frag"
+            fragmentShader: "jaw.frag"
         }
     }
 }

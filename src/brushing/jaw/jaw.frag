@@ -1,4 +1,6 @@
-// Two soft tones and a crisp shine, lit from the upper left whichever way the jaw turns.
+// Two soft tones and a crisp shine, lit from the upper left whichever way the jaw turns. The outline, an inflated copy
+// seen from inside, is drawn by the same program, so that the driver compiles one: a darker shade of the fill, and
+// slate blue around white.
 VARYING vec3 tint;
 VARYING vec3 facing;
 VARYING vec3 place;
@@ -19,6 +21,12 @@ float Blotches(vec3 p)
 
 void MAIN()
 {
+    if (inflation > 0.0) {
+        float paleness = min(tint.r, min(tint.g, tint.b));
+        FRAGCOLOR = vec4(tint * tint * mix(vec3(0.66, 0.5, 0.56), vec3(0.36, 0.47, 0.62), paleness * paleness), 1.0);
+        return;
+    }
+
     vec3 normal = normalize(facing);
     float plaque = plaqueAndFinish.x;
     float finish = plaqueAndFinish.y;

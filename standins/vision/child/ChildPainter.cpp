@@ -69,6 +69,20 @@ void PackRgb(const QImage& canvas, QImage& picture) {
     picture.setPixel(picture.rect().bottomRight(), *pixel);
 }
 
+/// The room and the body, which stand still behind the head, the brush and the bubbles.
+QImage Backdrop(const Pose& pose, QSize size) {
+    QImage backdrop(size, QImage::Format_RGB32);
+    backdrop.fill(QColor(0xBF, 0xEA, 0xF2));
+    QPainter painter(&backdrop);
+    painter.setTransform(ViewToPicture(pose.view, size));
+    painter.translate(pose.origin);
+    for (const char* layer : {"room", "body", "basin"}) {
+        QSvgRenderer art(ArtPath(layer));
+        art.render(&painter, art.viewBoxF());
+    }
+    return backdrop;
+}
+
 } // namespace
 
 ChildPainter::Sprite::Sprite(const char* name) {
@@ -84,11 +98,25 @@ void ChildPainter::Sprite::Draw(QPainter& painter) const {
     painter.drawImage(bounds_, image_);
 }
 
+ChildPainter::ChildPainter(const Pose& likely, QSize size)
+    : rendering_(std::async(std::launch::async, [likely, size] {
+          Art art;
+          if (!likely.view.isEmpty() && !size.isEmpty())
+              art.backdrop = {likely.view, Backdrop(likely, size)};
+          art.canvas = art.backdrop.second.copy();
+          return art;
+      })) {}
+
 void ChildPainter::Draw(const Pose& pose, QImage& picture) {
-    if (pose.view != backdropView_)
-        DrawBackdrop(pose, picture.size());
-    std::memcpy(canvas_.bits(), backdrop_.constBits(), backdrop_.sizeInBytes());
-    QPainter painter(&canvas_);
+    if (!art_)
+        art_.emplace(rendering_.get());
+    if (auto& [view, backdrop] = art_->backdrop; view != pose.view || backdrop.size() != picture.size())
+        art_->backdrop = {pose.view, Backdrop(pose, picture.size())};
+    QImage& canvas = art_->canvas;
+    if (canvas.size() != picture.size())
+        canvas = QImage(picture.size(), QImage::Format_RGB32);
+    std::memcpy(canvas.bits(), art_->backdrop.second.constBits(), canvas.sizeInBytes());
+    QPainter painter(&canvas);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.setTransform(ViewToPicture(pose.view, picture.size()));
     DrawHead(painter, pose);
@@ -96,29 +124,15 @@ void ChildPainter::Draw(const Pose& pose, QImage& picture) {
         DrawBrush(painter, pose);
     DrawBubbles(painter, pose);
     painter.end();
-    PackRgb(canvas_, picture);
-}
-
-void ChildPainter::DrawBackdrop(const Pose& pose, QSize size) {
-    backdropView_ = pose.view;
-    backdrop_ = QImage(size, QImage::Format_RGB32);
-    canvas_ = QImage(size, QImage::Format_RGB32);
-    backdrop_.fill(QColor(0xBF, 0xEA, 0xF2));
-    QPainter painter(&backdrop_);
-    painter.setTransform(ViewToPicture(pose.view, size));
-    painter.translate(pose.origin);
-    for (const char* layer : {"room", "body", "basin"}) {
-        QSvgRenderer art(ArtPath(layer));
-        art.render(&painter, art.viewBoxF());
-    }
+    PackRgb(canvas, picture);
 }
 
 void ChildPainter::DrawHead(QPainter& painter, const Pose& pose) const {
     const QLineF eyeLine(pose.eyes.left, pose.eyes.right);
     const Placed head(painter, eyeLine.center(), -eyeLine.angle());
-    head_.Draw(painter);
-    (pose.brush && pose.brush->inMouth ? mouth_ : smile_).Draw(painter);
-    (pose.underTowel ? towel_ : pose.blinking ? eyesShut_ : eyesOpen_).Draw(painter);
+    art_->head.Draw(painter);
+    (pose.brush && pose.brush->inMouth ? art_->mouth : art_->smile).Draw(painter);
+    (pose.underTowel ? art_->towel : pose.blinking ? art_->eyesShut : art_->eyesOpen).Draw(painter);
 }
 
 void ChildPainter::DrawBrush(QPainter& painter, const Pose& pose) const {
@@ -130,14 +144,14 @@ void ChildPainter::DrawBrush(QPainter& painter, const Pose& pose) const {
     {
         const Placed head(painter, brush.head, brush.angle);
         painter.scale(1, brush.bristlesUp ? 1 : -1);
-        brush_.Draw(painter);
+        art_->brush.Draw(painter);
         if (brush.inMouth) {
             painter.scale(1 + 0.08 * std::sin(pose.time * 9), 1 + 0.1 * std::cos(pose.time * 7));
-            foam_.Draw(painter);
+            art_->foam.Draw(painter);
         }
     }
     const Placed hand(painter, grip, brush.angle);
-    fist_.Draw(painter);
+    art_->fist.Draw(painter);
 }
 
 void ChildPainter::DrawBubbles(QPainter& painter, const Pose& pose) const {
@@ -148,7 +162,7 @@ void ChildPainter::DrawBubbles(QPainter& painter, const Pose& pose) const {
         const Placed placed(painter, pose.origin + place);
         const double size = (0.5 + 0.15 * (bubble % 4)) * std::min({1.0, age * 8, (1 - age) * 20});
         painter.scale(size, size);
-        bubble_.Draw(painter);
+        art_->bubble.Draw(painter);
     }
 }
 

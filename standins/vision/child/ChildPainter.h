@@ -3,6 +3,8 @@
 #include "vision/Geometry.h"
 
 #include <QImage>
+#include <future>
+#include <optional>
 
 class QPainter;
 
@@ -26,9 +28,12 @@ struct Pose {
     std::optional<Brush> brush;
 };
 
-/// Draws poses. Each piece of art is rendered once, and the room and body once for each shape of view.
+/// Draws poses. Each piece of art is rendered once, and the room and body once for each shape of view. The art, and the
+/// room and body for the likely pose, are rendered on a thread of their own from the painter's making on, so that its
+/// first picture need not wait for them.
 class ChildPainter {
 public:
+    explicit ChildPainter(const Pose& likely = {}, QSize size = {});
     void Draw(const Pose& pose, QImage& picture);
 
 private:
@@ -43,16 +48,21 @@ private:
         QImage image_;
     };
 
-    void DrawBackdrop(const Pose& pose, QSize size);
+    struct Art {
+        Sprite head{"head"}, eyesOpen{"eyes-open"}, eyesShut{"eyes-shut"}, smile{"smile"}, mouth{"mouth"};
+        Sprite towel{"towel"}, brush{"brush"}, fist{"fist"}, foam{"foam"}, bubble{"bubble"};
+        /// The room and body, and the view they were drawn for.
+        std::pair<QSizeF, QImage> backdrop;
+        /// Where each picture is painted over a copy of the backdrop.
+        QImage canvas;
+    };
+
     void DrawHead(QPainter& painter, const Pose& pose) const;
     void DrawBrush(QPainter& painter, const Pose& pose) const;
     void DrawBubbles(QPainter& painter, const Pose& pose) const;
 
-    Sprite head_{"head"}, eyesOpen_{"eyes-open"}, eyesShut_{"eyes-shut"}, smile_{"smile"}, mouth_{"mouth"};
-    Sprite towel_{"towel"}, brush_{"brush"}, fist_{"fist"}, foam_{"foam"}, bubble_{"bubble"};
-    QSizeF backdropView_;
-    QImage backdrop_;
-    QImage canvas_;
+    std::future<Art> rendering_;
+    std::optional<Art> art_;
 };
 
 } // namespace Vantrel::Vision

@@ -37,7 +37,18 @@ DetectionMouthZone16 FarFrom(DetectionMouthZone16 zone) {
     return ZoneAt({place.x() < 0 ? 0.5 : -0.5, -place.y()}, DetectionMouthZone16::None);
 }
 
+/// The view for that aspect, with the child standing at rest in it.
+Pose Standing(double aspect) {
+    Pose pose;
+    pose.view = QSizeF(aspect, 1).scaled(kSmallestView, Qt::KeepAspectRatioByExpanding);
+    pose.origin = {pose.view.width() / 2, pose.view.height() * (1 - kEyeHeight)};
+    return pose;
+}
+
 } // namespace
+
+SimulatedChild::SimulatedChild(const Steering& steering, double aspect, QSize picture)
+    : steering_(steering), painter_(aspect > 0 ? Standing(aspect) : Pose(), picture) {}
 
 Sighting SimulatedChild::Look(const Request& request) {
     const double elapsed = std::clamp(request.time - pose_.time, 0.0, 0.25);
@@ -51,15 +62,14 @@ Sighting SimulatedChild::Look(const Request& request) {
 void SimulatedChild::Draw(QImage& picture) {
     if (pose_.view.isEmpty())
         return;
-    if (!painter_)
-        painter_.emplace();
-    painter_->Draw(pose_, picture);
+    painter_.Draw(pose_, picture);
 }
 
 void SimulatedChild::PoseHead(const Request& request) {
     const double time = pose_.time = request.time;
-    pose_.view = QSizeF(request.aspect, 1).scaled(kSmallestView, Qt::KeepAspectRatioByExpanding);
-    pose_.origin = {pose_.view.width() / 2, pose_.view.height() * (1 - kEyeHeight)};
+    const Pose standing = Standing(request.aspect);
+    pose_.view = standing.view;
+    pose_.origin = standing.origin;
     pose_.blinking = std::fmod(time, kBlinkPeriod) > kBlinkPeriod - kBlinkDuration;
     pose_.underTowel = !steering_.showsFace;
 

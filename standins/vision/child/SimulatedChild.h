@@ -9,7 +9,8 @@ namespace Vantrel::Vision {
 /// A cartoon child at the basin. One pose gives both the picture and the results, so the two cannot disagree.
 class SimulatedChild final : public Source {
 public:
-    explicit SimulatedChild(const Steering& steering) : steering_(steering) {}
+    /// The view's aspect and the picture's size, if known, let it render its art before the first picture.
+    explicit SimulatedChild(const Steering& steering, double aspect = 0, QSize picture = {});
 
     Sighting Look(const Request& request) override;
     void Draw(QImage& picture) override;
@@ -24,7 +25,7 @@ private:
     double brushingTime_ = 0;
     double stroke_ = 0;
     QPointF reach_; ///< The middle of the brush's strokes, from the mouth; it glides from zone to zone.
-    std::optional<ChildPainter> painter_;
+    ChildPainter painter_;
 };
 
 } // namespace Vantrel::Vision
