@@ -146,29 +146,46 @@ TEST_F(RewardJourney, ALongStreakPaysTheLastValueEvenIfTheAppIsLeftOnThatScreen)
     EXPECT_EQ(Progress().diamonds.Value(), 500);
 }
 
-// The disk takes the mark of where the payment begins and refuses the payment; it has room again either at once, or
-// only once the family has freed some, after the mark could have been taken back.
-class UnkeptPayment : public RewardJourney, public testing::WithParamInterface<bool> {};
+/// Where the disk begins to refuse writes: at the payment, once the brushing's end has kept the reward and the payment
+/// its mark, or at the brushing's end, so that the reward is kept nowhere but in the run. It has room again either at
+/// once, or only once the family has freed some, after the mark could have been taken back.
+struct Refusal {
+    bool fromTheBrushingsEnd = false;
+    bool untilFreed = false;
+};
 
-TEST_P(UnkeptPayment, IsPaidByTheNextStartThoughTheChildPlayedOnMeanwhile) {
+class UnkeptPayment : public RewardJourney, public testing::WithParamInterface<Refusal> {};
+
+TEST_P(UnkeptPayment, IsPaidOnceThoughTheChildPlayedOnMeanwhile) {
     PassStartup(player);
     const BrushingReward reward{.collectedDiamonds = 130};
     const qint64 child = player.Resolve<Vantrel::IProfile>().ID();
-    player.Resolve<PendingRewards>().Keep(child, reward, Content().FirstWorld(), 1);
     auto& storage = player.Resolve<engine::Storage>();
-    const bool untilFreed = GetParam();
-    untilFreed ? storage.RefuseFrom(2) : storage.RefuseOnly(2);
+    const auto [fromTheBrushingsEnd, untilFreed] = GetParam();
+    if (fromTheBrushingsEnd)
+        storage.RefuseFrom(1);
+    player.Resolve<PendingRewards>().Keep(child, reward, Content().FirstWorld(), 1);
+    if (!fromTheBrushingsEnd)
+        untilFreed ? storage.RefuseFrom(2) : storage.RefuseOnly(2);
     FinishBrushing(reward, Content().FirstWorld());
     player.WaitToSee("StorageFullPopup");
+    if (fromTheBrushingsEnd && !untilFreed)
+        storage.Free();
     player.Tap("PopupOk");
     player.WaitFor("Reward/ShareYourSmile", 60);
-    EXPECT_EQ(Progress().diamonds.Value(), 350);
+    // Once the disk has room, the run pays what it owes at the first write that the disk takes, whichever that is.
+    if (!fromTheBrushingsEnd || untilFreed)
+        EXPECT_EQ(Progress().diamonds.Value(), 350);
     storage.Free();
     player.Tap("Home");
     player.WaitFor("Home");
     player.Tap("Play");
     CollectDailyReward(player);
-    EXPECT_EQ(Progress().diamonds.Value(), 370);
+    // A reward that is kept on the device is the next start's to pay; one that is not is paid by the run.
+    player.WaitUntil("the run has paid what it owes",
+                     [&] { return Progress().diamonds.Value() == (fromTheBrushingsEnd ? 500 : 370); });
+    player.Wait(1);
+    EXPECT_EQ(Progress().diamonds.Value(), fromTheBrushingsEnd ? 500 : 370) << "paid twice";
 
     player.Restart();
     EXPECT_EQ(Progress().diamonds.Value(), 500) << "the day counted since is taken for the payment";
@@ -176,9 +193,13 @@ TEST_P(UnkeptPayment, IsPaidByTheNextStartThoughTheChildPlayedOnMeanwhile) {
     EXPECT_EQ(Progress().diamonds.Value(), 500);
 }
 
-INSTANTIATE_TEST_SUITE_P(RoomAgain, UnkeptPayment, testing::Bool(), [](const testing::TestParamInfo<bool>& untilFreed) {
-    return untilFreed.param ? "OnceFreed" : "AtOnce";
-});
+INSTANTIATE_TEST_SUITE_P(RoomAgain, UnkeptPayment,
+                         testing::Values(Refusal{}, Refusal{.untilFreed = true}, Refusal{.fromTheBrushingsEnd = true},
+                                         Refusal{.fromTheBrushingsEnd = true, .untilFreed = true}),
+                         [](const testing::TestParamInfo<Refusal>& refusal) {
+                             return std::string(refusal.param.fromTheBrushingsEnd ? "FromTheBrushingsEnd" : "") +
+                                    (refusal.param.untilFreed ? "OnceFreed" : "AtOnce");
+                         });
 
 TEST(Rewards, AFirstBrushingLightsTheFlameAndCompletesTheFirstMission) {
     TestPlayer player;

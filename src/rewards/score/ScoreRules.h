@@ -36,7 +36,7 @@ private:
 /// Pays a finished brushing into a child's progress: the level's stars, the diamonds and the gift, as one change that
 /// the family is told of when it is not kept. The profile's pending reward is forgotten as soon as the payment is kept,
 /// so that it is paid only once; one that the device could not keep leaves the progress as it was and the reward
-/// pending, for the next start to pay.
+/// pending, for the next start to pay, or for this run once the disk takes writes again if its record was refused too.
 class RewardPayer {
 public:
     RewardPayer(const IProgressComputer& progressComputer, const IWorldProgressComputer& worldProgressComputer,

@@ -66,5 +66,51 @@ TEST(PendingRewards, AreSyncedOnceABrushingAndNeverInAFrame) {
     EXPECT_FALSE(pending.Find(kChild));
 }
 
+/// Preferences on a disk that refuses every write while it is full, keeping what it had.
+struct FullPreferences : host::MemoryPreferences {
+    void Set(const QString& key, const std::optional<host::Preference>& value, host::Sync sync) override {
+        if (!full)
+            MemoryPreferences::Set(key, value, sync);
+    }
+    bool full = true;
+};
+
+/// A reward that the device refused to keep is the run's: its scene pays it, and only once that payment is refused too
+/// is it owed, until its record is kept or a newer brushing replaces it.
+TEST(PendingRewards, ThatTheDeviceRefusedAreOwedByTheRunOnceTheirPaymentIsRefused) {
+    WorldDescriptor world;
+    world.id = "Bathroom";
+    FullPreferences preferences;
+    Vantrel::VexoPrefsStorage storage(preferences);
+    PendingRewards pending(storage);
+    ReactiveGameProgress progress(GameProgress{.diamonds = 50});
+
+    pending.Keep(kChild, {.collectedDiamonds = 120}, world, 2);
+    ASSERT_TRUE(pending.Find(kChild));
+    EXPECT_EQ(pending.Find(kChild)->collectedDiamonds, 120);
+    EXPECT_TRUE(pending.Owed().empty()) << "owed before its own scene has tried to pay it";
+    pending.StartPaying(kChild, progress);
+    pending.StopPaying(kChild);
+    EXPECT_EQ(pending.Owed(), std::vector{kChild});
+    EXPECT_FALSE(pending.Find(kChild)->paidOnto) << "a mark that the disk refused is read as made";
+    EXPECT_FALSE(pending.KeepOwed(kChild));
+    EXPECT_EQ(pending.Owed(), std::vector{kChild});
+
+    preferences.full = false;
+    EXPECT_TRUE(pending.KeepOwed(kChild));
+    EXPECT_TRUE(pending.Owed().empty());
+    const std::optional<PendingReward> next = PendingRewards(storage).Find(kChild);
+    ASSERT_TRUE(next) << "what the next start reads";
+    EXPECT_EQ(next->level, 2);
+    EXPECT_FALSE(next->paidOnto);
+
+    preferences.full = true;
+    pending.Keep(kChild, {.collectedDiamonds = 10}, world, 3);
+    pending.StartPaying(kChild, progress);
+    pending.StopPaying(kChild);
+    pending.Keep(kChild, {.collectedDiamonds = 20}, world, 4);
+    EXPECT_TRUE(pending.Owed().empty()) << "a newer brushing's reward is its own scene's to pay";
+}
+
 } // namespace
 } // namespace Zorbel
