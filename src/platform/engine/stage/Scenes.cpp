@@ -25,11 +25,21 @@ void Scenes::Load(const Blueprint& scene, Mode mode, di::Installer bindings, std
                 Blueprints::DestroyNow(old.root);
             }
         }
-        if (std::exchange(letGo_, false) && std::exchange(grown_, false))
-            stage_.ReleaseResources();
-        const bool made = Make(scene, bindings);
-        if (done)
-            done(made);
+        const auto make = [=, this] {
+            const bool made = Make(scene, bindings);
+            if (done)
+                done(made);
+        };
+        if (!std::exchange(letGo_, false) || !std::exchange(grown_, false))
+            return make();
+        // The frame that compiles again what the cover draws is not also the one that makes the scene and compiles
+        // what it draws.
+        stage_.ReleaseResources();
+        ++pending_;
+        loads_.Add(blueprints_.Loop().After({}, [=, this] {
+            --pending_;
+            make();
+        }));
     }));
 }
 

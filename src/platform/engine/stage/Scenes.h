@@ -26,7 +26,8 @@ public:
     void Load(const Blueprint& scene, Mode mode, di::Installer bindings = {}, std::function<void(bool)> done = {});
     /// Has the next load, once what was unloaded before it has gone, let the renderer go of what it keeps if a scene
     /// that `growsRenderer` has gone since it last let go: for a change that hides the screen, since all that is drawn
-    /// after it is compiled again.
+    /// after it is compiled again. The scene is then made a frame later, so that what covers the screen is compiled
+    /// again in a frame of its own.
     void LetGoAtNextLoad() { letGo_ = true; }
     /// Drops the loads that have not begun.
     void CancelLoads();

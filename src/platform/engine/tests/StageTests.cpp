@@ -19,11 +19,13 @@ struct Drawing : testing::Test {
         QObject::connect(&stage.Window(), &QQuickWindow::sceneGraphInitialized, [this] { ++starts; });
     }
 
-    /// Loads a scene in the next frame and draws it.
+    /// Loads a scene and draws each frame until it is made.
     Node& Load(const char* scene, Scenes::Mode mode = Scenes::Mode::Single) {
         scenes.Load(scene, mode);
-        loop.Step();
-        stage.Capture();
+        do {
+            loop.Step();
+            stage.Capture();
+        } while (scenes.IsLoading());
         return *scenes.RootOf(scene);
     }
 
@@ -73,8 +75,15 @@ TEST_F(Drawing, TheRendererKeepsWhatItCompiledAcrossSceneChangesAndLetsGoOnlyBeh
         ASSERT_FALSE(growing) << "gone";
         scenes.LetGoAtNextLoad();
         const int letGo = starts;
-        Load(kScene, mode);
+        scenes.Load(kScene, mode);
+        loop.Step();
+        stage.Capture();
         EXPECT_EQ(starts, letGo + 1);
+        EXPECT_FALSE(scenes.RootOf(kScene)) << "what covers the screen is compiled again in a frame without the scene";
+        EXPECT_TRUE(scenes.IsLoading());
+        loop.Step();
+        EXPECT_TRUE(scenes.RootOf(kScene));
+        EXPECT_FALSE(scenes.IsLoading());
         scenes.LetGoAtNextLoad();
         Load(kRehearsing);
         EXPECT_EQ(starts, letGo + 1) << "it let go already";
