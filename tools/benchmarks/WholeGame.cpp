@@ -181,6 +181,8 @@ void ManyBrushings(benchmark::State& state) {
             player.TakeLog();
             player.Backend().ClearRequests();
         }
+        // Read with the renderer drawing, as a window's does every frame, whether or not it has just let go.
+        player.Resolve<engine::Stage>().Capture();
         malloc_trim(0);
         return Megabytes("VmRSS");
     };

@@ -78,8 +78,8 @@ void SceneNavigationPresenter::ChangeSceneAfterTransitionReady() {
         if (scene != kClouds)
             scenes_.Unload(scene);
     }
-    // What the renderer then compiles again is drawn while the clouds cover the screen, not in a scene that shows.
-    scenes_.LetGoAtNextLoad();
+    // What the renderer then compiles again, and the making of the scene, happen while the clouds cover the screen.
+    scenes_.CoverNextLoad();
     scenes_.Load(LandingBlueprint(), engine::Scenes::Mode::Additive, TakeLandingBindings(),
                  [this, landing = sceneTransition_.LandingState](bool loaded) {
                      if (landing != sceneTransition_.LandingState)

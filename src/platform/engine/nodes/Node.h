@@ -30,7 +30,7 @@ class Node : public QQuickItem {
     Q_OBJECT
     /// For a scene's root: the scene draws the largest batches of the game, to which the renderer grows its buffers,
     /// so once it has gone the renderer lets go of them at the next change that hides the screen (see
-    /// `Scenes::LetGoAtNextLoad`). Every other scene change keeps what the renderer holds, above all the shader
+    /// `Scenes::CoverNextLoad`). Every other scene change keeps what the renderer holds, above all the shader
     /// programs that it compiled, which cost a first start dearly.
     ZORBEL_PROPERTY(bool, growsRenderer, false)
 

@@ -25,11 +25,21 @@ void Scenes::Load(const Blueprint& scene, Mode mode, di::Installer bindings, std
                 Blueprints::DestroyNow(old.root);
             }
         }
-        if (std::exchange(letGo_, false) && std::exchange(grown_, false))
-            stage_.ReleaseResources();
-        const bool made = Make(scene, bindings);
-        if (done)
-            done(made);
+        const bool covered = std::exchange(covered_, false);
+        const auto make = [=, this] {
+            const bool made = Make(scene, bindings, covered);
+            if (done)
+                done(made);
+        };
+        if (!covered || !std::exchange(grown_, false))
+            return make();
+        // The frame that compiles again what the cover draws is not also the one that makes the scene.
+        stage_.ReleaseResources();
+        ++pending_;
+        loads_.Add(blueprints_.Loop().After({}, [=, this] {
+            --pending_;
+            make();
+        }));
     }));
 }
 
@@ -81,13 +91,22 @@ Node* Scenes::Lowest() const {
     return lowest;
 }
 
-bool Scenes::Make(const Blueprint& scene, const di::Installer& bindings) {
+bool Scenes::Make(const Blueprint& scene, const di::Installer& bindings, bool unseen) {
     std::erase_if(scenes_, [](const Scene& gone) { return !gone.root; });
     Node* root = nullptr;
     Guard([&] { root = &blueprints_.Instantiate(scene, stage_.SceneLayer(), container_, bindings); });
-    if (root)
-        scenes_.push_back({scene, root});
-    return root;
+    if (!root)
+        return false;
+    scenes_.push_back({scene, root});
+    if (unseen) {
+        // Drawn in the next frame, not in the one that made it: what it first draws is compiled there.
+        root->setOpacity(0);
+        reveals_.Add(blueprints_.Loop().After({}, [shown = QPointer(root)] {
+            if (shown)
+                shown->setOpacity(1);
+        }));
+    }
+    return true;
 }
 
 } // namespace engine

@@ -19,11 +19,13 @@ struct Drawing : testing::Test {
         QObject::connect(&stage.Window(), &QQuickWindow::sceneGraphInitialized, [this] { ++starts; });
     }
 
-    /// Loads a scene in the next frame and draws it.
+    /// Loads a scene and draws each frame until it is made.
     Node& Load(const char* scene, Scenes::Mode mode = Scenes::Mode::Single) {
         scenes.Load(scene, mode);
-        loop.Step();
-        stage.Capture();
+        do {
+            loop.Step();
+            stage.Capture();
+        } while (scenes.IsLoading());
         return *scenes.RootOf(scene);
     }
 
@@ -52,7 +54,7 @@ TEST_F(Drawing, TheRendererKeepsWhatItCompiledAcrossSceneChangesAndLetsGoOnlyBeh
     Load(kScene);
     const int started = starts;
     Load(kRehearsing);
-    scenes.LetGoAtNextLoad();
+    scenes.CoverNextLoad();
     Load(kScene);
     EXPECT_EQ(starts, started) << "no scene that went grew the renderer";
 
@@ -61,7 +63,7 @@ TEST_F(Drawing, TheRendererKeepsWhatItCompiledAcrossSceneChangesAndLetsGoOnlyBeh
     Load(kScene);
     Load(kRehearsing);
     EXPECT_EQ(starts, started) << "a change that the child sees keeps what the grown renderer compiled";
-    scenes.LetGoAtNextLoad();
+    scenes.CoverNextLoad();
     Load(kScene);
     EXPECT_EQ(starts, started + 1) << "the next change behind a cover lets go";
 
@@ -71,13 +73,28 @@ TEST_F(Drawing, TheRendererKeepsWhatItCompiledAcrossSceneChangesAndLetsGoOnlyBeh
         scenes.Unload(kGrowing);
         loop.Step();
         ASSERT_FALSE(growing) << "gone";
-        scenes.LetGoAtNextLoad();
+        const QImage empty = stage.Capture();
+        scenes.CoverNextLoad();
         const int letGo = starts;
-        Load(kScene, mode);
+        scenes.Load(kScene, mode);
+        loop.Step();
+        stage.Capture();
         EXPECT_EQ(starts, letGo + 1);
-        scenes.LetGoAtNextLoad();
-        Load(kRehearsing);
+        EXPECT_FALSE(scenes.RootOf(kScene)) << "what covers the screen is compiled again in a frame without the scene";
+        EXPECT_TRUE(scenes.IsLoading());
+        loop.Step();
+        EXPECT_TRUE(scenes.RootOf(kScene));
+        EXPECT_FALSE(scenes.IsLoading());
+        EXPECT_EQ(stage.Capture(), empty) << "the frame that makes a covered scene does not draw it";
+        loop.Step();
+        EXPECT_NE(stage.Capture(), empty) << "the next does";
+
+        scenes.CoverNextLoad();
+        Node& unseen = Load(kRehearsing, mode);
         EXPECT_EQ(starts, letGo + 1) << "it let go already";
+        EXPECT_EQ(unseen.opacity(), 0) << "made unseen all the same";
+        loop.Step();
+        EXPECT_EQ(unseen.opacity(), 1);
     }
     Load(kGrowing);
     EXPECT_NE(stage.Capture(), QImage());
@@ -148,7 +165,7 @@ TEST_F(Drawing, AWarmUpThatTheRendererHasDrawnIsDoneAtOnceUntilTheRendererLetsGo
     EXPECT_TRUE(again->done());
 
     Load(kGrowing);
-    scenes.LetGoAtNextLoad();
+    scenes.CoverNextLoad();
     auto* afresh = Load(kRehearsing).property("warmUp").value<WarmUp*>();
     loop.Step();
     EXPECT_FALSE(afresh->done());
