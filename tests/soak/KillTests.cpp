@@ -9,6 +9,7 @@
 #include "support/roads/Startup.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -39,9 +40,17 @@ public:
         process_.waitForBytesWritten();
     }
 
+    /// The game answers once the command is done. Its waits are in game seconds, at most 400 of them, which a loaded
+    /// machine under the sanitizers stretches to several minutes; a game that ends or says nothing for longer than
+    /// that is a fault, told with what the game last wrote of itself.
     data::Json Ask(const QByteArray& command) {
         Tell(command);
-        while (!process_.canReadLine() && process_.waitForReadyRead(120'000)) {
+        QDeadlineTimer silence(std::chrono::minutes(15));
+        while (!process_.canReadLine()) {
+            if (!process_.waitForReadyRead(static_cast<int>(silence.remainingTime())))
+                throw std::runtime_error(
+                    std::string(process_.state() == QProcess::Running ? "No answer to " : "The game ended on ") +
+                    command.toStdString() + ": " + process_.readAllStandardError().right(3000).toStdString());
         }
         const data::Json answer = data::ParseJson(process_.readLine());
         return answer["ok"] == true && !answer.contains("faults") ? answer : throw std::runtime_error(answer.dump());
