@@ -414,19 +414,8 @@ RoadsByChange Roads() {
     roads[SignUp] = {
         .open =
             [](Player& player) {
-                if (player.Backend().Requests("POST", "account_no_password").empty()) {
-                    ReachSignUp(player, {.color = "green", .toothbrush = "Zorbel_Pro_ETB_Yellow"});
-                    player.Type("Email", Family().email);
-                    player.Type("EmailConfirmation", Family().email);
-                    player.Backend().FailNext({.method = "POST",
-                                               .target = "account_no_password",
-                                               .kind = Fault::Kind::CutAfterStoring,
-                                               .times = 2});
-                    player.Tap("CreateAccount");
-                    player.WaitToSee("TimeoutErrorPopup");
-                    player.Tap("PopupOk");
-                    player.Restart();
-                }
+                if (player.Backend().Requests("POST", "account_no_password").empty())
+                    SignUpByEmailUnanswered(player, {.color = "green", .toothbrush = "Zorbel_Pro_ETB_Yellow"});
                 ReachWelcome(player);
                 player.Tap("GoToLogin");
                 player.Type("Email", Family().email);

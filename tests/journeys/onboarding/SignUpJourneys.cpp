@@ -412,15 +412,7 @@ TEST(SignUp, WhenTheAccountIsMadeButTheAnswerLostALoginFinishesTheSignUp) {
 // device could not keep.
 TEST(SignUp, AFinishingLoginByLinkThatCouldNotBeKeptWaitsForTheLinkAgain) {
     TestPlayer player({.preferences = {kGlobalFlavour}});
-    ReachSignUp(player, {.name = "Lea", .color = "green", .toothbrush = "Zorbel_Pro_ETB_Yellow"});
-    player.Type("Email", Family().email);
-    player.Type("EmailConfirmation", Family().email);
-    player.Backend().FailNext(
-        {.method = "POST", .target = "account_no_password", .kind = Fault::Kind::CutAfterStoring, .times = 2});
-    player.Tap("CreateAccount");
-    player.WaitToSee("TimeoutErrorPopup");
-    player.Tap("PopupOk");
-    player.Restart();
+    SignUpByEmailUnanswered(player, {.name = "Lea", .color = "green", .toothbrush = "Zorbel_Pro_ETB_Yellow"});
     ReachWelcome(player);
     player.Tap("GoToLogin");
     player.Type("Email", Family().email);

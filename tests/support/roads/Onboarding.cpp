@@ -56,6 +56,18 @@ void ReachSignUp(Player& player, const Family& family) {
         MoveOn(player, "Next");
 }
 
+void SignUpByEmailUnanswered(Player& player, const Family& family) {
+    ReachSignUp(player, family);
+    player.Type("Email", family.email);
+    player.Type("EmailConfirmation", family.email);
+    player.Backend().FailNext(
+        {.method = "POST", .target = "account_no_password", .kind = Service::Fault::Kind::CutAfterStoring, .times = 2});
+    player.Tap("CreateAccount");
+    player.WaitToSee("TimeoutErrorPopup");
+    player.Tap("PopupOk");
+    player.Restart();
+}
+
 void EnterSmsCode(Player& player, const QString& phoneNumber) {
     const auto sent = player.Backend().Outbox().size();
     player.Type("PhoneNumber", phoneNumber);

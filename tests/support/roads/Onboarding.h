@@ -28,6 +28,9 @@ void ReachSignUp(Player& player, const Family& family = {});
 
 void SignUpBySms(Player& player, const Family& family = {});
 void SignUpByEmail(Player& player, const Family& family = {});
+/// An e-mail sign-up whose answer and its repeat are both lost, then a restart: the backend holds the account, and the
+/// device what finishes it at the next login.
+void SignUpByEmailUnanswered(Player& player, const Family& family = {});
 void LogInBySms(Player& player, const QString& phoneNumber = Family().phoneNumber);
 void LogInByMagicLink(Player& player, const QString& email = Family().email);
 void LogInByTemporaryPassword(Player& player, const QString& email = Family().email);
