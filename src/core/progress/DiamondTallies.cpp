@@ -21,10 +21,9 @@ qint64 Unforgiven(const GameProgress& progress, const DiamondTallies& tallies) {
     for (const auto& [install, tally] : tallies.installs)
         balance = BoundedTally(balance + tally.earned - tally.spent);
     for (const auto& [item, price] : progress.purchasedItems)
-        balance = BoundedTally(balance + BoundedTally(price * CountedAgain(tallies, item, &DiamondTally::bought)));
+        balance = BoundedTally(balance + price * CountedAgain(tallies, item, &DiamondTally::bought));
     for (const auto& [mission, claim] : progress.completedMissions)
-        balance =
-            BoundedTally(balance - BoundedTally(claim.reward * CountedAgain(tallies, mission, &DiamondTally::claimed)));
+        balance = BoundedTally(balance - claim.reward * CountedAgain(tallies, mission, &DiamondTally::claimed));
     return balance;
 }
 
