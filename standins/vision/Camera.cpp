@@ -63,17 +63,26 @@ void DrawProblem(QImage& picture, const QString& advice, const QString& problem,
 
 } // namespace
 
-void PrepareCamera(const QString& camera) {
-    if (Choose(camera) != "simulated")
+void PrepareCamera(Environment& environment) {
+    if (Choose(environment.camera) != "simulated")
         LoadWebcamModule();
+    else if (!environment.childArt.valid())
+        environment.childArt = ChildPainter::RenderArt();
 }
 
 void Camera::Start() {
     started_ = true;
-    PrepareCamera(provider_.environment.camera);
-    // The child's art is rendered beside the frames until the first picture.
+    PrepareCamera(provider_.environment);
+    // The child's art is rendered beside the frames until the first picture, for the view as it is now and as it is
+    // shown next.
+    provider_.environment.latest = this;
     if (!source_ && Choose(provider_.environment.camera) == "simulated")
         Open();
+}
+
+void Camera::Reframe() {
+    if (source_)
+        source_->Expect(provider_.environment.viewAspect);
 }
 
 void Camera::Stop() {
@@ -90,8 +99,9 @@ Camera::~Camera() {
 void Camera::Open() {
     const QString camera = Choose(provider_.environment.camera);
     if (camera == "simulated") {
-        source_ = std::make_unique<SimulatedChild>(provider_.environment.steering, provider_.environment.viewAspect,
-                                                   QSize(kPreviewWidth, kPreviewHeight));
+        source_ =
+            std::make_unique<SimulatedChild>(provider_.environment.steering, provider_.environment.childArt,
+                                             provider_.environment.viewAspect, QSize(kPreviewWidth, kPreviewHeight));
         return;
     }
     if (!provider_.activity.isCameraPermitted(provider_.activity.context))

@@ -3,6 +3,7 @@
 #include "foundation/camera/native/VisionApi.h"
 #include "platform/host/desktop/DesktopVisionApi.h"
 #include "vision/BrushStatistics.h"
+#include "vision/child/ChildPainter.h"
 #include "vision/child/Steering.h"
 
 #include <memory>
@@ -17,8 +18,9 @@ class Camera;
 struct Environment {
     QString camera;
     Steering steering;
-    double viewAspect = 9 / 19.5; ///< Width over height of the view that the whole picture is stretched to.
-    Camera* latest = nullptr;     ///< The camera that was updated last, whose frame a desktop draws when shown.
+    double viewAspect = 9 / 19.5;     ///< Width over height of the view that the whole picture is stretched to.
+    Camera* latest = nullptr;         ///< The camera started or updated last, whose frame a desktop draws when shown.
+    ChildPainter::ArtToCome childArt; ///< The simulated child's, rendered from the game's start if it is chosen.
 };
 
 struct Provider {
@@ -28,8 +30,8 @@ struct Provider {
 
 class BrushDetector;
 
-/// Begins to load what a real camera needs, unless `camera` chooses the simulated child.
-void PrepareCamera(const QString& camera);
+/// Begins to load what a real camera needs, or to render the simulated child's art if the environment chooses it.
+void PrepareCamera(Environment& environment);
 
 /// A camera controller. It holds one frame, its latest, whose timestamp is the frame's number.
 class Camera {
@@ -40,6 +42,8 @@ public:
 
     void Start();
     void Stop();
+    /// The view's aspect changed.
+    void Reframe();
     std::int64_t Update();
     void Draw(std::uint8_t* buffer);
     Sighting SightingAt(std::int64_t timestamp) const;

@@ -122,7 +122,7 @@ using Vantrel::Vision::Environment;
 // The game makes its environment when it starts, long before a scene shows the camera.
 void* Vantrel_Desktop_CreateEnvironment(const char* camera) {
     auto* environment = new Environment{.camera = QFile::decodeName(camera)};
-    Vantrel::Vision::PrepareCamera(environment->camera);
+    Vantrel::Vision::PrepareCamera(*environment);
     return environment;
 }
 
@@ -135,8 +135,12 @@ std::int32_t Vantrel_Desktop_Steer(void* environment, const char* key, const cha
 }
 
 void Vantrel_Desktop_SetViewAspect(void* environment, double aspect) {
-    if (std::isfinite(aspect) && aspect > 0)
-        As<Environment>(environment).viewAspect = std::clamp(aspect, 0.2, 5.0);
+    if (!std::isfinite(aspect) || aspect <= 0)
+        return;
+    Environment& shared = As<Environment>(environment);
+    shared.viewAspect = std::clamp(aspect, 0.2, 5.0);
+    if (shared.latest)
+        shared.latest->Reframe();
 }
 
 void Vantrel_Desktop_DrawPreview(void* environment, std::uint8_t* outputBuffer) {

@@ -36,6 +36,8 @@ public:
     virtual void Draw(QImage& picture) = 0;
     /// Why there is no picture; empty while all is well.
     virtual QString Problem() const { return {}; }
+    /// The view that the picture is stretched to has this aspect now, which a source may prepare for.
+    virtual void Expect(double aspect) { (void)aspect; }
 };
 
 /// The webcam module's one entry point. `camera` is a device number or a file; the caller owns the result.

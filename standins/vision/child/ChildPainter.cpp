@@ -70,7 +70,7 @@ void PackRgb(const QImage& canvas, QImage& picture) {
 }
 
 /// The room and the body, which stand still behind the head, the brush and the bubbles.
-QImage Backdrop(const Pose& pose, QSize size) {
+QImage RoomAndBody(const Pose& pose, QSize size) {
     QImage backdrop(size, QImage::Format_RGB32);
     backdrop.fill(QColor(0xBF, 0xEA, 0xF2));
     QPainter painter(&backdrop);
@@ -98,24 +98,42 @@ void ChildPainter::Sprite::Draw(QPainter& painter) const {
     painter.drawImage(bounds_, image_);
 }
 
-ChildPainter::ChildPainter(const Pose& likely, QSize size)
-    : rendering_(std::async(std::launch::async, [likely, size] {
-          Art art;
-          if (!likely.view.isEmpty() && !size.isEmpty())
-              art.backdrop = {likely.view, Backdrop(likely, size)};
-          art.canvas = art.backdrop.second.copy();
-          return art;
-      })) {}
+ChildPainter::ArtToCome ChildPainter::RenderArt() {
+    return std::async(std::launch::async, [] { return std::make_shared<const Art>(); }).share();
+}
+
+ChildPainter::ChildPainter(ArtToCome art, const Pose& likely, QSize size)
+    : artToCome_(art.valid() ? std::move(art) : RenderArt()) {
+    Expect(likely, size);
+}
+
+void ChildPainter::Expect(const Pose& likely, QSize size) {
+    if (art_ || likely.view.isEmpty() || size.isEmpty() ||
+        (!expected_.empty() && expected_.back().first == likely.view))
+        return;
+    expected_.emplace_back(likely.view, std::async(std::launch::async, [likely, size] {
+                               Backdrop backdrop{likely.view, RoomAndBody(likely, size), {}};
+                               backdrop.canvas = backdrop.image.copy();
+                               return backdrop;
+                           }));
+}
 
 void ChildPainter::Draw(const Pose& pose, QImage& picture) {
-    if (!art_)
-        art_.emplace(rendering_.get());
-    if (auto& [view, backdrop] = art_->backdrop; view != pose.view || backdrop.size() != picture.size())
-        art_->backdrop = {pose.view, Backdrop(pose, picture.size())};
-    QImage& canvas = art_->canvas;
+    if (!art_) {
+        art_ = artToCome_.get();
+        if (!expected_.empty())
+            backdrop_ = expected_.back().second.get();
+        // The views that turned out otherwise were begun earlier, so they are about done.
+        expected_.clear();
+    }
+    if (!backdrop_ || backdrop_->view != pose.view || backdrop_->image.size() != picture.size()) {
+        QImage canvas = backdrop_ ? std::move(backdrop_->canvas) : QImage();
+        backdrop_ = Backdrop{pose.view, RoomAndBody(pose, picture.size()), std::move(canvas)};
+    }
+    QImage& canvas = backdrop_->canvas;
     if (canvas.size() != picture.size())
         canvas = QImage(picture.size(), QImage::Format_RGB32);
-    std::memcpy(canvas.bits(), art_->backdrop.second.constBits(), canvas.sizeInBytes());
+    std::memcpy(canvas.bits(), backdrop_->image.constBits(), canvas.sizeInBytes());
     QPainter painter(&canvas);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.setTransform(ViewToPicture(pose.view, picture.size()));

@@ -4,7 +4,9 @@
 
 #include <QImage>
 #include <future>
+#include <memory>
 #include <optional>
+#include <vector>
 
 class QPainter;
 
@@ -28,12 +30,22 @@ struct Pose {
     std::optional<Brush> brush;
 };
 
-/// Draws poses. Each piece of art is rendered once, and the room and body once for each shape of view. The art, and the
-/// room and body for the likely pose, are rendered on a thread of their own from the painter's making on, so that its
-/// first picture need not wait for them.
+/// Draws poses. Each piece of art is rendered once, which painters share, and the room and body once for each shape of
+/// view. The art is rendered on a thread of its own from `RenderArt` on, and the room and body for the likely pose from
+/// the painter's making on, so that its first picture need not wait for them.
 class ChildPainter {
 public:
-    explicit ChildPainter(const Pose& likely = {}, QSize size = {});
+    struct Art;
+    /// The art, once rendered. Whoever lets go of it last waits for its rendering to end.
+    using ArtToCome = std::shared_future<std::shared_ptr<const Art>>;
+    static ArtToCome RenderArt();
+
+    /// Without `art` it renders its own.
+    explicit ChildPainter(ArtToCome art = {}, const Pose& likely = {}, QSize size = {});
+
+    /// The view turned out to be another shape: the room and body are rendered for it too, unless the first picture
+    /// has been drawn.
+    void Expect(const Pose& likely, QSize size);
     void Draw(const Pose& pose, QImage& picture);
 
 private:
@@ -48,11 +60,17 @@ private:
         QImage image_;
     };
 
+public:
     struct Art {
         Sprite head{"head"}, eyesOpen{"eyes-open"}, eyesShut{"eyes-shut"}, smile{"smile"}, mouth{"mouth"};
         Sprite towel{"towel"}, brush{"brush"}, fist{"fist"}, foam{"foam"}, bubble{"bubble"};
+    };
+
+private:
+    struct Backdrop {
         /// The room and body, and the view they were drawn for.
-        std::pair<QSizeF, QImage> backdrop;
+        QSizeF view;
+        QImage image;
         /// Where each picture is painted over a copy of the backdrop.
         QImage canvas;
     };
@@ -61,8 +79,11 @@ private:
     void DrawBrush(QPainter& painter, const Pose& pose) const;
     void DrawBubbles(QPainter& painter, const Pose& pose) const;
 
-    std::future<Art> rendering_;
-    std::optional<Art> art_;
+    /// For each view expected before the first picture, its room and body; the newest is last.
+    std::vector<std::pair<QSizeF, std::future<Backdrop>>> expected_;
+    ArtToCome artToCome_;
+    std::shared_ptr<const Art> art_;
+    std::optional<Backdrop> backdrop_;
 };
 
 } // namespace Vantrel::Vision

@@ -47,8 +47,14 @@ Pose Standing(double aspect) {
 
 } // namespace
 
-SimulatedChild::SimulatedChild(const Steering& steering, double aspect, QSize picture)
-    : steering_(steering), painter_(aspect > 0 ? Standing(aspect) : Pose(), picture) {}
+SimulatedChild::SimulatedChild(const Steering& steering, ChildPainter::ArtToCome art, double aspect, QSize picture)
+    : steering_(steering), picture_(picture),
+      painter_(std::move(art), aspect > 0 ? Standing(aspect) : Pose(), picture) {}
+
+void SimulatedChild::Expect(double aspect) {
+    if (aspect > 0)
+        painter_.Expect(Standing(aspect), picture_);
+}
 
 Sighting SimulatedChild::Look(const Request& request) {
     const double elapsed = std::clamp(request.time - pose_.time, 0.0, 0.25);

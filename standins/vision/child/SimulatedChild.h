@@ -10,10 +10,12 @@ namespace Vantrel::Vision {
 class SimulatedChild final : public Source {
 public:
     /// The view's aspect and the picture's size, if known, let it render its art before the first picture.
-    explicit SimulatedChild(const Steering& steering, double aspect = 0, QSize picture = {});
+    explicit SimulatedChild(const Steering& steering, ChildPainter::ArtToCome art = {}, double aspect = 0,
+                            QSize picture = {});
 
     Sighting Look(const Request& request) override;
     void Draw(QImage& picture) override;
+    void Expect(double aspect) override;
 
 private:
     void PoseHead(const Request& request);
@@ -25,6 +27,7 @@ private:
     double brushingTime_ = 0;
     double stroke_ = 0;
     QPointF reach_; ///< The middle of the brush's strokes, from the mouth; it glides from zone to zone.
+    QSize picture_; ///< The size of picture expected.
     ChildPainter painter_;
 };
 
