@@ -3,19 +3,24 @@
 #include "brushing/jaw/model/Mesh.h"
 #include "platform/engine/nodes/QmlType.h"
 
+#include <algorithm>
+#include <cstdint>
+
 namespace Zorbel::Brushing {
 namespace {
 
 /// No part of any jaw is further from the hinge.
 constexpr QVector3D kReach{3, 3, 3};
+constexpr std::size_t kSketchIndices = 3 * 64;
 
 float PlaqueOf(Cleanliness cleanliness) {
     return cleanliness == Cleanliness::Dirty ? 1 : cleanliness == Cleanliness::Medium ? 0.45f : 0;
 }
 
 template <class T>
-QByteArray Bytes(const std::vector<T>& values) {
-    return {reinterpret_cast<const char*>(values.data()), static_cast<qsizetype>(values.size() * sizeof(T))};
+QByteArray Bytes(const std::vector<T>& values, std::size_t most = SIZE_MAX) {
+    return {reinterpret_cast<const char*>(values.data()),
+            static_cast<qsizetype>(std::min(most, values.size()) * sizeof(T))};
 }
 
 } // namespace
@@ -32,7 +37,7 @@ void ArchGeometry::SetMesh(const Mesh& mesh) {
     addAttribute(Attribute::TexCoordSemantic, offsetof(Vertex, zone), Attribute::F32Type);
     addAttribute(Attribute::IndexSemantic, 0, Attribute::U32Type);
     setVertexData(Bytes(mesh.Vertices()));
-    setIndexData(Bytes(mesh.Indices()));
+    setIndexData(Bytes(mesh.Indices(), sketch() ? kSketchIndices : SIZE_MAX));
     setBounds(-kReach, kReach);
     update();
     extremes_ = mesh.Extremes();

@@ -17,6 +17,9 @@ class ArchGeometry : public QQuick3DGeometry {
     ZORBEL_PROPERTY(QQuaternion, rotation)
     /// Columns 0 and 1 hold the plaque on each zone, 2 and 3 its highlight, all from 0 to 1.
     ZORBEL_PROPERTY(QMatrix4x4, paint, QMatrix4x4() * 0)
+    /// Only its first few triangles, with all else as the whole has it: the driver compiles as much to draw it, and
+    /// shades few points. Set it before the mesh.
+    ZORBEL_PROPERTY(bool, sketch, false)
 
 public:
     void SetMesh(const Mesh& mesh);

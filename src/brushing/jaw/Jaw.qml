@@ -9,8 +9,10 @@ JawPresenter {
 
     // For `scale`, where there is room: open and turned aside, the jaw is narrow and its inner molars are far away.
     readonly property real closeUp: 1 + Math.min(0.2, Math.max(0, opening * Math.abs(orientation)))
-    // How many of its layers it draws: none, the surface, or the surface and the outline. A rehearsal draws each apart.
+    // How many of its layers it draws: none, the surface, or the surface and the outline. A rehearsal draws each apart,
+    // and a sketch of each half will do for it.
     property int layers: 2
+    property bool sketch: false
 
     objectName: "jaw"
     implicitWidth: 760
@@ -37,7 +39,7 @@ JawPresenter {
         }
 
         CustomCamera { id: camera; position: jaw.cameraPosition; projection: jaw.cameraProjection }
-        JawArch { layers: jaw.layers; shape: ArchGeometry { id: upperShape } }
-        JawArch { layers: jaw.layers; shape: ArchGeometry { id: lowerShape } }
+        JawArch { layers: jaw.layers; shape: ArchGeometry { id: upperShape; sketch: jaw.sketch } }
+        JawArch { layers: jaw.layers; shape: ArchGeometry { id: lowerShape; sketch: jaw.sketch } }
     }
 }

@@ -4,8 +4,9 @@ import Zorbel.Brushing
 
 // The jaw, drawn once unseen while a screen before the brushing is still, so that the frame in which the brushing's jaw
 // first shows compiles nothing. Each step is a frame of its own, for the driver makes its code for each the first time
-// it meets it: a bare 3D view, one with the jaw's smoothing, the jaw's empty view, its surface, its outline. Give it the
-// side of the brushing's jaw. It shows one pixel, beside the 3D views, where nothing is drawn.
+// it meets it: a bare 3D view, one with the jaw's smoothing, the jaw's empty view, its surface, its outline. The jaw is a
+// sketch of a few of its triangles, which costs the driver as much to compile and little to draw. Give it the side of the
+// brushing's jaw. It shows one pixel, beside the 3D views, where nothing is drawn.
 WarmUp {
     required property real side
 
@@ -35,6 +36,7 @@ WarmUp {
         width: height + 2
         height: Math.min(parent.side, parent.small / parent.density)
         opening: -0.7
+        sketch: true
         layers: (surface.visible ? 1 : 0) + (outline.visible ? 1 : 0)
     }
     // Each shows a frame after the one before it, and adds a layer.
