@@ -40,8 +40,8 @@ public:
     using ArtToCome = std::shared_future<std::shared_ptr<const Art>>;
     static ArtToCome RenderArt();
 
-    /// Without `art` it renders its own.
-    explicit ChildPainter(ArtToCome art = {}, const Pose& likely = {}, QSize size = {});
+    /// Without `art` it renders its own. The room and body are begun for `likely` unless its view or `size` is empty.
+    ChildPainter(ArtToCome art, const Pose& likely, QSize size);
 
     /// The view turned out to be another shape: the room and body are rendered for it too, unless the first picture
     /// has been drawn.

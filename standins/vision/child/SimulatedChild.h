@@ -10,8 +10,7 @@ namespace Vantrel::Vision {
 class SimulatedChild final : public Source {
 public:
     /// The view's aspect and the picture's size, if known, let it render its art before the first picture.
-    explicit SimulatedChild(const Steering& steering, ChildPainter::ArtToCome art = {}, double aspect = 0,
-                            QSize picture = {});
+    SimulatedChild(const Steering& steering, ChildPainter::ArtToCome art, double aspect, QSize picture);
 
     Sighting Look(const Request& request) override;
     void Draw(QImage& picture) override;
