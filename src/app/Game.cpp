@@ -65,6 +65,8 @@ void Game::Start() {
     });
     Container().Start();
     Container().Resolve<ZorbelSceneMachine>().StartAt(ZorbelNavigationScenes::Startup);
+    // The jaw is the costliest thing the road draws first; its brushing comes long after the start.
+    Container().Resolve<engine::Stage>().RehearseBackstage("brushing/jaw/JawBackstage.qml");
 }
 
 void Game::ShowSplashScreen() {

@@ -1,6 +1,7 @@
 #include "platform/engine/stage/Stage.h"
 
 #include "platform/engine/art/ArtCache.h"
+#include "platform/engine/stage/Backstage.h"
 #include "platform/engine/stage/SafeArea.h"
 #include "platform/engine/stage/Surface.h"
 #include "platform/engine/time/FrameLoop.h"
@@ -60,8 +61,9 @@ private:
 
 Stage::Stage(FrameLoop& loop, std::unique_ptr<Surface> surface)
     : animations_(std::make_unique<AnimationDriver>(loop)), drawings_(std::make_unique<ArtCache>()),
-      qml_(MakeQmlEngine()), surface_(std::move(surface)), root_(new QQuickItem(new SafeArea(Window()))),
-      sceneLayer_(new QQuickItem(root_)), overlay_(new QQuickItem(root_)) {
+      qml_(MakeQmlEngine()), surface_(std::move(surface)), backstage_(std::make_unique<Backstage>(*qml_)),
+      root_(new QQuickItem(new SafeArea(Window()))), sceneLayer_(new QQuickItem(root_)),
+      overlay_(new QQuickItem(root_)) {
     qml_->rootContext()->setContextProperty("stage", this);
     qml_->setProperty("stage", QVariant::fromValue(this));
     Window().setColor(kLetterbox);
@@ -69,6 +71,14 @@ Stage::Stage(FrameLoop& loop, std::unique_ptr<Surface> surface)
     root_->setClip(true);
 
     FitToWindow();
+    connect(
+        &Window(), &QQuickWindow::afterFrameEnd, this,
+        [this] {
+            drawn_ = true;
+            for (const Blueprint& blueprint : std::exchange(toRehearse_, {}))
+                backstage_->Rehearse(blueprint);
+        },
+        Qt::QueuedConnection);
     connect(&Window(), &QQuickWindow::afterSynchronizing, this, [this] { drawings_->FillOrders(Window()); });
     connect(root_->parentItem(), &QQuickItem::widthChanged, this, &Stage::FitToWindow);
     connect(root_->parentItem(), &QQuickItem::heightChanged, this, &Stage::FitToWindow);
@@ -105,6 +115,13 @@ bool Stage::IsWarmingUp() const {
 void Stage::Register(const QQuickItem& warmUp) {
     warmUps_.removeIf([](const QQuickItem* gone) { return !gone; });
     warmUps_.append(&warmUp);
+}
+
+void Stage::RehearseBackstage(const Blueprint& blueprint) {
+    if (drawn_)
+        backstage_->Rehearse(blueprint);
+    else
+        toRehearse_.push_back(blueprint);
 }
 
 void Stage::ReleaseResources() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/nodes/Blueprint.h"
 #include "platform/engine/nodes/Property.h"
 #include "platform/rx/Lifetime.h"
 
@@ -12,6 +13,7 @@ class QQmlEngine;
 namespace engine {
 
 class ArtCache;
+class Backstage;
 class FrameLoop;
 class Surface;
 
@@ -50,6 +52,9 @@ public:
     /// Whether a `WarmUp` is drawing now. One that is drawing is visible.
     bool IsWarmingUp() const;
     void Register(const QQuickItem& warmUp);
+    /// Draws `blueprint` once where nobody sees it, on a thread of its own (see `Backstage`), as soon as the stage has
+    /// drawn its first frame: it then competes with nothing that the first picture waits for.
+    void RehearseBackstage(const Blueprint& blueprint);
 
     /// The game counts in fractions of an item's size, upwards from its lower left corner; Qt in pixels, downwards.
     static QPointF ToFraction(const QQuickItem& item, QPointF pixels);
@@ -63,6 +68,9 @@ private:
     std::unique_ptr<ArtCache> drawings_;
     std::unique_ptr<QQmlEngine> qml_;
     std::unique_ptr<Surface> surface_;
+    std::unique_ptr<Backstage> backstage_;
+    std::vector<Blueprint> toRehearse_;
+    bool drawn_ = false;
     QQuickItem* root_;
     QQuickItem* sceneLayer_;
     QQuickItem* overlay_;

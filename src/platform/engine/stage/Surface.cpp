@@ -12,9 +12,8 @@
 #include <QScopeGuard>
 
 namespace engine {
-namespace {
 
-QSurfaceFormat Format() {
+QSurfaceFormat DrawingFormat() {
     QSurfaceFormat format;
     format.setVersion(3, 3);
     format.setProfile(QSurfaceFormat::CoreProfile);
@@ -23,10 +22,12 @@ QSurfaceFormat Format() {
     return format;
 }
 
+namespace {
+
 class WindowSurface final : public Surface {
 public:
     explicit WindowSurface(QSize size) {
-        window_.setFormat(Format());
+        window_.setFormat(DrawingFormat());
         window_.resize(size);
         window_.setMinimumSize(size / 2);
         window_.show();
@@ -121,9 +122,9 @@ private:
 
     void StartRendering() {
         auto context = std::make_unique<QOpenGLContext>();
-        context->setFormat(Format());
+        context->setFormat(DrawingFormat());
         surface_ = std::make_unique<QOffscreenSurface>();
-        surface_->setFormat(Format());
+        surface_->setFormat(DrawingFormat());
         surface_->create();
         if (!context->create() || !context->makeCurrent(surface_.get()))
             throw std::runtime_error("Drawing needs a display with OpenGL 3.3");

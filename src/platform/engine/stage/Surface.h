@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QSurfaceFormat>
 #include <memory>
 
 class QQuickWindow;
@@ -20,6 +21,9 @@ public:
     /// Lets go of what the renderer keeps for reuse, such as the vertex buffers of earlier scenes.
     virtual void ReleaseResources() = 0;
 };
+
+/// What every context that the game draws with is made with: OpenGL 3.3 with depth and stencil.
+QSurfaceFormat DrawingFormat();
 
 /// A window on the desktop, drawn by Qt whenever something has changed, and captured as it shows.
 std::unique_ptr<Surface> MakeWindowSurface(QSize size);
