@@ -32,11 +32,7 @@ JawPresenter {
         scale: side / width
         visible: jaw.dressed
         camera: camera
-        environment: SceneEnvironment {
-            backgroundMode: SceneEnvironment.Transparent
-            antialiasingMode: SceneEnvironment.MSAA
-            antialiasingQuality: SceneEnvironment.High
-        }
+        environment: JawSmoothing {}
 
         CustomCamera { id: camera; position: jaw.cameraPosition; projection: jaw.cameraProjection }
         JawArch { layers: jaw.layers; shape: ArchGeometry { id: upperShape; sketch: jaw.sketch } }

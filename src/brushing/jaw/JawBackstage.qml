@@ -12,16 +12,7 @@ Item {
     JawSketch { id: sketch }
 
     View3D { width: 4; height: 4; environment: SceneEnvironment { backgroundMode: SceneEnvironment.Transparent } }
-    View3D {
-        x: 8
-        width: 4
-        height: 4
-        environment: SceneEnvironment {
-            backgroundMode: SceneEnvironment.Transparent
-            antialiasingMode: SceneEnvironment.MSAA
-            antialiasingQuality: SceneEnvironment.High
-        }
-    }
+    View3D { x: 8; width: 4; height: 4; environment: JawSmoothing {} }
     Repeater {
         model: [32, 33]
 
@@ -33,11 +24,7 @@ Item {
             width: modelData
             height: modelData
             camera: camera
-            environment: SceneEnvironment {
-                backgroundMode: SceneEnvironment.Transparent
-                antialiasingMode: SceneEnvironment.MSAA
-                antialiasingQuality: SceneEnvironment.High
-            }
+            environment: JawSmoothing {}
 
             CustomCamera { id: camera; position: sketch.cameraPosition; projection: sketch.cameraProjection }
             JawArch { shape: sketch.upper }

@@ -21,16 +21,7 @@ WarmUp {
     height: 1
 
     View3D { x: 2; width: 4; height: 4; environment: SceneEnvironment { backgroundMode: SceneEnvironment.Transparent } }
-    View3D {
-        x: 8
-        width: 4
-        height: 4
-        environment: SceneEnvironment {
-            backgroundMode: SceneEnvironment.Transparent
-            antialiasingMode: SceneEnvironment.MSAA
-            antialiasingQuality: SceneEnvironment.High
-        }
-    }
+    View3D { x: 8; width: 4; height: 4; environment: JawSmoothing {} }
     // Wider than its square by two pixels: the view is in the middle, clear of the corner that shows.
     Jaw {
         width: height + 2
