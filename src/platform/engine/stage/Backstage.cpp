@@ -29,11 +29,12 @@ namespace engine {
 /// drawing's thread and handed back when it ends, for the window to let go of what it drew with.
 class Backstage::Rehearsal {
 public:
-    Rehearsal(QQmlEngine& qml, const QUrl& url) {
-        QQmlComponent component(&qml, url);
+    /// Makes the items of a file that QML has compiled. `Thread` is then the drawing's, not yet started.
+    explicit Rehearsal(QQmlComponent& component) {
         std::unique_ptr<QObject> made(component.create());
         if (!qobject_cast<QQuickItem*>(made.get())) {
-            qWarning().noquote() << "Nothing to draw backstage from" << url.toString() << component.errorString();
+            qWarning().noquote() << "Nothing to draw backstage from" << component.url().toString()
+                                 << component.errorString();
             return;
         }
         root_.reset(static_cast<QQuickItem*>(made.release()));
@@ -66,7 +67,7 @@ public:
 #endif
     }
 
-    /// The drawing's thread, if it could begin.
+    /// The drawing's thread, if there is something to draw.
     QThread* Thread() const {
         return thread_.get();
     }
@@ -130,20 +131,32 @@ void Backstage::Rehearse(const Blueprint& blueprint) {
     if (rehearsed_.contains(blueprint.Url()))
         return;
     rehearsed_.insert(blueprint.Url());
-    auto& rehearsal = *rehearsals_.emplace_back(std::make_unique<Rehearsal>(qml_, blueprint.Url()));
+    // Compiled off the main thread, which then makes its items.
+    auto* component = new QQmlComponent(&qml_, blueprint.Url(), QQmlComponent::Asynchronous, this);
+    const auto compiled = [this, component] {
+        if (component->isLoading())
+            return;
+        Begin(*component);
+        component->deleteLater();
+    };
+    if (component->isLoading())
+        connect(component, &QQmlComponent::statusChanged, this, compiled);
+    else
+        compiled();
+}
+
+void Backstage::Begin(QQmlComponent& component) {
+    auto& rehearsal = *rehearsals_.emplace_back(std::make_unique<Rehearsal>(component));
     // What it holds goes on this thread, which owns its items, as soon as it has drawn.
     const auto letGo = [this, &rehearsal] {
         std::erase_if(rehearsals_, [&rehearsal](const auto& held) { return held.get() == &rehearsal; });
+        ++finished_;
     };
     QThread* thread = rehearsal.Thread();
     if (!thread)
         return letGo();
     connect(thread, &QThread::finished, this, letGo, Qt::QueuedConnection);
     thread->start();
-}
-
-int Backstage::Finished() const {
-    return static_cast<int>(rehearsed_.size() - rehearsals_.size());
 }
 
 } // namespace engine

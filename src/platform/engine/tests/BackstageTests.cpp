@@ -69,13 +69,14 @@ TEST_F(BackstageTest, DrawsAFileOnceOnAThreadOfItsOwnWhileTheMainThreadGoesOnAnd
     EXPECT_FALSE(stage.Capture().isNull());
 }
 
-TEST_F(BackstageTest, AFileThatCannotBeDrawnEndsAtOnceAndADrawingUnderWayIsWaitedForAtTheEnd) {
+TEST_F(BackstageTest, AFileThatCannotBeDrawnEndsAndADrawingUnderWayIsWaitedForAtTheEnd) {
     Backstage backstage(stage.Qml());
     backstage.Rehearse("platform/engine/tests/Missing.qml");
+    FramesUntilEnded(backstage, 1);
     EXPECT_EQ(backstage.Finished(), 1);
 
-    // Ended while its thread waits for the main thread, and again while it draws.
-    for (const int frames : {0, 2}) {
+    // Ended while QML compiles the file, while the drawing's thread waits for the main thread, and while it draws.
+    for (const int frames : {0, 1, 3, 6}) {
         Backstage ending(stage.Qml());
         ending.Rehearse(kDrawing);
         for (int frame = 0; frame < frames; ++frame)
