@@ -78,7 +78,7 @@ Stage::Stage(FrameLoop& loop, std::unique_ptr<Surface> surface)
             for (const Blueprint& blueprint : std::exchange(toRehearse_, {}))
                 backstage_->Rehearse(blueprint);
         },
-        Qt::QueuedConnection);
+        Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
     connect(&Window(), &QQuickWindow::afterSynchronizing, this, [this] { drawings_->FillOrders(Window()); });
     connect(root_->parentItem(), &QQuickItem::widthChanged, this, &Stage::FitToWindow);
     connect(root_->parentItem(), &QQuickItem::heightChanged, this, &Stage::FitToWindow);
