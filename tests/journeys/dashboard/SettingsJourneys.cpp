@@ -206,11 +206,10 @@ TEST_F(SettingsJourney, RemindersComeBackWithTheAccountAndSpeakTheGamesLanguage)
     const Vantrel::ProfilePtr child =
         player.Resolve<Vantrel::IAccountConnectionService>().Profiles().Value()->Profiles().Items().front();
     player.Resolve<BrushReplacementNotificationScheduler>().ScheduleNotification(*child);
-    const auto brushHead = [&] {
-        const int id =
-            static_cast<int>(child->ID()) * 10 + static_cast<int>(Vantrel::NotificationType::BrushReplacement);
-        return player.App().Host().notifications.Scheduled().at(id);
-    };
+    // As the scheduler numbers it: in unsigned arithmetic, which wraps where a large id times ten would overflow.
+    const int brushHeadId = static_cast<int>(static_cast<unsigned>(child->ID()) * 10U +
+                                             static_cast<unsigned>(Vantrel::NotificationType::BrushReplacement));
+    const auto brushHead = [&] { return player.App().Host().notifications.Scheduled().at(brushHeadId); };
     const host::Notification before = brushHead();
 
     auto& languages = player.Resolve<Vantrel::ICurrentLanguageProvider>();
@@ -238,8 +237,6 @@ TEST_F(SettingsJourney, RemindersComeBackWithTheAccountAndSpeakTheGamesLanguage)
     PassStartup(player);
     EXPECT_EQ(Reminders(), all) << "after a spoilt schedule";
     EXPECT_EQ(texts(), russian);
-    const int brushHeadId =
-        static_cast<int>(child->ID()) * 10 + static_cast<int>(Vantrel::NotificationType::BrushReplacement);
     ASSERT_TRUE(player.App().Host().notifications.Scheduled().contains(brushHeadId)) << "after a spoilt schedule";
     EXPECT_EQ(brushHead().fireTime, before.fireTime);
     EXPECT_EQ(brushHead().text, russianBrushHead);
