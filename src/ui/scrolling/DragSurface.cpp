@@ -27,14 +27,17 @@ bool DragSurface::childMouseEventFilter(QQuickItem*, QEvent* event) {
     const QEvent::Type type = event->type();
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
         return false;
-    auto& mouse = static_cast<QMouseEvent&>(*event);
-    Track(mouse);
+    // What Qt Quick makes of a finger comes as a pointer event of these types, but not always as a QMouseEvent.
+    auto* pointer = dynamic_cast<QSinglePointEvent*>(event);
+    if (!pointer)
+        return false;
+    Track(*pointer);
     if (dragging_)
-        mouse.setExclusiveGrabber(mouse.point(0), this);
+        pointer->setExclusiveGrabber(pointer->point(0), this);
     return dragging_;
 }
 
-void DragSurface::Track(const QMouseEvent& event) {
+void DragSurface::Track(const QSinglePointEvent& event) {
     pointer_ = mapFromScene(event.scenePosition());
     if (event.type() == QEvent::MouseButtonPress) {
         pressedAt_ = taken_ = pointer_;

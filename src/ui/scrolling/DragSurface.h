@@ -29,7 +29,7 @@ protected:
     void mouseUngrabEvent() override { Release(); }
 
 private:
-    void Track(const QMouseEvent& event);
+    void Track(const QSinglePointEvent& event);
     void Release();
 
     std::optional<QPointF> pressedAt_;
