@@ -1,5 +1,6 @@
 #include "brushing/jaw/ArchGeometry.h"
 
+#include "brushing/jaw/model/JawRig.h"
 #include "brushing/jaw/model/Mesh.h"
 #include "platform/engine/nodes/QmlType.h"
 
@@ -59,6 +60,15 @@ void ArchGeometry::Fade(float step) {
         approach(faded.data()[kZonesPerArch + slot], cleanliness_[slot] == Cleanliness::Prescribed ? 1 : 0);
     }
     paint.Set(faded);
+}
+
+JawCamera TurnAndFrame(ArchGeometry& upper, ArchGeometry& lower, JawAnimationParameters pose) {
+    upper.rotation.Set(RotationOf(Arch::Upper, pose));
+    lower.rotation.Set(RotationOf(Arch::Lower, pose));
+    std::vector<QVector3D> outline;
+    upper.AddOutlineTo(outline);
+    lower.AddOutlineTo(outline);
+    return JawCamera::Framing(outline);
 }
 
 } // namespace Zorbel::Brushing

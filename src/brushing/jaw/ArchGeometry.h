@@ -10,6 +10,8 @@
 namespace Zorbel::Brushing {
 
 class Mesh;
+struct JawAnimationParameters;
+struct JawCamera;
 
 /// One half of the jaw as JawArch.qml draws it: its shape, how it is turned, and the paint on its zones.
 class ArchGeometry : public QQuick3DGeometry {
@@ -35,5 +37,8 @@ private:
     std::vector<QVector3D> extremes_;
     std::array<Cleanliness, kZonesPerArch> cleanliness_{};
 };
+
+/// Turns both halves to `pose`, and gives the camera whose picture they fill.
+JawCamera TurnAndFrame(ArchGeometry& upper, ArchGeometry& lower, JawAnimationParameters pose);
 
 } // namespace Zorbel::Brushing

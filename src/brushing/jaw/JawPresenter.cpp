@@ -101,12 +101,7 @@ void JawPresenter::Arrange() {
     if (!dressed() || std::exchange(arranged_, wanted) == wanted)
         return;
 
-    upper()->rotation.Set(RotationOf(Arch::Upper, Pose()));
-    lower()->rotation.Set(RotationOf(Arch::Lower, Pose()));
-    std::vector<QVector3D> outline;
-    upper()->AddOutlineTo(outline);
-    lower()->AddOutlineTo(outline);
-    const JawCamera camera = JawCamera::Framing(outline);
+    const JawCamera camera = TurnAndFrame(*upper(), *lower(), Pose());
     cameraPosition.Set(camera.position);
     cameraProjection.Set(camera.projection);
 

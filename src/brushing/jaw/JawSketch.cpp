@@ -12,17 +12,16 @@ ZORBEL_QML_TYPE(JawSketch);
 
 JawSketch::JawSketch() {
     const JawSkin skin = JawSkin::From({});
-    std::vector<QVector3D> outline;
-    for (const Arch arch : {Arch::Upper, Arch::Lower}) {
+    const auto make = [this, &skin](Arch arch) {
         auto* shape = new ArchGeometry;
         shape->setParent(this);
         shape->sketch.Set(true);
         shape->SetMesh(BuildArch(arch, skin));
-        shape->rotation.Set(RotationOf(arch, {}));
-        shape->AddOutlineTo(outline);
-        (arch == Arch::Upper ? upper : lower).Set(shape);
-    }
-    const JawCamera camera = JawCamera::Framing(outline);
+        return shape;
+    };
+    upper.Set(make(Arch::Upper));
+    lower.Set(make(Arch::Lower));
+    const JawCamera camera = TurnAndFrame(*upper(), *lower(), {});
     cameraPosition.Set(camera.position);
     cameraProjection.Set(camera.projection);
 }
