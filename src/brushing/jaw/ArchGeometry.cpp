@@ -28,6 +28,10 @@ QByteArray Bytes(const std::vector<T>& values, std::size_t most = SIZE_MAX) {
 
 ZORBEL_QML_TYPE(ArchGeometry);
 
+ArchGeometry::ArchGeometry(QQuick3DObject* parent) : QQuick3DGeometry(parent) {
+    setStride(sizeof(Mesh::Vertex));
+}
+
 void ArchGeometry::SetMesh(const Mesh& mesh) {
     using Vertex = Mesh::Vertex;
     clear();

@@ -24,6 +24,10 @@ class ArchGeometry : public QQuick3DGeometry {
     ZORBEL_PROPERTY(bool, sketch, false)
 
 public:
+    /// Empty until it has a mesh, and drawn as such: Quick 3D takes in every geometry of the window whenever one of
+    /// its 3D views is drawn, also one that is hidden, and counts its points by its stride.
+    explicit ArchGeometry(QQuick3DObject* parent = nullptr);
+
     void SetMesh(const Mesh& mesh);
     /// Adds enough of its points, as it is turned now, to tell its extent.
     void AddOutlineTo(std::vector<QVector3D>& points) const;

@@ -61,8 +61,9 @@ protected:
     }
     ~JawStage() override { engine::Blueprints::DestroyNow(stage); }
 
-    void Open() {
-        stage = &Show("brushing/jaw/tests/JawStage.qml", [this](di::Container& container) {
+    /// What a brushing's scene binds for its jaw.
+    di::Installer Bindings() {
+        return [this](di::Container& container) {
             container.BindInstance(child)
                 .As<Vantrel::IBrushDetector, IPauseController, ISlainMonstersController, ITeethCleanlinessController,
                     IJawSelector, IBeamSelector>();
@@ -73,7 +74,11 @@ protected:
             SoundInstaller(container);
             MonsterBehaviourInstaller(container);
             JawInstaller(container);
-        });
+        };
+    }
+
+    void Open() {
+        stage = &Show("brushing/jaw/tests/JawStage.qml", Bindings());
         jaw = stage->Find<JawPresenter>();
         runner = &stage->Scope().Resolve<IGameplaySequenceRunner>();
         runner->Zone().Subscribe(stage->Life(), [this](Vantrel::MouthZone16 prescribed) { zone = prescribed; });

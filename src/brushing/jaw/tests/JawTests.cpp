@@ -102,6 +102,19 @@ TEST_F(JawTest, WearsTheSelectedSkinAndTheDefaultOneForASkinThatFailsToLoad) {
     EXPECT_EQ(Picture(), plain);
 }
 
+// Quick 3D takes in every geometry of the window whenever one of its 3D views is drawn, a hidden jaw's too, and counts
+// its points by its stride: a jaw that was not yet dressed made that a division by zero.
+TEST_F(JawTest, AJawWhoseSkinHasYetToComeIsDrawnAsNothingBesideAnother3DView) {
+    engine::Node& shown = Show("brushing/jaw/tests/UndressedJaw.qml", Bindings());
+    auto* undressed = shown.Find<JawPresenter>();
+    ASSERT_TRUE(undressed);
+    ASSERT_FALSE(undressed->dressed()) << "its skin comes in a later frame";
+    EXPECT_FALSE(app.Resolve<engine::Stage>().Capture().isNull());
+    frames.Step(500ms);
+    EXPECT_TRUE(undressed->dressed());
+    EXPECT_FALSE(app.Resolve<engine::Stage>().Capture(undressed).isNull());
+}
+
 TEST(JawRig, NoPoseCutsThePicture) {
     const JawSkin skin = JawSkin::From({{"headgear", "Crown"}, {"teeth", "Fangs"}});
     const std::map<Arch, Mesh> meshes{{Arch::Upper, BuildArch(Arch::Upper, skin)},
