@@ -143,8 +143,9 @@ bool DesktopVision::eventFilter(QObject* watched, QEvent* event) {
             pointing_ = true;
             [[fallthrough]];
         case QEvent::MouseMove:
-            if (pointing_) {
-                const QPointF place = engine::Stage::ToFraction(*view_, static_cast<QMouseEvent*>(event)->position());
+            // A pointer event of these types, as the drag surface takes it: not always a QMouseEvent.
+            if (const auto* pointer = dynamic_cast<const QSinglePointEvent*>(event); pointer && pointing_) {
+                const QPointF place = engine::Stage::ToFraction(*view_, pointer->position());
                 Steer("pointer", QString("%1,%2").arg(place.x()).arg(place.y()));
             }
             event->accept();
